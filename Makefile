@@ -1,0 +1,30 @@
+# The README's two commands: `make run` and `make test`. Both install what is missing first.
+JOBS ?= $(shell nproc)
+
+.PHONY: deps run test bench build-release build-dev clean format
+
+deps:
+	bash scripts/install-deps.sh
+
+build-release: deps
+	cmake --preset release
+	cmake --build --preset release -j $(JOBS)
+
+build-dev: deps
+	cmake --preset dev
+	cmake --build --preset dev -j $(JOBS)
+
+run: build-release
+	./build/release/app/glyphor-tools levels assets/Samples/CHAPTERS_SAMPLE
+
+test: build-dev
+	ctest --preset dev -j $(JOBS)
+
+bench: build-release
+	@for b in build/release/bench/bench_*; do echo "== $$b"; $$b; done
+
+format:
+	find engine kits game app tests bench -name '*.h' -o -name '*.cpp' | xargs clang-format -i
+
+clean:
+	rm -rf build
