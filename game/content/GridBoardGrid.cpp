@@ -2,11 +2,12 @@
 
 namespace Glyphor {
 
-GridBoardGrid::GridBoardGrid() : cells(1) {}
+GridBoardGrid::GridBoardGrid() : cells(9) {}
 
 void GridBoardGrid::AddRow(bool insertAtBeginning) {
-    const auto at = insertAtBeginning ? cells.begin() : cells.end();
-    cells.insert(at, static_cast<std::size_t>(numCols), Cell{});
+    const auto stride = static_cast<std::size_t>(numCols + 2);
+    const std::size_t row = insertAtBeginning ? 1 : static_cast<std::size_t>(numRows + 1);
+    cells.insert(cells.begin() + static_cast<std::ptrdiff_t>(row * stride), stride, Cell{});
     if (insertAtBeginning) {
         ++rowOrigin;
     }
@@ -14,11 +15,14 @@ void GridBoardGrid::AddRow(bool insertAtBeginning) {
 }
 
 void GridBoardGrid::AddCol(bool insertAtBeginning) {
-    std::vector<Cell> grown(static_cast<std::size_t>(numRows) * static_cast<std::size_t>(numCols + 1));
-    const int32_t shift = insertAtBeginning ? 1 : 0;
-    for (int32_t r = 0; r < numRows; ++r) {
-        for (int32_t c = 0; c < numCols; ++c) {
-            grown[static_cast<std::size_t>(r) * static_cast<std::size_t>(numCols + 1) + static_cast<std::size_t>(c + shift)] = At(r, c);
+    const auto oldStride = static_cast<std::size_t>(numCols + 2);
+    const std::size_t newStride = oldStride + 1;
+    // The new column goes after the left border or before the right one.
+    const std::size_t at = insertAtBeginning ? 1 : oldStride - 1;
+    std::vector<Cell> grown(static_cast<std::size_t>(numRows + 2) * newStride);
+    for (std::size_t r = 0; r < static_cast<std::size_t>(numRows + 2); ++r) {
+        for (std::size_t c = 0; c < oldStride; ++c) {
+            grown[r * newStride + (c < at ? c : c + 1)] = cells[r * oldStride + c];
         }
     }
     cells.swap(grown);

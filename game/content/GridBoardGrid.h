@@ -29,11 +29,16 @@ public:
     int32_t ColOrigin() const { return colOrigin; }
 
     /// Cell at grid row r, column c; both must be inside the grid.
-    Cell& At(int32_t r, int32_t c) { return cells[static_cast<std::size_t>(r) * static_cast<std::size_t>(numCols) + static_cast<std::size_t>(c)]; }
-    const Cell& At(int32_t r, int32_t c) const { return cells[static_cast<std::size_t>(r) * static_cast<std::size_t>(numCols) + static_cast<std::size_t>(c)]; }
+    Cell& At(int32_t r, int32_t c) { return cells[Index(r, c)]; }
+    const Cell& At(int32_t r, int32_t c) const { return cells[Index(r, c)]; }
     bool Inside(int32_t r, int32_t c) const { return r >= 0 && r < numRows && c >= 0 && c < numCols; }
     /// Letter at grid row r, column c; 0 outside the grid.
-    char16_t LetterAt(int32_t r, int32_t c) const { return Inside(r, c) ? At(r, c).letter : char16_t{0}; }
+    char16_t LetterAt(int32_t r, int32_t c) const {
+        // The border ring answers for the cells just outside without a branch per side.
+        const bool nearGrid = static_cast<uint32_t>(r + 1) <= static_cast<uint32_t>(numRows) + 1u &&
+                              static_cast<uint32_t>(c + 1) <= static_cast<uint32_t>(numCols) + 1u;
+        return nearGrid ? cells[Index(r, c)].letter : char16_t{0};
+    }
 
     void AddRow(bool insertAtBeginning);
     void AddCol(bool insertAtBeginning);
@@ -49,6 +54,12 @@ public:
     void ForgetPlacedLetters() { placedLetters.clear(); }
 
 private:
+    // Storage keeps a ring of empty cells around the grid, so neighbour reads
+    // just outside it need no bounds test of their own.
+    std::size_t Index(int32_t r, int32_t c) const {
+        return static_cast<std::size_t>(r + 1) * static_cast<std::size_t>(numCols + 2) + static_cast<std::size_t>(c + 1);
+    }
+
     std::vector<Cell> cells;
     int32_t numRows = 1;
     int32_t numCols = 1;
