@@ -58,4 +58,69 @@ void GridBoardGrid::ClearPlacedLetters(int32_t n) {
     }
 }
 
+bool GridBoardGrid::IsPartOfVerticalWord(int32_t r, int32_t c) const {
+    return LetterAt(r - 1, c) != 0 || LetterAt(r + 1, c) != 0;
+}
+
+bool GridBoardGrid::IsPartOfHorizontalWord(int32_t r, int32_t c) const {
+    return LetterAt(r, c - 1) != 0 || LetterAt(r, c + 1) != 0;
+}
+
+bool GridBoardGrid::CanPlaceAnyWordVertically(int32_t r, int32_t c, int32_t& startLimit,
+                                              int32_t& endLimit) const {
+    // A cell is usable when a word may pass through it without touching another.
+    const auto usable = [this, c](int32_t row, int32_t step) {
+        return Inside(row, c) && At(row, c).canPlaceLetter && At(row, c).letter == 0 &&
+               LetterAt(row, c - 1) == 0 && LetterAt(row, c + 1) == 0 && LetterAt(row + step, c) == 0;
+    };
+    startLimit = -1;
+    endLimit = -1;
+    if (r >= 1) {
+        for (int32_t k = 1;; ++k) {
+            if (!usable(r - k, -1)) {
+                startLimit = k - 1;
+                break;
+            }
+            if (r - k == 0) {
+                break;
+            }
+        }
+    }
+    for (int32_t i = 1; r + i < NumRows(); ++i) {
+        if (!usable(r + i, 1)) {
+            endLimit = i - 1;
+            return !(startLimit != -1 && startLimit == endLimit);
+        }
+    }
+    return true;
+}
+
+bool GridBoardGrid::CanPlaceAnyWordHorizontally(int32_t r, int32_t c, int32_t& startLimit,
+                                                int32_t& endLimit) const {
+    const auto usable = [this, r](int32_t col, int32_t step) {
+        return Inside(r, col) && At(r, col).canPlaceLetter && At(r, col).letter == 0 &&
+               LetterAt(r - 1, col) == 0 && LetterAt(r + 1, col) == 0 && LetterAt(r, col + step) == 0;
+    };
+    startLimit = -1;
+    endLimit = -1;
+    if (c >= 1) {
+        for (int32_t k = 1;; ++k) {
+            if (!usable(c - k, -1)) {
+                startLimit = k - 1;
+                break;
+            }
+            if (c - k == 0) {
+                break;
+            }
+        }
+    }
+    for (int32_t i = 1; c + i < NumCols(); ++i) {
+        if (!usable(c + i, 1)) {
+            endLimit = i - 1;
+            return !(startLimit != -1 && startLimit == endLimit);
+        }
+    }
+    return true;
+}
+
 }  // namespace Glyphor

@@ -48,6 +48,17 @@ public:
     /// Empties the last n placed cells, newest first, and makes them placeable.
     void ClearPlacedLetters(int32_t n);
 
+    /// True when the cell has a letter directly above or below it.
+    bool IsPartOfVerticalWord(int32_t r, int32_t c) const;
+    /// True when the cell has a letter directly left or right of it.
+    bool IsPartOfHorizontalWord(int32_t r, int32_t c) const;
+    /// Free-run test through the cell (r, c) for a vertical word: startLimit and
+    /// endLimit get the usable cells above and below (-1 when the run reaches the
+    /// grid's edge). False only when both limits are set and equal.
+    bool CanPlaceAnyWordVertically(int32_t r, int32_t c, int32_t& startLimit, int32_t& endLimit) const;
+    /// The same test along the row: limits to the left and to the right.
+    bool CanPlaceAnyWordHorizontally(int32_t r, int32_t c, int32_t& startLimit, int32_t& endLimit) const;
+
     /// Cells written since the last ForgetPlacedLetters, in writing order.
     const std::vector<Offsets>& PlacedLetters() const { return placedLetters; }
     /// Keeps the letters but stops tracking them (they are never offered or cleared).
@@ -57,7 +68,8 @@ private:
     // Storage keeps a ring of empty cells around the grid, so neighbour reads
     // just outside it need no bounds test of their own.
     std::size_t Index(int32_t r, int32_t c) const {
-        return static_cast<std::size_t>(r + 1) * static_cast<std::size_t>(numCols + 2) + static_cast<std::size_t>(c + 1);
+        return static_cast<std::size_t>(r + 1) * static_cast<std::size_t>(numCols + 2) +
+               static_cast<std::size_t>(c + 1);
     }
 
     std::vector<Cell> cells;
