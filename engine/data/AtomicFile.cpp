@@ -127,9 +127,12 @@ std::optional<std::filesystem::path> AtomicFile::KeepAside(const std::filesystem
         LogFailure("Nothing to keep aside at", path, ec ? ec.value() : ENOENT);
         return std::nullopt;
     }
+    std::string prefix = path.string();
+    prefix += '.';
+    prefix += tag;
+    prefix += '-';
     for (int n = 1; n <= 100000; ++n) {
-        std::filesystem::path copy = path;
-        copy += "." + std::string(tag) + "-" + std::to_string(n);
+        const std::filesystem::path copy = prefix + std::to_string(n);
         // copy_file without overwrite fails on an existing name, so a copy kept earlier is never replaced.
         if (std::filesystem::copy_file(path, copy, std::filesystem::copy_options::none, ec)) return copy;
         if (ec != std::errc::file_exists) {
