@@ -24,7 +24,8 @@ const std::vector<CSVLevelParser::WordList>& Fixture() {
         text << in.rdbuf();
         std::vector<CSVLevelParser::WordList> parsed = CSVLevelParser::ParseFile(text.str());
         while (!parsed.empty() && parsed.back().empty()) parsed.pop_back();
-        if (parsed.size() < 200) std::fprintf(stderr, "bench_level_road: fixture has only %zu lines\n", parsed.size());
+        if (parsed.size() < 200)
+            std::fprintf(stderr, "bench_level_road: fixture has only %zu lines\n", parsed.size());
         return parsed;
     }();
     return levels;
