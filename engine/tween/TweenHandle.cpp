@@ -1,6 +1,7 @@
 #include "engine/tween/TweenHandle.h"
 
 #include "engine/core/Log.h"
+#include "engine/tween/WaitForTween.h"
 
 namespace engine {
 
@@ -76,6 +77,8 @@ void TweenHandle::Kill(bool complete) {
     if (complete) t->Complete();
     t->MarkKilled();
 }
+
+WaitForTween TweenHandle::WaitForCompletion() const { return WaitForTween{*this}; }
 
 void TweenHandle::Complete() {
     Tween* t = Get();
