@@ -3,6 +3,7 @@
 #include "engine/core/Log.h"
 
 #include <algorithm>
+#include <cmath>
 
 namespace engine {
 
@@ -24,7 +25,7 @@ bool Sequence::Accepts(const Tween* tween) const {
 
 bool Sequence::Place(float start, std::unique_ptr<Tween> tween, Callback callback) {
     if (!Accepts(tween.get())) return false;
-    start = std::max(start, 0.0f);
+    if (!(start > 0.0f) || !std::isfinite(start)) start = 0.0f;
     float end = start;
     if (tween) {
         // An endless child would leave the sequence no end; it plays one cycle.
@@ -59,7 +60,7 @@ bool Sequence::Insert(float time, std::unique_ptr<Tween> tween) {
 bool Sequence::AppendInterval(float seconds) {
     if (!Accepts(nullptr)) return false;
     lastStart_ = Duration();
-    SetDuration(Duration() + std::max(seconds, 0.0f));
+    if (std::isfinite(seconds) && seconds > 0.0f) SetDuration(Duration() + seconds);
     return true;
 }
 

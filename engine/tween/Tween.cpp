@@ -7,6 +7,11 @@
 #include <limits>
 
 namespace engine {
+namespace {
+
+float NonNegative(float seconds) { return std::isfinite(seconds) && seconds > 0.0f ? seconds : 0.0f; }
+
+}  // namespace
 
 Tween::~Tween() { *anchor_ = nullptr; }
 
@@ -20,9 +25,11 @@ bool Tween::SetDelay(float seconds) {
         Log::Warning("[Tween] SetDelay ignored: the tween has started or sits in a sequence");
         return false;
     }
-    delay_ = std::max(seconds, 0.0f);
+    delay_ = NonNegative(seconds);
     return true;
 }
+
+void Tween::SetDuration(float seconds) { duration_ = NonNegative(seconds); }
 
 bool Tween::SetLoops(int loops, LoopType type) {
     if (started_ || parent_) {
@@ -69,7 +76,7 @@ void Tween::SeekTo(float t, bool toEnd) {
         else killed_ = true;
         return;
     }
-    time_ = toEnd ? Span() : std::max(t, 0.0f);
+    time_ = toEnd ? Span() : (t > 0.0f ? t : 0.0f);
     if (!started_) {
         if (!toEnd && time_ < delay_) return;
         started_ = true;

@@ -72,7 +72,8 @@ public:
 protected:
     Tween() = default;
 
-    void SetDuration(float seconds) { duration_ = seconds; }
+    /// A negative or non-finite length counts as 0.
+    void SetDuration(float seconds);
     /// Called once, when the delay is over: read start values here.
     virtual void Startup() {}
     /// Shows the state at `localTime` seconds into cycle `loop`.

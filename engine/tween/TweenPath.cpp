@@ -5,7 +5,7 @@
 namespace engine {
 
 TweenPath::TweenPath(std::vector<Vector3> points, PathType type, int resolution)
-    : type_(type), resolution_(type == PathType::Linear ? 1 : std::max(resolution, 1)) {
+    : type_(type), resolution_(type == PathType::Linear ? 1 : std::clamp(resolution, 1, 1000)) {
     for (const Vector3& p : points) {
         if (points_.empty() || !(points_.back() == p)) points_.push_back(p);
     }

@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
+#include <limits>
 #include <string>
 #include <vector>
 
@@ -60,14 +62,24 @@ TEST(TweenManager, RunsFromTheValueAtStartToTheEndWithCallbacks) {
     EXPECT_EQ(completes, 1);
 }
 
-TEST(TweenManager, ZeroDurationEndsOnItsFirstFrame) {
+TEST(TweenManager, ZeroAndUnusableDurationsEndOnTheFirstFrame) {
     TweenManager m;
-    FloatProp p;
+    FloatProp p, q, r;
     int completes = 0;
     LinearTo(m, p, 3.0f, 0.0f).OnComplete([&] { ++completes; });
+    LinearTo(m, q, 4.0f, std::nanf("")).SetLoops(-1, LoopType::Yoyo).OnComplete([&] { ++completes; });
+    TweenHandle slow = LinearTo(m, r, 1.0f, 1.0f).SetDelay(std::nanf(""));
     m.Update(0.0f, 0.0f);
     EXPECT_EQ(p.value, 3.0f);
-    EXPECT_EQ(completes, 1);
+    EXPECT_EQ(q.value, 4.0f);
+    EXPECT_EQ(completes, 2);
+    // A broken frame time moves nothing.
+    m.Update(std::nanf(""), -1.0f);
+    m.Update(std::numeric_limits<float>::infinity(), 0.0f);
+    EXPECT_EQ(r.value, 0.0f);
+    m.Update(0.5f, 0.5f);
+    EXPECT_FLOAT_EQ(r.value, 0.5f);
+    EXPECT_TRUE(slow.IsPlaying());
 }
 
 TEST(TweenManager, ScaledTweensStandStillAtTimeScaleZeroUnscaledOnesMove) {
