@@ -8,6 +8,8 @@
 #include "engine/core/Transform.h"
 #include "engine/tween/TransformTweens.h"
 #include "engine/tween/UiTweens.h"
+#include "engine/ui/CanvasGroup.h"
+#include "engine/ui/Image.h"
 
 #include <gtest/gtest.h>
 
@@ -20,24 +22,6 @@ using engine::TweenHandle;
 using engine::Tweens;
 using engine::Vector2;
 using engine::Vector3;
-
-// Shaped like the UI components the fades and fills are written for.
-class FakeGroup : public engine::Component {
-public:
-    float GetAlpha() const { return alpha; }
-    void SetAlpha(float a) { alpha = a; }
-    float alpha = 1.0f;
-};
-
-class FakeImage : public engine::Component {
-public:
-    const Color& GetColor() const { return color; }
-    void SetColor(const Color& c) { color = c; }
-    float GetFillAmount() const { return fill; }
-    void SetFillAmount(float f) { fill = f; }
-    Color color = Color::white();
-    float fill = 0.0f;
-};
 
 class Awaiter : public engine::Behaviour {
 public:
@@ -68,8 +52,9 @@ TEST(Tweens, TransformAndUiShortcutsReachTheirEnds) {
     TestHost host;
     GameObject* go = GameObject::Create("panel");
     auto* rect = go->AddComponent<engine::RectTransform>();
-    auto* group = go->AddComponent<FakeGroup>();
-    auto* image = go->AddComponent<FakeImage>();
+    auto* group = go->AddComponent<engine::CanvasGroup>();
+    auto* image = go->AddComponent<engine::Image>();
+    image->SetFillAmount(0.0f);
     rect->SetLocalScale({2, 2, 2});
     engine::TweenAnchorPos(*rect, {10, 20}, 0.5f);
     engine::TweenSize(*rect, {100, 50}, 0.5f);
@@ -77,18 +62,26 @@ TEST(Tweens, TransformAndUiShortcutsReachTheirEnds) {
     engine::TweenPunchScale(*rect, {0.5f, 0.5f, 0.5f}, 0.5f, 10.0f, 1.0f);
     engine::TweenFade(*group, 0.0f, 0.5f);
     engine::TweenFill(*image, 1.0f, 0.5f);
-    image->color = Color(1, 0, 0, 1);
+    image->SetColor(Color(1, 0, 0, 1));
     engine::TweenFade(*image, 0.25f, 0.5f);
+    auto* tinted = GameObject::Create("tinted")->AddComponent<engine::Image>();
+    engine::TweenColor(*tinted, Color(0, 0, 1, 0.5f), 0.5f);
     host.RunFrame(0.25f);
+    // Half way with the default OutQuad ease is three quarters of the change.
+    const Color mid = tinted->GetColor();
+    EXPECT_FLOAT_EQ(mid.r, 0.25f);
+    EXPECT_FLOAT_EQ(mid.b, 1.0f);
+    EXPECT_FLOAT_EQ(mid.a, 0.625f);
     EXPECT_NE(rect->localScale(), (Vector3{2, 2, 2}));  // mid-punch
     host.RunFrame(0.25f);
     EXPECT_EQ(rect->anchoredPosition(), (Vector2{10, 20}));
     EXPECT_EQ(rect->sizeDelta(), (Vector2{100, 50}));
     EXPECT_NEAR(rect->localEulerAngles().z, 90.0f, 1e-3f);
     EXPECT_EQ(rect->localScale(), (Vector3{2, 2, 2}));  // the punch settles exactly where it began
-    EXPECT_EQ(group->alpha, 0.0f);
-    EXPECT_EQ(image->fill, 1.0f);
-    EXPECT_EQ(image->color, Color(1, 0, 0, 0.25f));
+    EXPECT_EQ(group->GetAlpha(), 0.0f);
+    EXPECT_EQ(image->GetFillAmount(), 1.0f);
+    EXPECT_EQ(image->GetColor(), Color(1, 0, 0, 0.25f));
+    EXPECT_EQ(tinted->GetColor(), Color(0, 0, 1, 0.5f));
     EXPECT_EQ(Tweens::Manager().ActiveCount(), 0);
 }
 
