@@ -6,7 +6,11 @@ namespace engine {
 
 PathTween::PathTween(Getter getter, Setter setter, std::vector<Vector3> points, float duration, PathType type,
                      PathMode mode, int resolution)
-    : getter_(std::move(getter)), setter_(std::move(setter)), points_(std::move(points)), type_(type), mode_(mode),
+    : getter_(std::move(getter)),
+      setter_(std::move(setter)),
+      points_(std::move(points)),
+      type_(type),
+      mode_(mode),
       resolution_(resolution) {
     SetDuration(duration);
 }

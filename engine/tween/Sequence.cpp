@@ -7,7 +7,9 @@
 
 namespace engine {
 
-Sequence::Sequence() { SetEase(Ease::Linear); }
+Sequence::Sequence() {
+    SetEase(Ease::Linear);
+}
 
 Sequence::~Sequence() = default;
 
@@ -17,7 +19,8 @@ bool Sequence::Accepts(const Tween* tween) const {
         return false;
     }
     if (tween && (tween == this || tween->Started() || tween->IsNested() || tween->Killed())) {
-        Log::Warning("[Sequence] a tween that has started, was killed or already sits in a sequence cannot be added");
+        Log::Warning(
+            "[Sequence] a tween that has started, was killed or already sits in a sequence cannot be added");
         return false;
     }
     return true;
@@ -64,9 +67,13 @@ bool Sequence::AppendInterval(float seconds) {
     return true;
 }
 
-bool Sequence::AppendCallback(Callback callback) { return Place(Duration(), nullptr, std::move(callback)); }
+bool Sequence::AppendCallback(Callback callback) {
+    return Place(Duration(), nullptr, std::move(callback));
+}
 
-bool Sequence::InsertCallback(float time, Callback callback) { return Place(time, nullptr, std::move(callback)); }
+bool Sequence::InsertCallback(float time, Callback callback) {
+    return Place(time, nullptr, std::move(callback));
+}
 
 bool Sequence::Animates(const void* targetKey) const {
     if (Tween::Animates(targetKey)) return true;

@@ -16,17 +16,29 @@ namespace {
 template <class V, class T, class Read, class Write>
 TweenHandle ValueOf(T& transform, V to, float duration, Read read, Write write) {
     Ref<T> ref(&transform);
-    auto getter = [ref, read] { T* t = ref.Get(); return t ? read(*t) : V{}; };
-    auto setter = [ref, write](const V& v) { if (T* t = ref.Get()) write(*t, v); };
-    return Tweens::Manager().To<V>(std::move(getter), std::move(setter), to, duration).SetTarget(TargetOf(transform));
+    auto getter = [ref, read] {
+        T* t = ref.Get();
+        return t ? read(*t) : V{};
+    };
+    auto setter = [ref, write](const V& v) {
+        if (T* t = ref.Get()) write(*t, v);
+    };
+    return Tweens::Manager()
+        .To<V>(std::move(getter), std::move(setter), to, duration)
+        .SetTarget(TargetOf(transform));
 }
 
 template <class T, class Read, class Write>
 TweenHandle PunchOf(T& transform, Vector3 punch, float duration, float vibrato, float elasticity, Read read,
                     Write write) {
     Ref<T> ref(&transform);
-    auto getter = [ref, read] { T* t = ref.Get(); return t ? read(*t) : Vector3{}; };
-    auto setter = [ref, write](const Vector3& v) { if (T* t = ref.Get()) write(*t, v); };
+    auto getter = [ref, read] {
+        T* t = ref.Get();
+        return t ? read(*t) : Vector3{};
+    };
+    auto setter = [ref, write](const Vector3& v) {
+        if (T* t = ref.Get()) write(*t, v);
+    };
     return Tweens::Manager()
         .Punch<Vector3>(std::move(getter), std::move(setter), punch, duration, vibrato, elasticity)
         .SetTarget(TargetOf(transform));
@@ -35,23 +47,27 @@ TweenHandle PunchOf(T& transform, Vector3 punch, float duration, float vibrato, 
 }  // namespace
 
 TweenHandle TweenMove(Transform& transform, Vector3 to, float duration) {
-    return ValueOf<Vector3>(transform, to, duration, [](Transform& t) { return t.position(); },
-                            [](Transform& t, const Vector3& v) { t.SetPosition(v); });
+    return ValueOf<Vector3>(
+        transform, to, duration, [](Transform& t) { return t.position(); },
+        [](Transform& t, const Vector3& v) { t.SetPosition(v); });
 }
 
 TweenHandle TweenLocalMove(Transform& transform, Vector3 to, float duration) {
-    return ValueOf<Vector3>(transform, to, duration, [](Transform& t) { return t.localPosition(); },
-                            [](Transform& t, const Vector3& v) { t.SetLocalPosition(v); });
+    return ValueOf<Vector3>(
+        transform, to, duration, [](Transform& t) { return t.localPosition(); },
+        [](Transform& t, const Vector3& v) { t.SetLocalPosition(v); });
 }
 
 TweenHandle TweenAnchorPos(RectTransform& transform, Vector2 to, float duration) {
-    return ValueOf<Vector2>(transform, to, duration, [](RectTransform& t) { return t.anchoredPosition(); },
-                            [](RectTransform& t, const Vector2& v) { t.SetAnchoredPosition(v); });
+    return ValueOf<Vector2>(
+        transform, to, duration, [](RectTransform& t) { return t.anchoredPosition(); },
+        [](RectTransform& t, const Vector2& v) { t.SetAnchoredPosition(v); });
 }
 
 TweenHandle TweenScale(Transform& transform, Vector3 to, float duration) {
-    return ValueOf<Vector3>(transform, to, duration, [](Transform& t) { return t.localScale(); },
-                            [](Transform& t, const Vector3& v) { t.SetLocalScale(v); });
+    return ValueOf<Vector3>(
+        transform, to, duration, [](Transform& t) { return t.localScale(); },
+        [](Transform& t, const Vector3& v) { t.SetLocalScale(v); });
 }
 
 TweenHandle TweenScale(Transform& transform, float to, float duration) {
@@ -59,35 +75,44 @@ TweenHandle TweenScale(Transform& transform, float to, float duration) {
 }
 
 TweenHandle TweenRotate(Transform& transform, Vector3 eulerTo, float duration) {
-    return ValueOf<Vector3>(transform, eulerTo, duration, [](Transform& t) { return t.localEulerAngles(); },
-                            [](Transform& t, const Vector3& v) { t.SetLocalEulerAngles(v); });
+    return ValueOf<Vector3>(
+        transform, eulerTo, duration, [](Transform& t) { return t.localEulerAngles(); },
+        [](Transform& t, const Vector3& v) { t.SetLocalEulerAngles(v); });
 }
 
 TweenHandle TweenSize(RectTransform& transform, Vector2 to, float duration) {
-    return ValueOf<Vector2>(transform, to, duration, [](RectTransform& t) { return t.sizeDelta(); },
-                            [](RectTransform& t, const Vector2& v) { t.SetSizeDelta(v); });
+    return ValueOf<Vector2>(
+        transform, to, duration, [](RectTransform& t) { return t.sizeDelta(); },
+        [](RectTransform& t, const Vector2& v) { t.SetSizeDelta(v); });
 }
 
-TweenHandle TweenPunchScale(Transform& transform, Vector3 punch, float duration, float vibrato, float elasticity) {
-    return PunchOf(transform, punch, duration, vibrato, elasticity, [](Transform& t) { return t.localScale(); },
-                   [](Transform& t, const Vector3& v) { t.SetLocalScale(v); });
+TweenHandle TweenPunchScale(Transform& transform, Vector3 punch, float duration, float vibrato,
+                            float elasticity) {
+    return PunchOf(
+        transform, punch, duration, vibrato, elasticity, [](Transform& t) { return t.localScale(); },
+        [](Transform& t, const Vector3& v) { t.SetLocalScale(v); });
 }
 
 TweenHandle TweenPunchPosition(Transform& transform, Vector3 punch, float duration, float vibrato,
                                float elasticity) {
-    return PunchOf(transform, punch, duration, vibrato, elasticity,
-                   [](Transform& t) { return t.localPosition(); },
-                   [](Transform& t, const Vector3& v) { t.SetLocalPosition(v); });
+    return PunchOf(
+        transform, punch, duration, vibrato, elasticity, [](Transform& t) { return t.localPosition(); },
+        [](Transform& t, const Vector3& v) { t.SetLocalPosition(v); });
 }
 
 TweenHandle TweenAlongPath(Transform& transform, std::vector<Vector3> points, float duration, PathType type,
                            PathMode mode, int resolution) {
     Ref<Transform> ref(&transform);
-    auto getter = [ref] { Transform* t = ref.Get(); return t ? t->position() : Vector3{}; };
-    auto setter = [ref](const Vector3& v) { if (Transform* t = ref.Get()) t->SetPosition(v); };
+    auto getter = [ref] {
+        Transform* t = ref.Get();
+        return t ? t->position() : Vector3{};
+    };
+    auto setter = [ref](const Vector3& v) {
+        if (Transform* t = ref.Get()) t->SetPosition(v);
+    };
     return Tweens::Manager()
-        .Add(std::make_unique<PathTween>(std::move(getter), std::move(setter), std::move(points), duration, type,
-                                         mode, resolution))
+        .Add(std::make_unique<PathTween>(std::move(getter), std::move(setter), std::move(points), duration,
+                                         type, mode, resolution))
         .SetTarget(TargetOf(transform));
 }
 

@@ -9,11 +9,15 @@
 namespace engine {
 namespace {
 
-float NonNegative(float seconds) { return std::isfinite(seconds) && seconds > 0.0f ? seconds : 0.0f; }
+float NonNegative(float seconds) {
+    return std::isfinite(seconds) && seconds > 0.0f ? seconds : 0.0f;
+}
 
 }  // namespace
 
-Tween::~Tween() { *anchor_ = nullptr; }
+Tween::~Tween() {
+    *anchor_ = nullptr;
+}
 
 float Tween::Span() const {
     if (loops_ < 0) return std::numeric_limits<float>::infinity();
@@ -29,7 +33,9 @@ bool Tween::SetDelay(float seconds) {
     return true;
 }
 
-void Tween::SetDuration(float seconds) { duration_ = NonNegative(seconds); }
+void Tween::SetDuration(float seconds) {
+    duration_ = NonNegative(seconds);
+}
 
 bool Tween::SetLoops(int loops, LoopType type) {
     if (started_ || parent_) {
@@ -46,9 +52,13 @@ void Tween::SetEase(Ease ease) {
     curve_.reset();
 }
 
-void Tween::SetEase(AnimationCurve curve) { curve_ = std::move(curve); }
+void Tween::SetEase(AnimationCurve curve) {
+    curve_ = std::move(curve);
+}
 
-bool Tween::Animates(const void* targetKey) const { return targetKey && target_.key == targetKey; }
+bool Tween::Animates(const void* targetKey) const {
+    return targetKey && target_.key == targetKey;
+}
 
 float Tween::EaseProgress(float progress) const {
     return curve_ ? curve_->Evaluate(progress) : EaseValue(ease_, progress);
@@ -67,13 +77,17 @@ const Tween& Tween::Root() const {
     return *t;
 }
 
-void Tween::Seek(float t) { SeekTo(t, false); }
+void Tween::Seek(float t) {
+    SeekTo(t, false);
+}
 
 void Tween::SeekTo(float t, bool toEnd) {
     if (killed_ || inert_) return;
     if (!TargetAlive()) {
-        if (parent_) inert_ = true;
-        else killed_ = true;
+        if (parent_)
+            inert_ = true;
+        else
+            killed_ = true;
         return;
     }
     time_ = toEnd ? Span() : (t > 0.0f ? t : 0.0f);
@@ -85,7 +99,8 @@ void Tween::SeekTo(float t, bool toEnd) {
         if (killed_) return;
     }
     const float active = std::max(time_ - delay_, 0.0f);
-    bool done = toEnd || duration_ <= 0.0f || (loops_ > 0 && active >= duration_ * static_cast<float>(loops_));
+    bool done =
+        toEnd || duration_ <= 0.0f || (loops_ > 0 && active >= duration_ * static_cast<float>(loops_));
     int loop = 0;
     float local = 0.0f;
     if (done) {
@@ -119,7 +134,8 @@ void Tween::Complete() {
     if (killed_ || completed_) return;
     if (loops_ < 0) {
         const float active = std::max(time_ - delay_, 0.0f);
-        const int current = started_ && duration_ > 0.0f ? static_cast<int>(std::floor(active / duration_)) : 0;
+        const int current =
+            started_ && duration_ > 0.0f ? static_cast<int>(std::floor(active / duration_)) : 0;
         loops_ = current + 1;
     }
     SeekTo(0.0f, true);

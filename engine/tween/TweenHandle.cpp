@@ -78,7 +78,9 @@ void TweenHandle::Kill(bool complete) {
     t->MarkKilled();
 }
 
-WaitForTween TweenHandle::WaitForCompletion() const { return WaitForTween{*this}; }
+WaitForTween TweenHandle::WaitForCompletion() const {
+    return WaitForTween{*this};
+}
 
 void TweenHandle::Complete() {
     Tween* t = Get();

@@ -78,9 +78,9 @@ bool TweenManager::IsTweening(const void* targetKey) const {
 }
 
 int TweenManager::ActiveCount() const {
-    return static_cast<int>(std::count_if(tweens_.begin(), tweens_.end(), [](const std::unique_ptr<Tween>& t) {
-        return t && !t->Killed() && !t->Completed();
-    }));
+    return static_cast<int>(
+        std::count_if(tweens_.begin(), tweens_.end(),
+                      [](const std::unique_ptr<Tween>& t) { return t && !t->Killed() && !t->Completed(); }));
 }
 
 void TweenManager::SetTimeScale(float scale) {

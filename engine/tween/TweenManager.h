@@ -27,7 +27,8 @@ public:
     template <class T>
     TweenHandle To(typename ValueTween<T>::Getter getter, typename ValueTween<T>::Setter setter, T end,
                    float duration) {
-        return Add(std::make_unique<ValueTween<T>>(std::move(getter), std::move(setter), std::move(end), duration));
+        return Add(
+            std::make_unique<ValueTween<T>>(std::move(getter), std::move(setter), std::move(end), duration));
     }
 
     /// Tweens a value from `start` to `end`, whatever it holds when the tween starts.
@@ -42,8 +43,8 @@ public:
     template <class T>
     TweenHandle Punch(typename PunchTween<T>::Getter getter, typename PunchTween<T>::Setter setter, T punch,
                       float duration, float vibrato, float elasticity) {
-        return Add(std::make_unique<PunchTween<T>>(std::move(getter), std::move(setter), std::move(punch), duration,
-                                                   vibrato, elasticity));
+        return Add(std::make_unique<PunchTween<T>>(std::move(getter), std::move(setter), std::move(punch),
+                                                   duration, vibrato, elasticity));
     }
 
     /// An empty sequence to fill before it first moves.

@@ -34,7 +34,8 @@ private:
     std::vector<Vector3> points_;
     PathType type_;
     int resolution_;
-    // Cumulative length at each sample: sample k lies on segment k / resolution_ at s = (k % resolution_) / resolution_.
+    // Cumulative length at each sample: sample k lies on segment k / resolution_ at s = (k % resolution_) /
+    // resolution_.
     std::vector<float> lengths_;
 };
 

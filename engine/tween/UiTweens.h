@@ -46,7 +46,9 @@ TweenHandle TweenComponentValue(T& target, V to, float duration, Read read, Writ
     auto setter = [ref, write](const V& v) {
         if (T* t = ref.Get()) write(*t, v);
     };
-    return Tweens::Manager().To<V>(std::move(getter), std::move(setter), to, duration).SetTarget(TargetOf(target));
+    return Tweens::Manager()
+        .To<V>(std::move(getter), std::move(setter), to, duration)
+        .SetTarget(TargetOf(target));
 }
 
 }  // namespace detail
@@ -61,8 +63,7 @@ TweenHandle TweenFade(T& group, float to, float duration) {
 
 /// Fades the alpha of a graphic's colour; its red, green and blue stay as they are at each step.
 template <TweenColorTarget T>
-    requires(!TweenAlphaTarget<T>)
-TweenHandle TweenFade(T& graphic, float to, float duration) {
+requires(!TweenAlphaTarget<T>) TweenHandle TweenFade(T& graphic, float to, float duration) {
     return detail::TweenComponentValue<float>(
         graphic, to, duration, [](T& t) { return Color(t.GetColor()).a; },
         [](T& t, const float& a) { t.SetColor(Color(t.GetColor()).WithAlpha(a)); });

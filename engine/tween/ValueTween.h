@@ -50,9 +50,12 @@ protected:
     void Render(int loop, float localTime) override {
         const float e = EaseProgress(CycleProgress(loop, localTime));
         // The ends are written as given so that a finished tween lands exactly on its value.
-        if (e == 1.0f) setter_(end_);
-        else if (e == 0.0f) setter_(start_);
-        else setter_(TweenLerp(start_, end_, e));
+        if (e == 1.0f)
+            setter_(end_);
+        else if (e == 0.0f)
+            setter_(start_);
+        else
+            setter_(TweenLerp(start_, end_, e));
     }
 
 private:

@@ -20,11 +20,11 @@ TEST(Gradient, BlendsColourAndAlphaKeysSeparately) {
     // Keys out of order; colour keys' own alpha is ignored.
     const Gradient g({{Color(0, 0, 1, 0.2f), 1.0f}, {Color(1, 0, 0), 0.25f}, {Color(0, 1, 0), 0.75f}},
                      {{1.0f, 0.0f}, {0.0f, 0.5f}});
-    ExpectColor(g.Evaluate(0.0f), Color(1, 0, 0, 1));     // before the first colour key
+    ExpectColor(g.Evaluate(0.0f), Color(1, 0, 0, 1));  // before the first colour key
     ExpectColor(g.Evaluate(0.5f), Color(0.5f, 0.5f, 0, 0));
     ExpectColor(g.Evaluate(0.875f), Color(0, 0.5f, 0.5f, 0));
     ExpectColor(g.Evaluate(0.25f), Color(1, 0, 0, 0.5f));
-    ExpectColor(g.Evaluate(7.0f), Color(0, 0, 1, 0));     // clamped to 1
+    ExpectColor(g.Evaluate(7.0f), Color(0, 0, 1, 0));  // clamped to 1
 }
 
 }  // namespace

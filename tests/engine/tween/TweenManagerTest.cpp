@@ -211,11 +211,14 @@ TEST(TweenManager, PunchReturnsExactlyToRest) {
         Ease ease;
     };
     const Case cases[] = {
-        {1.0f, 1.0f, Ease::InQuint}, {10.0f, 1.0f, Ease::OutQuad}, {3.0f, 0.0f, Ease::Linear},
+        {1.0f, 1.0f, Ease::InQuint},
+        {10.0f, 1.0f, Ease::OutQuad},
+        {3.0f, 0.0f, Ease::Linear},
         {1.0f, 1.0f, Ease::OutBack},
     };
     for (const Case& c : cases) {
-        SCOPED_TRACE(testing::Message() << c.vibrato << " " << c.elasticity << " " << engine::EaseName(c.ease));
+        SCOPED_TRACE(testing::Message()
+                     << c.vibrato << " " << c.elasticity << " " << engine::EaseName(c.ease));
         TweenManager m;
         FloatProp p;
         p.value = 1.3f;
@@ -250,12 +253,12 @@ TEST(Sequence, PlacesAppendJoinInsertIntervalAndCallbacksInTimeOrder) {
     };
     engine::SequenceHandle seq = m.CreateSequence();
     seq.AppendCallback([&] { log.push_back("begin"); })
-        .Append(logged(a, 1.0f, 1.0f, "a"))          // 0..1
-        .Join(logged(b, 2.0f, 0.5f, "b"))            // 0..0.5
-        .AppendInterval(0.5f)                        // 1..1.5
+        .Append(logged(a, 1.0f, 1.0f, "a"))            // 0..1
+        .Join(logged(b, 2.0f, 0.5f, "b"))              // 0..0.5
+        .AppendInterval(0.5f)                          // 1..1.5
         .AppendCallback([&] { log.push_back("cb"); })  // 1.5
-        .Append(logged(c, 3.0f, 1.0f, "c"))          // 1.5..2.5
-        .Insert(0.75f, logged(d, 4.0f, 0.5f, "d"))   // 0.75..1.25
+        .Append(logged(c, 3.0f, 1.0f, "c"))            // 1.5..2.5
+        .Insert(0.75f, logged(d, 4.0f, 0.5f, "d"))     // 0.75..1.25
         .InsertCallback(2.0f, [&] { log.push_back("at2"); });
     int done = 0;
     seq.OnComplete([&] { ++done; });
@@ -276,7 +279,8 @@ TEST(Sequence, PlacesAppendJoinInsertIntervalAndCallbacksInTimeOrder) {
     m.Update(1.0f, 1.0f);  // past the end
     EXPECT_EQ(c.value, 3.0f);
     EXPECT_EQ(done, 1);
-    EXPECT_EQ(log, (std::vector<std::string>{"begin", "a+", "b+", "b-", "d+", "a-", "d-", "cb", "c+", "at2", "c-"}));
+    EXPECT_EQ(log, (std::vector<std::string>{"begin", "a+", "b+", "b-", "d+", "a-", "d-", "cb", "c+", "at2",
+                                             "c-"}));
     EXPECT_EQ(m.ActiveCount(), 0);
 }
 
