@@ -82,6 +82,20 @@ void Tween::Seek(float t) {
 }
 
 void Tween::SeekTo(float t, bool toEnd) {
+    ++seeking_;
+    SeekOnce(t, toEnd);
+    --seeking_;
+    if (seeking_ == 0 && completeRequested_) {
+        completeRequested_ = false;
+        // A kill that asked for completion still completes first.
+        const bool killed = killed_;
+        killed_ = false;
+        Complete();
+        killed_ = killed_ || killed;
+    }
+}
+
+void Tween::SeekOnce(float t, bool toEnd) {
     if (killed_ || inert_) return;
     if (!TargetAlive()) {
         if (parent_)
@@ -132,6 +146,12 @@ void Tween::SeekTo(float t, bool toEnd) {
 
 void Tween::Complete() {
     if (killed_ || completed_) return;
+    if (seeking_ > 0) {
+        // Asked from one of its own callbacks: finish the step under way first, or that step would
+        // overwrite the end state.
+        completeRequested_ = true;
+        return;
+    }
     if (loops_ < 0) {
         const float active = std::max(time_ - delay_, 0.0f);
         const int current =

@@ -204,6 +204,35 @@ TEST(TweenManager, CallbacksMayKillAndCreateTweens) {
     EXPECT_FLOAT_EQ(q.value, 0.5f);
 }
 
+TEST(TweenManager, CompletingFromItsOwnCallbackLandsOnTheEnd) {
+    TweenManager m;
+    FloatProp p;
+    int completes = 0;
+    TweenHandle h;
+    h = LinearTo(m, p, 8.0f, 1.0f).OnUpdate([&] { h.Complete(); }).OnComplete([&] { ++completes; });
+    m.Update(0.25f, 0.25f);
+    EXPECT_EQ(p.value, 8.0f);
+    EXPECT_EQ(completes, 1);
+    EXPECT_FALSE(h.IsPlaying());
+
+    // A sequence killed with completion by one of its callbacks still plays out the rest in order.
+    std::vector<std::string> log;
+    FloatProp q;
+    engine::SequenceHandle seq = m.CreateSequence();
+    seq.AppendCallback([&] {
+           log.push_back("first");
+           seq.Kill(true);
+       })
+        .Append(LinearTo(m, q, 3.0f, 1.0f).OnComplete([&] { log.push_back("tween"); }))
+        .AppendCallback([&] { log.push_back("last"); })
+        .OnComplete([&] { log.push_back("done"); });
+    m.Update(0.25f, 0.25f);
+    EXPECT_EQ(q.value, 3.0f);
+    EXPECT_EQ(log, (std::vector<std::string>{"first", "tween", "last", "done"}));
+    m.Update(0.25f, 0.25f);
+    EXPECT_EQ(log.size(), 4u);
+}
+
 TEST(TweenManager, PunchReturnsExactlyToRest) {
     struct Case {
         float vibrato;
