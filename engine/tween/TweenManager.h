@@ -11,8 +11,9 @@
 
 namespace engine {
 
-/// Owns and advances tweens. The frame loop calls `Update` once per frame; a tween added during a
-/// frame first moves on the next one. Killed and finished tweens are dropped at the next `Update`.
+/// Owns and advances tweens. The frame loop calls `Update` once per frame (after the behaviours' Update
+/// and the routines); a tween added before that moves in the same frame, one added by a tween's callback
+/// during `Update` first moves in the next. Killed and finished tweens are dropped at the next `Update`.
 class TweenManager {
 public:
     TweenManager();
