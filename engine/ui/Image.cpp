@@ -1,0 +1,109 @@
+#include "engine/ui/Image.h"
+
+#include <algorithm>
+
+namespace engine {
+
+void Image::SetSprite(std::shared_ptr<const Sprite> sprite) {
+    if (sprite == sprite_) return;
+    sprite_ = std::move(sprite);
+    SetVerticesDirty();
+}
+
+void Image::SetType(ImageType type) {
+    if (type == type_) return;
+    type_ = type;
+    SetVerticesDirty();
+}
+
+void Image::SetFillMethod(FillMethod method) {
+    if (method == fillMethod_) return;
+    fillMethod_ = method;
+    SetVerticesDirty();
+}
+
+void Image::SetFillOrigin(FillOrigin origin) {
+    if (origin == fillOrigin_) return;
+    fillOrigin_ = origin;
+    SetVerticesDirty();
+}
+
+void Image::SetFillAmount(float amount) {
+    amount = std::clamp(amount, 0.0f, 1.0f);
+    if (amount == fillAmount_) return;
+    fillAmount_ = amount;
+    SetVerticesDirty();
+}
+
+void Image::SetFillClockwise(bool clockwise) {
+    if (clockwise == fillClockwise_) return;
+    fillClockwise_ = clockwise;
+    SetVerticesDirty();
+}
+
+void Image::SetCornerRadius(float radius, int segments) {
+    cornerRadius_ = std::max(0.0f, radius);
+    cornerSegments_ = std::max(1, segments);
+    SetVerticesDirty();
+}
+
+void Image::SetNativeSize() {
+    RectTransform* rt = Rect();
+    if (!sprite_ || !rt) return;
+    ui::SetSizeAlongAxis(*rt, 0, sprite_->NativeWidth());
+    ui::SetSizeAlongAxis(*rt, 1, sprite_->NativeHeight());
+}
+
+bool Image::LayoutInput(int axis, LayoutSizes& out) {
+    out = {};
+    if (sprite_ && type_ != ImageType::Sliced) out.preferred = axis == 0 ? sprite_->NativeWidth() : sprite_->NativeHeight();
+    return true;
+}
+
+void Image::OnPopulateMesh(UiMesh& mesh, const UiRect& rect) {
+    ImageGeometry g;
+    g.rect = rect;
+    g.color = color_;
+    g.type = type_;
+    if (sprite_) {
+        g.uv = sprite_->uv;
+        const float unit = 100.0f / sprite_->pixelsPerUnit;
+        g.border = {sprite_->borderLeft * unit, sprite_->borderBottom * unit, sprite_->borderRight * unit, sprite_->borderTop * unit};
+        if (sprite_->width > 0 && sprite_->height > 0) {
+            g.uvBorder = {sprite_->borderLeft / sprite_->width, sprite_->borderBottom / sprite_->height,
+                          sprite_->borderRight / sprite_->width, sprite_->borderTop / sprite_->height};
+        }
+    }
+    g.cornerRadius = cornerRadius_;
+    g.cornerSegments = cornerSegments_;
+    g.fillMethod = fillMethod_;
+    g.fillOrigin = fillOrigin_;
+    g.fillAmount = fillAmount_;
+    g.fillClockwise = fillClockwise_;
+    BuildImageMesh(g, mesh);
+}
+
+void Image::Draw(DrawContext& ctx) {
+    RectTransform* rt = Rect();
+    if (!rt) return;
+    // A plain rectangle on an unrotated rect is a quad; every other shape goes out as a mesh.
+    if (type_ == ImageType::Simple && cornerRadius_ <= 0 && ctx.toScreen.AxisAligned()) {
+        const UiRect local = ui::LocalRect(*rt);
+        if (local.Empty()) return;
+        DrawItem& item = ctx.list->Add(DrawKind::Quad);
+        item.sprite = sprite_;
+        item.color = ApplyTint(color_, Tint(), ctx.alpha);
+        item.rect = ctx.toScreen.ApplyBounds(local);
+        if (sprite_) item.uv = sprite_->uv;
+        // A negative scale mirrors the picture.
+        if (ctx.toScreen.a < 0) std::swap(item.uv.xMin, item.uv.xMax);
+        if (ctx.toScreen.d < 0) std::swap(item.uv.yMin, item.uv.yMax);
+        item.clipped = ctx.clipped;
+        item.clip = ctx.clip;
+        item.source = ui::NameOf(Owner());
+        return;
+    }
+    DrawMesh(ctx, sprite_);
+}
+
+}  // namespace engine

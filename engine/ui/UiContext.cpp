@@ -1,0 +1,26 @@
+#include "engine/ui/UiContext.h"
+
+#include <cstdint>
+#include <map>
+
+#include "engine/core/Engine.h"
+#include "engine/ui/UiScreen.h"
+
+namespace engine {
+
+UiContext& UiContext::Current() {
+    // Context ids are never reused, so an entry cannot be mistaken for a later context's.
+    static std::map<std::uint32_t, UiContext> contexts;
+    static UiContext none;
+    Engine* engine = Engine::CurrentOrNull();
+    if (!engine) return none;
+    return contexts[engine->contextId()];
+}
+
+Vector2 UiScreen::Size() { return UiContext::Current().screen; }
+
+void UiScreen::SetSize(Vector2 pixels) {
+    UiContext::Current().screen = {std::max(0.0f, pixels.x), std::max(0.0f, pixels.y)};
+}
+
+}  // namespace engine
