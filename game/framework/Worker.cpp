@@ -1,0 +1,68 @@
+#include "game/framework/Worker.h"
+
+namespace Glyphor {
+
+bool Worker::Stopping() const {
+    std::lock_guard lock(stopLock);
+    return stopping;
+}
+
+bool Worker::Stopped() const {
+    std::lock_guard lock(stopLock);
+    return stopped;
+}
+
+float Worker::Progress() const {
+    std::lock_guard lock(progressLock);
+    return progress;
+}
+
+void Worker::SetProgress(float value) {
+    std::lock_guard lock(progressLock);
+    progress = value;
+}
+
+void Worker::Stop() {
+    std::lock_guard lock(stopLock);
+    stopping = true;
+}
+
+void Worker::Run() {
+    try {
+        Begin();
+        StepLoop();
+    } catch (...) {
+        SetStopped();
+        throw;
+    }
+    SetStopped();
+}
+
+void Worker::RunWithSeed(int seed) {
+    try {
+        BeginWithSeed(seed);
+        StepLoop();
+    } catch (...) {
+        SetStopped();
+        throw;
+    }
+    SetStopped();
+}
+
+void Worker::StepLoop() {
+    while (!Stopping()) {
+        DoWork();
+    }
+}
+
+void Worker::SetStopped() {
+    {
+        std::lock_guard lock(stopLock);
+        stopped = true;
+    }
+    if (OnStopped) {
+        OnStopped();
+    }
+}
+
+}  // namespace Glyphor
