@@ -265,7 +265,10 @@ def run_tool(tool, lines):
     return result
 
 
-def check_and_fix(tool, lex, lines, kind, fixes, rounds=6):
+SWAP_ROUNDS = 3  # rounds that try other words before settling for a shortened line
+
+
+def check_and_fix(tool, lex, lines, kind, fixes, rounds=8):
     """Replaces lines that fail in the generator; records replacements in fixes."""
     originals = list(lines)
     for r in range(rounds):
@@ -280,7 +283,8 @@ def check_and_fix(tool, lex, lines, kind, fixes, rounds=6):
             return
         for n, level_id, board in bad:
             words = lines[n - 1]
-            if level_id and len(board) >= 3 and board[0] == words[0] and not line_problems(n, board):
+            shortened_ok = level_id and len(board) >= 3 and board[0] == words[0] and not line_problems(n, board)
+            if shortened_ok and r >= SWAP_ROUNDS:
                 # the generator's own shortened list reproduces its board at once
                 lines[n - 1] = board
             else:
