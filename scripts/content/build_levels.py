@@ -38,7 +38,12 @@ BOARD_MIN_COUNT = 8       # spoken-frequency count for a board word
 WHEEL_MIN_COUNT = 15      # and for a wheel word, which the player must find
 MIN_WORDS = {3: 3, 4: 3, 5: 4, 6: 5, 7: 6}
 MAX_WORDS = {3: 3, 4: 4, 5: 6, 6: 7, 7: 8}
-LATE_MIN_WORDS, LATE_MAX_WORDS = 6, 10
+LATE_MIN_WORDS, LATE_MAX_WORDS = 7, 10
+# Valid, common in speech, but read as fragments or abbreviations on a board;
+# they still count as extra words.
+ODD_SHORT = set("""
+cox chi dos fro gob hes ifs ins mas mew non ova pap pas qua sic sop sup ugh ups wiz
+""".split())
 
 
 def is_bonus(n):
@@ -64,7 +69,7 @@ class Lexicon:
         stop = lexicon.offensive_words()
         self.valid = valid
         self.board = {w for w in valid if w in common and self.freq[w] >= BOARD_MIN_COUNT
-                      and not lexicon.is_offensive(w, stop)}
+                      and w not in ODD_SHORT and not lexicon.is_offensive(w, stop)}
         self.by_key = collections.defaultdict(list)
         for w in self.board:
             self.by_key[key_of(w)].append(w)
@@ -100,6 +105,7 @@ class Wheel:
         self.heads = [w for w in lex.by_key[key] if lex.freq[w] >= WHEEL_MIN_COUNT]
         self.subs = lex.sub_words(key)
         self.uses = []          # word sets already used, to vary reuses
+        self.lines = set()      # lines already made from this wheel
         self.first_pos = None
         head_count = lex.freq[self.heads[0]] if self.heads else 0
         tail = self.subs[: MIN_WORDS.get(len(key), 3)]
@@ -109,23 +115,29 @@ class Wheel:
     def capacity(self):
         return len(self.subs)
 
-    def line(self, lex, count, use_index=0, avoid=()):
-        """A line of `count` words: a wheel word first, then others.
+    def line(self, lex, count, use_index=0):
+        """A line of `count` words: a wheel word first, then others, never one this wheel gave before.
 
         Reuses pick another wheel word when the wheel has several, and prefer
         words that earlier lines of this wheel did not show.
         """
-        head = self.heads[use_index % len(self.heads)]
         used_before = set().union(*self.uses) if self.uses else set()
-        others = [w for w in self.subs if w != head]
-        # half the words new to this wheel, the rest its most common ones
-        want = count - 1
-        fresh = [w for w in others if w not in used_before][: (want + 1) // 2 if self.uses else want]
-        pick = fresh + [w for w in others if w not in fresh][: want - len(fresh)]
-        words = [head] + sorted(pick, key=lambda w: (-len(w), lex.rank(w)))
-        line = ",".join(words)
-        if line in avoid:
-            return None
+        for k in range(count, 2, -1):
+            for h in range(len(self.heads)):
+                head = self.heads[(use_index + h) % len(self.heads)]
+                others = [w for w in self.subs if w != head]
+                # half the words new to this wheel, the rest its most common ones
+                want = k - 1
+                fresh = [w for w in others if w not in used_before][: (want + 1) // 2 if self.uses else want]
+                pick = fresh + [w for w in others if w not in fresh][: want - len(fresh)]
+                spare = [w for w in others if w not in pick]
+                # variants: swap one picked word, from the least common up, for a spare one
+                variants = [pick] + [pick[:i] + pick[i + 1:] + [s] for i in range(len(pick) - 1, -1, -1)
+                                     for s in spare]
+                for v in variants:
+                    words = [head] + sorted(v, key=lambda w: (-len(w), lex.rank(w)))
+                    if ",".join(words) not in self.lines:
+                        return words
         return words
 
 
@@ -169,7 +181,7 @@ def build(lex, checked):
     distinct = len(chapter)
 
     # the rest of the world: long wheels again, with other words
-    pool = [wh for wh, _ in chapter if len(wh.key) >= 6 and wh.capacity() > LATE_MIN_WORDS + 2]
+    pool = [wh for wh, _ in chapter if len(wh.key) >= 6 and wh.capacity() > LATE_MIN_WORDS + 1]
     rest = WORLD_LEVELS - len(chapter)
     lines = []
     for pos, (wh, count) in enumerate(chapter):
@@ -193,13 +205,15 @@ def realise(lex, plan, fixes):
     out = []
     for wh in {id(p[0]): p[0] for p in plan}.values():
         wh.uses = []
+        wh.lines = set()
     for n, (wh, count, use) in enumerate(plan, start=1):
         words = wh.line(lex, count, use)
-        wh.uses.append(set(words))
         line = ",".join(words)
         fix = fixes.get(n)
         if fix and fix[0] == line:
             words = fix[1].split(",")
+        wh.uses.append(set(words))
+        wh.lines.update((line, ",".join(words)))
         out.append(words)
     return out
 
@@ -265,7 +279,7 @@ def run_tool(tool, lines):
     return result
 
 
-SWAP_ROUNDS = 3  # rounds that try other words before settling for a shortened line
+SWAP_ROUNDS = 4  # rounds that try other words before settling for a shortened line
 
 
 def check_and_fix(tool, lex, lines, kind, fixes, rounds=8):
@@ -298,7 +312,8 @@ def alternative(lex, words, attempt):
     key = key_of(words[0])
     subs = [w for w in lex.sub_words(key) if w != words[0]]
     keep = words[1:len(words) - 1 - attempt] if len(words) - 1 - attempt >= 2 else words[1:3]
-    extra = [w for w in subs if w not in keep and w not in words]
+    # longer words leave the generator more room to cross
+    extra = sorted((w for w in subs if w not in keep and w not in words), key=lambda w: (-len(w), lex.rank(w)))
     pick = keep + extra[: len(words) - 1 - len(keep)]
     if len(pick) < 2:
         pick = (keep + extra)[:2]
