@@ -191,18 +191,18 @@ def build(lex, checked):
         count = min(wh.capacity(), ramp(LATE_MIN_WORDS, LATE_MAX_WORDS, i, rest))
         lines.append((wh, count, 1 + i // len(pool)))
 
-    chapter_lines = realise(lex, lines, checked.get("chapter", {}))
+    chapter_lines, chapter_made = realise(lex, lines, checked.get("chapter", {}))
     daily = []
     for i in range(DAILY_LEVELS // 2):
         daily.append((daily_pool[5][i], 5, 0))
         daily.append((daily_pool[6][i], 6, 0))
-    daily_lines = realise(lex, daily, checked.get("daily", {}))
-    return chapter_lines, daily_lines, distinct
+    daily_lines, daily_made = realise(lex, daily, checked.get("daily", {}))
+    return {"chapter": (chapter_lines, chapter_made), "daily": (daily_lines, daily_made)}, distinct
 
 
 def realise(lex, plan, fixes):
-    """Turns (wheel, count, use) into word lists, applying recorded replacements."""
-    out = []
+    """Turns (wheel, count, use) into word lists: (after recorded replacements, as made)."""
+    out, made = [], []
     for wh in {id(p[0]): p[0] for p in plan}.values():
         wh.uses = []
         wh.lines = set()
@@ -215,7 +215,8 @@ def realise(lex, plan, fixes):
         wh.uses.append(set(words))
         wh.lines.update((line, ",".join(words)))
         out.append(words)
-    return out
+        made.append(line)
+    return out, made
 
 
 # --- checks ---------------------------------------------------------------------
@@ -282,42 +283,64 @@ def run_tool(tool, lines):
 SWAP_ROUNDS = 4  # rounds that try other words before settling for a shortened line
 
 
-def check_and_fix(tool, lex, lines, kind, fixes, rounds=8):
-    """Replaces lines that fail in the generator; records replacements in fixes."""
-    originals = list(lines)
+def check_and_fix(tool, lex, rounds=10):
+    """Builds the files, replacing lines that fail in the generator, until all pass.
+
+    Every round rebuilds from the start, since a replaced line changes what
+    later lines of its wheel avoid. Returns the build and the replacements.
+    """
+    fixes = {"chapter": {}, "daily": {}}
+    attempts = collections.Counter()
     for r in range(rounds):
-        result = run_tool(tool, lines)
-        bad = []
-        for n, words in enumerate(lines, start=1):
-            level_id, board = result.get(n, ("", []))
-            if not level_id or board != words:
-                bad.append((n, level_id, board))
-        print(f"  {kind} round {r + 1}: {len(bad)} lines failed or lost words", file=sys.stderr)
-        if not bad:
-            return
-        for n, level_id, board in bad:
-            words = lines[n - 1]
-            shortened_ok = level_id and len(board) >= 3 and board[0] == words[0] and not line_problems(n, board)
-            if shortened_ok and r >= SWAP_ROUNDS:
-                # the generator's own shortened list reproduces its board at once
-                lines[n - 1] = board
-            else:
-                lines[n - 1] = alternative(lex, words, r)
-            fixes[n] = (",".join(originals[n - 1]), ",".join(lines[n - 1]))
-    print(f"  {kind}: lines still failing after {rounds} rounds", file=sys.stderr)
+        files, distinct = build(lex, fixes)
+        failed = 0
+        for kind, (lines, made) in files.items():
+            result = run_tool(tool, lines)
+            for n, words in enumerate(lines, start=1):
+                level_id, board = result.get(n, ("", []))
+                if level_id and board == words:
+                    continue
+                failed += 1
+                a = attempts[kind, n]
+                attempts[kind, n] += 1
+                shortened_ok = level_id and len(board) >= 3 and board[0] == words[0] and not line_problems(n, board)
+                if shortened_ok and a >= SWAP_ROUNDS:
+                    # the generator's own shortened list reproduces its board at once
+                    new = board
+                else:
+                    new = alternative(lex, made[n - 1].split(","), a)
+                fixes[kind][n] = (made[n - 1], ",".join(new))
+        print(f"  board check round {r + 1}: {failed} lines failed or lost words", file=sys.stderr)
+        if not failed:
+            break
+    else:
+        print(f"  lines still failing after {rounds} rounds", file=sys.stderr)
+    # keep only the replacements the final build used
+    for kind, (_, made) in files.items():
+        fixes[kind] = {n: f for n, f in fixes[kind].items() if made[n - 1] == f[0]}
+    return files, distinct, fixes
 
 
 def alternative(lex, words, attempt):
-    """Another line of the same wheel: one more word swapped for a later one each attempt."""
-    key = key_of(words[0])
-    subs = [w for w in lex.sub_words(key) if w != words[0]]
-    keep = words[1:len(words) - 1 - attempt] if len(words) - 1 - attempt >= 2 else words[1:3]
-    # longer words leave the generator more room to cross
-    extra = sorted((w for w in subs if w not in keep and w not in words), key=lambda w: (-len(w), lex.rank(w)))
-    pick = keep + extra[: len(words) - 1 - len(keep)]
-    if len(pick) < 2:
-        pick = (keep + extra)[:2]
-    return [words[0]] + sorted(pick, key=lambda w: (-len(w), lex.rank(w)))
+    """Another line of the same wheel and size: attempt a swaps one word, from the last up, for a spare one.
+
+    Spares come longest first, since longer words leave the generator more room
+    to cross; a wheel with no spare left loses the word instead (keeping two
+    besides the first).
+    """
+    head, others = words[0], words[1:]
+    k = len(others)
+    spare = sorted((w for w in lex.sub_words(key_of(head)) if w != head and w not in others),
+                   key=lambda w: (-len(w), lex.rank(w)))
+    slot, which = k - 1 - attempt % k, attempt // k
+    rest = others[:slot] + others[slot + 1:]
+    if which < len(spare):
+        pick = rest + [spare[which]]
+    elif k > 2:
+        pick = rest
+    else:
+        pick = others
+    return [head] + sorted(pick, key=lambda w: (-len(w), lex.rank(w)))
 
 
 def load_checked():
@@ -353,12 +376,13 @@ def main():
     args = ap.parse_args()
 
     lex = Lexicon()
-    fixes = {"chapter": {}, "daily": {}} if args.check else load_checked()
-    chapter, daily, distinct = build(lex, fixes)
     if args.check:
-        check_and_fix(args.check, lex, chapter, "chapter", fixes["chapter"])
-        check_and_fix(args.check, lex, daily, "daily", fixes["daily"])
+        files, distinct, fixes = check_and_fix(args.check, lex)
         save_checked(fixes)
+    else:
+        fixes = load_checked()
+        files, distinct = build(lex, fixes)
+    chapter, daily = files["chapter"][0], files["daily"][0]
 
     for kind, lines in (("chapter", chapter), ("daily", daily)):
         for n, words in enumerate(lines, start=1):
