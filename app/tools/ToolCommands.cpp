@@ -83,8 +83,8 @@ int RunLevels(Args args, std::ostream& out, std::ostream& err) {
 
     CSVLevelParser parser;
     parser.levelsChapters = CSVLevelParser::ParseFile(*text);
-    err << "glyphor-tools levels: " << CountLines(*text) << " lines in " << path << ", levels " << *first << " to "
-        << *last << "\n";
+    err << "glyphor-tools levels: " << CountLines(*text) << " lines in " << path << ", levels " << *first
+        << " to " << *last << "\n";
     int64_t written = 0;
     int64_t empty = 0;
     for (int64_t n = *first; n <= *last; ++n) {

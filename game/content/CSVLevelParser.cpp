@@ -102,7 +102,9 @@ std::map<int32_t, CSVLevelParser::WordList> CSVLevelParser::ParseFileOverride(st
     return overrides;
 }
 
-std::string CSVLevelParser::CurrentLanguage() const { return SavedLanguage ? SavedLanguage() : lang; }
+std::string CSVLevelParser::CurrentLanguage() const {
+    return SavedLanguage ? SavedLanguage() : lang;
+}
 
 std::optional<std::string> CSVLevelParser::LoadText(const std::string& path) const {
     return LoadTextResource ? LoadTextResource(path) : std::nullopt;
@@ -123,8 +125,10 @@ std::optional<std::string> CSVLevelParser::GetChapterOverrideFile() const {
 void CSVLevelParser::ParseAllLevelFiles() {
     const std::optional<std::string> chapters = GetChapterFile();
     const std::optional<std::string> daily = GetDailyChallengeFile();
-    if (!chapters) engine::Log::Error("Tovo.LOADING.No chapter word list for language \"" + CurrentLanguage() + "\"");
-    if (!daily) engine::Log::Error("Tovo.LOADING.No daily word list for language \"" + CurrentLanguage() + "\"");
+    if (!chapters)
+        engine::Log::Error("Tovo.LOADING.No chapter word list for language \"" + CurrentLanguage() + "\"");
+    if (!daily)
+        engine::Log::Error("Tovo.LOADING.No daily word list for language \"" + CurrentLanguage() + "\"");
     levelsChapters = chapters ? ParseFile(*chapters) : std::vector<WordList>{};
     levelsDailyChallenge = daily ? ParseFile(*daily) : std::vector<WordList>{};
 
@@ -157,23 +161,27 @@ std::string CSVLevelParser::GetLevelFromFileIndex(int n, FileGameMode mode) {
     std::vector<bool> starred(words.size(), false);
     if (bonus && !starred.empty()) starred[0] = true;
     std::string levelId;
-    return LevelBuilderUtilitiesRuntime::CreateLevelFileJson(attempt->letters, 0, &attempt->board, words, starred,
-                                                             levelId);
+    return LevelBuilderUtilitiesRuntime::CreateLevelFileJson(attempt->letters, 0, &attempt->board, words,
+                                                             starred, levelId);
 }
 
-std::optional<CSVLevelParser::LevelAttempt> CSVLevelParser::CreateLevel(WordList& words, int index, bool bonus) {
+std::optional<CSVLevelParser::LevelAttempt> CSVLevelParser::CreateLevel(WordList& words, int index,
+                                                                        bool bonus) {
     indexRemove = 0;
     amountToRemove = 1;
-    if (auto attempt = FinishedCreatingLevel(LevelBuilderUtilitiesRuntime::GetLetters(words), words, index, bonus)) {
+    if (auto attempt =
+            FinishedCreatingLevel(LevelBuilderUtilitiesRuntime::GetLetters(words), words, index, bonus)) {
         return attempt;
     }
     return CreateLevelB(words, index, bonus);
 }
 
 std::optional<CSVLevelParser::LevelAttempt> CSVLevelParser::FinishedCreatingLevel(const std::string& letters,
-                                                                                  const WordList& words, int index,
+                                                                                  const WordList& words,
+                                                                                  int index,
                                                                                   bool bonus) const {
-    // The generator starts from the first word (the bonus word on a bonus level): with none there is no board.
+    // The generator starts from the first word (the bonus word on a bonus level): with none there is no
+    // board.
     if (words.empty()) return std::nullopt;
     GridBoardWorkerRuntime worker;
     worker.Words.reserve(words.size());
@@ -189,7 +197,8 @@ std::optional<CSVLevelParser::LevelAttempt> CSVLevelParser::FinishedCreatingLeve
     return LevelAttempt{letters, &words, std::move(*worker.BestBoard)};
 }
 
-std::optional<CSVLevelParser::LevelAttempt> CSVLevelParser::CreateLevelB(WordList& words, int index, bool bonus) {
+std::optional<CSVLevelParser::LevelAttempt> CSVLevelParser::CreateLevelB(WordList& words, int index,
+                                                                         bool bonus) {
     const WordList original = words;
     while (true) {
         if (indexRemove > static_cast<int64_t>(words.size())) {
@@ -203,8 +212,9 @@ std::optional<CSVLevelParser::LevelAttempt> CSVLevelParser::CreateLevelB(WordLis
             const int64_t position = static_cast<int64_t>(words.size()) - indexRemove;
             if (position < 0) {
                 // The cursor has passed the front: every word the fallback may drop is gone.
-                engine::Log::Warning("Tovo.LEVEL.No board can be built for level index " + std::to_string(index) +
-                                     " from the words \"" + JoinWords(original) + "\"");
+                engine::Log::Warning("Tovo.LEVEL.No board can be built for level index " +
+                                     std::to_string(index) + " from the words \"" + JoinWords(original) +
+                                     "\"");
                 words = original;
                 return std::nullopt;
             }
@@ -219,8 +229,8 @@ std::optional<CSVLevelParser::LevelAttempt> CSVLevelParser::CreateLevelB(WordLis
     }
 }
 
-std::optional<CSVLevelParser::LevelAttempt> CSVLevelParser::CreateLevelOriginal(const WordList& words, int index,
-                                                                                bool bonus) const {
+std::optional<CSVLevelParser::LevelAttempt> CSVLevelParser::CreateLevelOriginal(const WordList& words,
+                                                                                int index, bool bonus) const {
     return FinishedCreatingLevel(LevelBuilderUtilitiesRuntime::GetLetters(words), words, index, bonus);
 }
 

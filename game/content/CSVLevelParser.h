@@ -74,8 +74,8 @@ public:
     /// when the words run out. May shorten the stored list.
     std::optional<LevelAttempt> CreateLevel(WordList& words, int index, bool bonus);
     /// One generator run seeded with index; nullopt when it finds no board or has no word to start from.
-    std::optional<LevelAttempt> FinishedCreatingLevel(const std::string& letters, const WordList& words, int index,
-                                                      bool bonus) const;
+    std::optional<LevelAttempt> FinishedCreatingLevel(const std::string& letters, const WordList& words,
+                                                      int index, bool bonus) const;
     /// The fallback: drops words, from the end towards the front, until a board is found. When the
     /// words run out the list is restored as it was and the result is nullopt.
     std::optional<LevelAttempt> CreateLevelB(WordList& words, int index, bool bonus);

@@ -2,11 +2,12 @@
 
 namespace Glyphor {
 
-GridBoardGrid::GridBoardGrid() : cells(1) {}
+GridBoardGrid::GridBoardGrid() : cells(9) {}
 
 void GridBoardGrid::AddRow(bool insertAtBeginning) {
-    const auto at = insertAtBeginning ? cells.begin() : cells.end();
-    cells.insert(at, static_cast<std::size_t>(numCols), Cell{});
+    const auto stride = static_cast<std::size_t>(numCols + 2);
+    const std::size_t row = insertAtBeginning ? 1 : static_cast<std::size_t>(numRows + 1);
+    cells.insert(cells.begin() + static_cast<std::ptrdiff_t>(row * stride), stride, Cell{});
     if (insertAtBeginning) {
         ++rowOrigin;
     }
@@ -14,11 +15,14 @@ void GridBoardGrid::AddRow(bool insertAtBeginning) {
 }
 
 void GridBoardGrid::AddCol(bool insertAtBeginning) {
-    std::vector<Cell> grown(static_cast<std::size_t>(numRows) * static_cast<std::size_t>(numCols + 1));
-    const int32_t shift = insertAtBeginning ? 1 : 0;
-    for (int32_t r = 0; r < numRows; ++r) {
-        for (int32_t c = 0; c < numCols; ++c) {
-            grown[static_cast<std::size_t>(r) * static_cast<std::size_t>(numCols + 1) + static_cast<std::size_t>(c + shift)] = At(r, c);
+    const auto oldStride = static_cast<std::size_t>(numCols + 2);
+    const std::size_t newStride = oldStride + 1;
+    // The new column goes after the left border or before the right one.
+    const std::size_t at = insertAtBeginning ? 1 : oldStride - 1;
+    std::vector<Cell> grown(static_cast<std::size_t>(numRows + 2) * newStride);
+    for (std::size_t r = 0; r < static_cast<std::size_t>(numRows + 2); ++r) {
+        for (std::size_t c = 0; c < oldStride; ++c) {
+            grown[r * newStride + (c < at ? c : c + 1)] = cells[r * oldStride + c];
         }
     }
     cells.swap(grown);
@@ -52,6 +56,71 @@ void GridBoardGrid::ClearPlacedLetters(int32_t n) {
         cell.canPlaceLetter = true;
         cell.letter = 0;
     }
+}
+
+bool GridBoardGrid::IsPartOfVerticalWord(int32_t r, int32_t c) const {
+    return LetterAt(r - 1, c) != 0 || LetterAt(r + 1, c) != 0;
+}
+
+bool GridBoardGrid::IsPartOfHorizontalWord(int32_t r, int32_t c) const {
+    return LetterAt(r, c - 1) != 0 || LetterAt(r, c + 1) != 0;
+}
+
+bool GridBoardGrid::CanPlaceAnyWordVertically(int32_t r, int32_t c, int32_t& startLimit,
+                                              int32_t& endLimit) const {
+    // A cell is usable when a word may pass through it without touching another.
+    const auto usable = [this, c](int32_t row, int32_t step) {
+        return Inside(row, c) && At(row, c).canPlaceLetter && At(row, c).letter == 0 &&
+               LetterAt(row, c - 1) == 0 && LetterAt(row, c + 1) == 0 && LetterAt(row + step, c) == 0;
+    };
+    startLimit = -1;
+    endLimit = -1;
+    if (r >= 1) {
+        for (int32_t k = 1;; ++k) {
+            if (!usable(r - k, -1)) {
+                startLimit = k - 1;
+                break;
+            }
+            if (r - k == 0) {
+                break;
+            }
+        }
+    }
+    for (int32_t i = 1; r + i < NumRows(); ++i) {
+        if (!usable(r + i, 1)) {
+            endLimit = i - 1;
+            return !(startLimit != -1 && startLimit == endLimit);
+        }
+    }
+    return true;
+}
+
+bool GridBoardGrid::CanPlaceAnyWordHorizontally(int32_t r, int32_t c, int32_t& startLimit,
+                                                int32_t& endLimit) const {
+    const auto usable = [this, r](int32_t col, int32_t step) {
+        return Inside(r, col) && At(r, col).canPlaceLetter && At(r, col).letter == 0 &&
+               LetterAt(r - 1, col) == 0 && LetterAt(r + 1, col) == 0 && LetterAt(r, col + step) == 0;
+    };
+    startLimit = -1;
+    endLimit = -1;
+    if (c >= 1) {
+        for (int32_t k = 1;; ++k) {
+            if (!usable(c - k, -1)) {
+                startLimit = k - 1;
+                break;
+            }
+            if (c - k == 0) {
+                break;
+            }
+        }
+    }
+    for (int32_t i = 1; c + i < NumCols(); ++i) {
+        if (!usable(c + i, 1)) {
+            endLimit = i - 1;
+            return !(startLimit != -1 && startLimit == endLimit);
+        }
+    }
+    return true;
 }
 
 }  // namespace Glyphor

@@ -30,7 +30,7 @@ struct GridWord {
 struct GridWordLetter {
     int32_t gridWord = 0;  // index into the run's words
     char16_t letter = 0;
-    int32_t index = 0;     // position in the word
+    int32_t index = 0;  // position in the word
 };
 
 struct LetterMapEntry {
@@ -69,16 +69,12 @@ private:
     void BeginCreateBoards(int32_t word, int32_t r, int32_t c, int32_t budget);
     void PlaceWordAndCreateBoards(int32_t word, int32_t r, int32_t c, Direction direction);
     void CreateBoards();
-    void TryPlaceWords(Direction direction, std::vector<GridWordLetter>& candidates, Offsets cell, int32_t startLimit,
-                       int32_t endLimit);
-    bool CanPlaceWord(Direction direction, const GridWordLetter& candidate, int32_t r, int32_t c, int32_t startLimit,
-                      int32_t endLimit) const;
+    void TryPlaceWords(Direction direction, std::vector<GridWordLetter>& candidates, Offsets cell,
+                       int32_t startLimit, int32_t endLimit);
+    bool CanPlaceWord(Direction direction, const GridWordLetter& candidate, int32_t r, int32_t c,
+                      int32_t startLimit, int32_t endLimit) const;
 
     int32_t PlaceWord(GridWord& word, int32_t r, int32_t c, Direction direction);
-    bool IsPartOfVerticalWord(int32_t r, int32_t c) const;
-    bool IsPartOfHorizontalWord(int32_t r, int32_t c) const;
-    bool CanPlaceAnyWordVertically(int32_t r, int32_t c, int32_t& startLimit, int32_t& endLimit) const;
-    bool CanPlaceAnyWordHorizontally(int32_t r, int32_t c, int32_t& startLimit, int32_t& endLimit) const;
     const std::vector<GridWordLetter>* LettersFor(char16_t letter) const;
 
     bool CapReached() const {
@@ -113,7 +109,9 @@ void GridBoardWorkerRuntime::Begin() {
     random = std::make_unique<SubtractiveRandom>(static_cast<int32_t>(device()));
 }
 
-void GridBoardWorkerRuntime::BeginWithSeed(int seed) { random = std::make_unique<SubtractiveRandom>(seed); }
+void GridBoardWorkerRuntime::BeginWithSeed(int seed) {
+    random = std::make_unique<SubtractiveRandom>(seed);
+}
 
 void GridBoardWorkerRuntime::DoWork() {
     Search search(*this);
@@ -260,21 +258,22 @@ void GridBoardWorkerRuntime::Search::CreateBoards() {
         }
         int32_t startLimit = -1;
         int32_t endLimit = -1;
-        if (IsPartOfVerticalWord(r, c)) {
-            if (IsPartOfHorizontalWord(r, c)) {
+        if (grid.IsPartOfVerticalWord(r, c)) {
+            if (grid.IsPartOfHorizontalWord(r, c)) {
                 continue;
             }
-            if (CanPlaceAnyWordHorizontally(r, c, startLimit, endLimit)) {
+            if (grid.CanPlaceAnyWordHorizontally(r, c, startLimit, endLimit)) {
                 TryPlaceWords(Direction::Horizontal, candidates, cell, startLimit, endLimit);
             }
-        } else if (CanPlaceAnyWordVertically(r, c, startLimit, endLimit)) {
+        } else if (grid.CanPlaceAnyWordVertically(r, c, startLimit, endLimit)) {
             TryPlaceWords(Direction::Vertical, candidates, cell, startLimit, endLimit);
         }
     }
 }
 
-void GridBoardWorkerRuntime::Search::TryPlaceWords(Direction direction, std::vector<GridWordLetter>& candidates,
-                                                   Offsets cell, int32_t startLimit, int32_t endLimit) {
+void GridBoardWorkerRuntime::Search::TryPlaceWords(Direction direction,
+                                                   std::vector<GridWordLetter>& candidates, Offsets cell,
+                                                   int32_t startLimit, int32_t endLimit) {
     const auto n = static_cast<int32_t>(candidates.size());
     for (int32_t i = 0; i < n; ++i) {
         // Shuffle as we go: one draw per step, made before the cap test, so an
@@ -306,8 +305,9 @@ void GridBoardWorkerRuntime::Search::TryPlaceWords(Direction direction, std::vec
     }
 }
 
-bool GridBoardWorkerRuntime::Search::CanPlaceWord(Direction direction, const GridWordLetter& candidate, int32_t r,
-                                                  int32_t c, int32_t startLimit, int32_t endLimit) const {
+bool GridBoardWorkerRuntime::Search::CanPlaceWord(Direction direction, const GridWordLetter& candidate,
+                                                  int32_t r, int32_t c, int32_t startLimit,
+                                                  int32_t endLimit) const {
     const int32_t index = candidate.index;
     const int32_t length = words[static_cast<size_t>(candidate.gridWord)].Length();
     if (startLimit != -1 && index > startLimit) {
@@ -332,73 +332,6 @@ int32_t GridBoardWorkerRuntime::Search::PlaceWord(GridWord& word, int32_t r, int
     word.rowOriginOffset = r - grid.RowOrigin();
     word.colOriginOffset = c - grid.ColOrigin();
     return written;
-}
-
-bool GridBoardWorkerRuntime::Search::IsPartOfVerticalWord(int32_t r, int32_t c) const {
-    return grid.LetterAt(r - 1, c) != 0 || grid.LetterAt(r + 1, c) != 0;
-}
-
-bool GridBoardWorkerRuntime::Search::IsPartOfHorizontalWord(int32_t r, int32_t c) const {
-    return grid.LetterAt(r, c - 1) != 0 || grid.LetterAt(r, c + 1) != 0;
-}
-
-bool GridBoardWorkerRuntime::Search::CanPlaceAnyWordVertically(int32_t r, int32_t c, int32_t& startLimit,
-                                                               int32_t& endLimit) const {
-    // A cell is usable when a word may pass through it without touching another.
-    const auto usable = [this, c](int32_t row, int32_t step) {
-        return grid.Inside(row, c) && grid.At(row, c).canPlaceLetter && grid.At(row, c).letter == 0 &&
-               grid.LetterAt(row, c - 1) == 0 && grid.LetterAt(row, c + 1) == 0 &&
-               grid.LetterAt(row + step, c) == 0;
-    };
-    startLimit = -1;
-    endLimit = -1;
-    if (r >= 1) {
-        for (int32_t k = 1;; ++k) {
-            if (!usable(r - k, -1)) {
-                startLimit = k - 1;
-                break;
-            }
-            if (r - k == 0) {
-                break;
-            }
-        }
-    }
-    for (int32_t i = 1; r + i < grid.NumRows(); ++i) {
-        if (!usable(r + i, 1)) {
-            endLimit = i - 1;
-            return !(startLimit != -1 && startLimit == endLimit);
-        }
-    }
-    return true;
-}
-
-bool GridBoardWorkerRuntime::Search::CanPlaceAnyWordHorizontally(int32_t r, int32_t c, int32_t& startLimit,
-                                                                 int32_t& endLimit) const {
-    const auto usable = [this, r](int32_t col, int32_t step) {
-        return grid.Inside(r, col) && grid.At(r, col).canPlaceLetter && grid.At(r, col).letter == 0 &&
-               grid.LetterAt(r - 1, col) == 0 && grid.LetterAt(r + 1, col) == 0 &&
-               grid.LetterAt(r, col + step) == 0;
-    };
-    startLimit = -1;
-    endLimit = -1;
-    if (c >= 1) {
-        for (int32_t k = 1;; ++k) {
-            if (!usable(c - k, -1)) {
-                startLimit = k - 1;
-                break;
-            }
-            if (c - k == 0) {
-                break;
-            }
-        }
-    }
-    for (int32_t i = 1; c + i < grid.NumCols(); ++i) {
-        if (!usable(c + i, 1)) {
-            endLimit = i - 1;
-            return !(startLimit != -1 && startLimit == endLimit);
-        }
-    }
-    return true;
 }
 
 const std::vector<GridWordLetter>* GridBoardWorkerRuntime::Search::LettersFor(char16_t letter) const {
@@ -431,12 +364,14 @@ void GridBoardWorkerRuntime::Search::CreateBoard() {
     for (size_t p = board.firstPlacement; p < placements.size(); ++p) {
         const Placement& placement = placements[p];
         const size_t w = p - board.firstPlacement;
-        const int32_t length = (hasBonusWord && w == 0) ? bonusWord.Length()
-                                                        : words[w - (hasBonusWord ? 1 : 0)].Length();
+        const int32_t length =
+            (hasBonusWord && w == 0) ? bonusWord.Length() : words[w - (hasBonusWord ? 1 : 0)].Length();
         minRow = std::min(minRow, placement.rowIndex);
         minCol = std::min(minCol, placement.colIndex);
-        maxRow = std::max(maxRow, placement.isVertical ? placement.rowIndex + length - 1 : placement.rowIndex);
-        maxCol = std::max(maxCol, placement.isVertical ? placement.colIndex : placement.colIndex + length - 1);
+        maxRow =
+            std::max(maxRow, placement.isVertical ? placement.rowIndex + length - 1 : placement.rowIndex);
+        maxCol =
+            std::max(maxCol, placement.isVertical ? placement.colIndex : placement.colIndex + length - 1);
     }
     for (size_t p = board.firstPlacement; p < placements.size(); ++p) {
         placements[p].rowIndex -= minRow;
@@ -491,7 +426,8 @@ Board GridBoardWorkerRuntime::Search::BuildBoard(const FoundBoard& found) const 
     for (size_t w = 0; w < count; ++w) {
         const Placement& placement = placements[found.firstPlacement + w];
         const GridWord& word = (hasBonusWord && w == 0) ? bonusWord : words[w - (hasBonusWord ? 1 : 0)];
-        board.boardWords.push_back({*word.word, placement.isVertical, placement.rowIndex, placement.colIndex});
+        board.boardWords.push_back(
+            {*word.word, placement.isVertical, placement.rowIndex, placement.colIndex});
     }
     board.letters.assign(static_cast<size_t>(board.numRows),
                          std::vector<char16_t>(static_cast<size_t>(board.numCols), char16_t{0}));

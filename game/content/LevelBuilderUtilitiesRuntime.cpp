@@ -1,8 +1,8 @@
 #include "game/content/LevelBuilderUtilitiesRuntime.h"
 
-#include <nlohmann/json.hpp>
 #include <unicode/coll.h>
 #include <unicode/locid.h>
+#include <nlohmann/json.hpp>
 
 #include <algorithm>
 #include <filesystem>
@@ -32,8 +32,8 @@ int SharedLetterCount(std::u16string_view a, std::u16string b) {
     return shared;
 }
 
-void CollectCombinations(const std::u16string& prefix, std::u16string_view rest, std::vector<std::string>& found,
-                         std::unordered_set<std::u16string>& seen) {
+void CollectCombinations(const std::u16string& prefix, std::u16string_view rest,
+                         std::vector<std::string>& found, std::unordered_set<std::u16string>& seen) {
     for (size_t i = 0; i < rest.size(); ++i) {
         std::u16string combination = prefix + rest[i];
         if (seen.insert(combination).second) found.push_back(WordText::ToUtf8(combination));
@@ -98,7 +98,9 @@ std::string LevelBuilderUtilitiesRuntime::CreateLevelFileJson(const std::string&
     return Utilities::ConvertToJsonString(root, false);
 }
 
-std::string LevelBuilderUtilitiesRuntime::GetLevelId(std::string_view json) { return engine::Md5Hex(json); }
+std::string LevelBuilderUtilitiesRuntime::GetLevelId(std::string_view json) {
+    return engine::Md5Hex(json);
+}
 
 std::vector<int> LevelBuilderUtilitiesRuntime::GetCoinIndicies(const Board& board, const BoardWord& boardWord,
                                                                const std::vector<std::string>& words,
@@ -128,7 +130,8 @@ bool LevelBuilderUtilitiesRuntime::IsWordStarred(std::string_view word, const st
     return index < starred.size() && starred[index];
 }
 
-const BoardWord* LevelBuilderUtilitiesRuntime::GetCrossingWord(const Board& board, int row, int col, bool vertical) {
+const BoardWord* LevelBuilderUtilitiesRuntime::GetCrossingWord(const Board& board, int row, int col,
+                                                               bool vertical) {
     for (const BoardWord& word : board.boardWords) {
         if (word.isVertical != vertical) continue;
         // Widened so that a corrupt board cannot overflow the bounds.
@@ -153,13 +156,15 @@ std::vector<std::string> LevelBuilderUtilitiesRuntime::GetLetterCombinations(std
     std::vector<std::string> found;
     std::unordered_set<std::u16string> seen;
     for (size_t i = 0; i < units.size(); ++i) {
-        CollectCombinations(std::u16string(1, units[i]), std::u16string_view(units).substr(i + 1), found, seen);
+        CollectCombinations(std::u16string(1, units[i]), std::u16string_view(units).substr(i + 1), found,
+                            seen);
     }
     return found;
 }
 
 std::vector<RankedWord> LevelBuilderUtilitiesRuntime::GetWordsThatFit(
-    std::string_view letters, int length, const std::unordered_map<std::string, std::vector<RankedWord>>& wordsByKey,
+    std::string_view letters, int length,
+    const std::unordered_map<std::string, std::vector<RankedWord>>& wordsByKey,
     const std::unordered_map<int, std::vector<RankedWord>>& wordsByLength) {
     std::vector<RankedWord> result;
     for (const std::string& key : GetLetterCombinations(SortAlphabetically(letters))) {
@@ -173,7 +178,8 @@ std::vector<RankedWord> LevelBuilderUtilitiesRuntime::GetWordsThatFit(
         if (it == wordsByLength.end()) continue;
         const int minimumShared = letterCount + k - length;
         for (const RankedWord& candidate : it->second) {
-            if (minimumShared <= 0 || SharedLetterCount(units, WordText::ToUtf16(candidate.word)) >= minimumShared) {
+            if (minimumShared <= 0 ||
+                SharedLetterCount(units, WordText::ToUtf16(candidate.word)) >= minimumShared) {
                 result.push_back(candidate);
             }
         }
@@ -192,15 +198,14 @@ int LevelBuilderUtilitiesRuntime::SortByLength(std::string_view a, std::string_v
     }();
     if (collator == nullptr) return ua.compare(ub) < 0 ? -1 : (ua == ub ? 0 : 1);
     UErrorCode status = U_ZERO_ERROR;
-    const UCollationResult order = collator->compare(reinterpret_cast<const UChar*>(ua.data()),
-                                                     static_cast<int32_t>(ua.size()),
-                                                     reinterpret_cast<const UChar*>(ub.data()),
-                                                     static_cast<int32_t>(ub.size()), status);
+    const UCollationResult order =
+        collator->compare(reinterpret_cast<const UChar*>(ua.data()), static_cast<int32_t>(ua.size()),
+                          reinterpret_cast<const UChar*>(ub.data()), static_cast<int32_t>(ub.size()), status);
     return order == UCOL_LESS ? -1 : (order == UCOL_EQUAL ? 0 : 1);
 }
 
-std::string LevelBuilderUtilitiesRuntime::GetUniqueBatchFileName(const std::string& folder, const std::string& prefix,
-                                                                 int startNumber) {
+std::string LevelBuilderUtilitiesRuntime::GetUniqueBatchFileName(const std::string& folder,
+                                                                 const std::string& prefix, int startNumber) {
     for (int64_t n = startNumber;; ++n) {
         std::string path = folder + "/" + prefix + std::to_string(n) + ".json";
         std::error_code error;

@@ -28,12 +28,14 @@ public:
     /// no board, gives a list level. Missing starred flags count as not starred.
     static std::string CreateLevelFileJson(const std::string& letters, int boardType, const Board* board,
                                            const std::vector<std::string>& choosenWords,
-                                           const std::vector<bool>& starredChoosenWords, std::string& levelId);
+                                           const std::vector<bool>& starredChoosenWords,
+                                           std::string& levelId);
     /// 32 lower-case hexadecimal digits of the MD5 of the text's UTF-8 bytes.
     static std::string GetLevelId(std::string_view json);
     /// Ascending positions of the word's letters that carry a coin.
     static std::vector<int> GetCoinIndicies(const Board& board, const BoardWord& boardWord,
-                                            const std::vector<std::string>& words, const std::vector<bool>& starred);
+                                            const std::vector<std::string>& words,
+                                            const std::vector<bool>& starred);
     /// Whether the first entry of words equal to word is flagged.
     static bool IsWordStarred(std::string_view word, const std::vector<std::string>& words,
                               const std::vector<bool>& starred);
@@ -53,7 +55,8 @@ public:
     /// Shorter before longer, then the root collation order; negative, zero or positive.
     static int SortByLength(std::string_view a, std::string_view b);
     /// First "{folder}/{prefix}{n}.json" for n from startNumber that names no existing file.
-    static std::string GetUniqueBatchFileName(const std::string& folder, const std::string& prefix, int startNumber);
+    static std::string GetUniqueBatchFileName(const std::string& folder, const std::string& prefix,
+                                              int startNumber);
 };
 
 }  // namespace Glyphor

@@ -25,7 +25,8 @@ int32_t WrapAdd(int32_t a, int32_t b) {
 }  // namespace
 
 SubtractiveRandom::SubtractiveRandom(int32_t seed) {
-    const int32_t magnitude = seed == std::numeric_limits<int32_t>::min() ? kModulus : (seed < 0 ? -seed : seed);
+    const int32_t magnitude =
+        seed == std::numeric_limits<int32_t>::min() ? kModulus : (seed < 0 ? -seed : seed);
     int32_t mj = WrapSub(kSeedBase, magnitude);
     state[55] = mj;
     int32_t mk = 1;

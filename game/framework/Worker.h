@@ -27,7 +27,8 @@ public:
     void Stop();
     /// Runs the job on the calling thread (the entry given to a new thread):
     /// Begin, then steps until stopped. An exception from a step passes on
-    /// after the worker is marked stopped.
+    /// after the worker is marked stopped, so a thread running it must catch it
+    /// or the process terminates.
     void Run();
     /// Runs the job on the calling thread from a seed; returns when it has ended.
     void RunWithSeed(int seed);

@@ -27,7 +27,8 @@ TEST(CSVLevelParserParse, LinesAndFields) {
         {"", {{}}},
         {",, ,\t\n\r\nx", {{}, {}, {"x"}}},
         // Non-ASCII fields: Unicode white space trimmed, lower-cased with root rules.
-        {"\xc3\x89T\xc3\x89\xc2\xa0,\xe2\x80\x83\xce\xa3\xce\x9f\xce\xa6", {{"\xc3\xa9t\xc3\xa9", "\xcf\x83\xce\xbf\xcf\x86"}}},
+        {"\xc3\x89T\xc3\x89\xc2\xa0,\xe2\x80\x83\xce\xa3\xce\x9f\xce\xa6",
+         {{"\xc3\xa9t\xc3\xa9", "\xcf\x83\xce\xbf\xcf\x86"}}},
         {"K\xc3\x96PEK , I", {{"k\xc3\xb6pek", "i"}}},
     };
     for (const auto& c : cases) EXPECT_EQ(CSVLevelParser::ParseFile(c.text), c.levels) << c.text;
@@ -99,7 +100,8 @@ TEST(CSVLevelParserParse, PreferredRatio) {
         int32_t width;
         float ratio;
     };
-    for (const Case& c : {Case{1, 1, 1.0f}, Case{3, 2, 1.5f}, Case{0, 2, 0.0f}, Case{2, 0, 0.0f}, Case{1, 3, 1.0f / 3.0f}}) {
+    for (const Case& c :
+         {Case{1, 1, 1.0f}, Case{3, 2, 1.5f}, Case{0, 2, 0.0f}, Case{2, 0, 0.0f}, Case{1, 3, 1.0f / 3.0f}}) {
         CSVLevelParser parser;
         parser.preferredBoardHeightRatio = c.height;
         parser.preferredBoardWidthRatio = c.width;

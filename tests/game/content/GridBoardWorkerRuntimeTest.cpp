@@ -8,14 +8,19 @@
 #include <vector>
 
 #include "engine/core/Log.h"
+#include "engine/data/Md5.h"
 
 namespace {
 
 using Glyphor::Board;
 using Glyphor::GridBoardWorkerRuntime;
 
-std::u16string U16(const std::string& ascii) { return {ascii.begin(), ascii.end()}; }
-std::string Ascii(const std::u16string& text) { return {text.begin(), text.end()}; }
+std::u16string U16(const std::string& ascii) {
+    return {ascii.begin(), ascii.end()};
+}
+std::string Ascii(const std::u16string& text) {
+    return {text.begin(), text.end()};
+}
 
 struct Input {
     std::vector<std::string> words;
@@ -42,8 +47,8 @@ std::optional<Board> Generate(const Input& input) {
 std::string Describe(const Board& board) {
     std::string text = std::to_string(board.numRows) + "x" + std::to_string(board.numCols);
     for (const auto& word : board.boardWords) {
-        text += " " + Ascii(word.word) + (word.isVertical ? " V" : " H") + std::to_string(word.rowIndex) + "," +
-                std::to_string(word.colIndex);
+        text += " " + Ascii(word.word) + (word.isVertical ? " V" : " H") + std::to_string(word.rowIndex) +
+                "," + std::to_string(word.colIndex);
     }
     return text;
 }
@@ -57,7 +62,8 @@ struct Cell {
 std::vector<Cell> CellsOf(const Glyphor::BoardWord& word) {
     std::vector<Cell> cells;
     for (int i = 0; i < static_cast<int>(word.word.size()); ++i) {
-        cells.push_back(word.isVertical ? Cell{word.rowIndex + i, word.colIndex} : Cell{word.rowIndex, word.colIndex + i});
+        cells.push_back(word.isVertical ? Cell{word.rowIndex + i, word.colIndex}
+                                        : Cell{word.rowIndex, word.colIndex + i});
     }
     return cells;
 }
@@ -124,16 +130,16 @@ void ExpectSoundBoard(const Board& board, const Input& input) {
                     run += at(end++);
                 }
                 if (run.size() >= 2) {
-                    runs.insert(Ascii(run) + (vertical ? " V" : " H") + std::to_string(vertical ? i : o) + "," +
-                                std::to_string(vertical ? o : i));
+                    runs.insert(Ascii(run) + (vertical ? " V" : " H") + std::to_string(vertical ? i : o) +
+                                "," + std::to_string(vertical ? o : i));
                 }
             }
         }
     }
     for (const auto& word : board.boardWords) {
         if (word.word.size() >= 2) {
-            placed.insert(Ascii(word.word) + (word.isVertical ? " V" : " H") + std::to_string(word.rowIndex) + "," +
-                          std::to_string(word.colIndex));
+            placed.insert(Ascii(word.word) + (word.isVertical ? " V" : " H") + std::to_string(word.rowIndex) +
+                          "," + std::to_string(word.colIndex));
         }
     }
     EXPECT_EQ(runs, placed);
@@ -271,6 +277,45 @@ TEST(GridBoardWorkerRuntime, RepeatedLetterCrossesAtEitherOccurrence) {
         crossings.insert(base.isVertical ? other.rowIndex - base.rowIndex : other.colIndex - base.colIndex);
     }
     EXPECT_EQ(crossings, (std::set<int>{0, 4}));
+}
+
+// Level ids hash these boards: any change to the search, its draws or its
+// tie-breaks shows up here first.
+TEST(GridBoardWorkerRuntime, TypicalLinesKeepTheirBoards) {
+    const std::vector<std::string> stone{"stone", "notes", "tone", "one", "nest"};
+    const std::vector<std::string> garden{"garden", "danger", "range", "anger",
+                                          "dear",   "read",   "grand", "drag"};
+    const std::vector<std::string> planet{"plan", "lane", "neat", "ant"};
+    const std::vector<std::string> mother{"mother", "other", "throe", "term", "home", "more", "hot"};
+    struct Case {
+        Input input;
+        std::string board;
+    };
+    const Case cases[] = {
+        {{stone, "", 1.0f, 0}, "6x6 stone H3,1 notes V0,5 tone V2,3 one H1,0 nest V1,1"},
+        {{stone, "", 1.0f, 1}, "5x8 stone V0,4 notes H0,0 tone H1,4 one H4,2 nest V0,0"},
+        {{garden, "", 1.0f, 0},
+         "9x9 garden V3,4 danger H1,1 range H7,0 anger H5,0 dear V0,5 read V0,8 grand H3,4 drag H6,4"},
+        {{planet, "planet", 1.0f, 0}, "6x6 planet H0,0 plan V2,1 lane H3,1 neat V2,4 ant H5,0"},
+        {{planet, "planet", 1.0f, 1}, "6x6 planet H0,0 plan V2,2 lane H3,2 neat V2,5 ant H5,1"},
+        {{mother, "", 1.0f, 1},
+         "7x8 mother V1,3 other H2,3 throe H6,1 term H1,0 home H4,3 more V0,7 hot H3,1"},
+    };
+    for (const Case& c : cases) {
+        const std::optional<Board> board = Generate(c.input);
+        ASSERT_TRUE(board.has_value());
+        EXPECT_EQ(Describe(*board), c.board);
+    }
+
+    std::string all;
+    for (const auto* words : {&stone, &garden, &planet, &mother}) {
+        for (int seed = 0; seed < 50; ++seed) {
+            const std::optional<Board> board =
+                Generate({*words, words == &planet ? "planet" : "", 1.0f, seed});
+            all += (board ? Describe(*board) : "none") + "\n";
+        }
+    }
+    EXPECT_EQ(engine::Md5Hex(all), "e2c13cb9a8aca5751ddf11a16663b5f3");
 }
 
 }  // namespace

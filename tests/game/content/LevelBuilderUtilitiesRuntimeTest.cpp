@@ -64,7 +64,8 @@ TEST(LevelBuilderUtilitiesRuntime, GetLetters) {
         // Ordinal UTF-16 order: a < e < z < \u00e9 < \u03b1.
         {{"\xc3\xa9t\xc3\xa9", "\xce\xb1z"}, "tz\xc3\xa9\xc3\xa9\xce\xb1"},
     };
-    for (const auto& c : cases) EXPECT_EQ(LevelBuilderUtilitiesRuntime::GetLetters(c.words), c.letters) << c.letters;
+    for (const auto& c : cases)
+        EXPECT_EQ(LevelBuilderUtilitiesRuntime::GetLetters(c.words), c.letters) << c.letters;
 }
 
 TEST(LevelBuilderUtilitiesRuntime, StarredBonusWordCarriesEveryCoin) {
@@ -75,15 +76,15 @@ TEST(LevelBuilderUtilitiesRuntime, StarredBonusWordCarriesEveryCoin) {
     board.boardWords = {{u"sun", false, 0, 0}, {u"tea", true, 2, 1}, {u"eat", false, 3, 0}};
     const std::vector<std::string> words = {"sun", "tea", "eat"};
     std::string id;
-    const Json level = Json::parse(
-        LevelBuilderUtilitiesRuntime::CreateLevelFileJson("aenstu", 0, &board, words, {true, false, false}, id));
+    const Json level = Json::parse(LevelBuilderUtilitiesRuntime::CreateLevelFileJson(
+        "aenstu", 0, &board, words, {true, false, false}, id));
     EXPECT_EQ(level["words"][0]["coinIndices"], Json::array({0, 1, 2}));
     EXPECT_EQ(level["words"][0]["awardCoins"], true);
     EXPECT_EQ(level["words"][1]["coinIndices"], Json::array());
     EXPECT_EQ(level["words"][2]["coinIndices"], Json::array());
 
-    const Json crossed = Json::parse(
-        LevelBuilderUtilitiesRuntime::CreateLevelFileJson("aenstu", 0, &board, words, {false, true, false}, id));
+    const Json crossed = Json::parse(LevelBuilderUtilitiesRuntime::CreateLevelFileJson(
+        "aenstu", 0, &board, words, {false, true, false}, id));
     EXPECT_EQ(crossed["words"][1]["coinIndices"], Json::array({0, 1, 2}));
     EXPECT_EQ(crossed["words"][2]["coinIndices"], Json::array({1}));  // the e of eat lies on tea
     EXPECT_EQ(crossed["words"][2]["awardCoins"], false);
@@ -91,8 +92,8 @@ TEST(LevelBuilderUtilitiesRuntime, StarredBonusWordCarriesEveryCoin) {
 
 TEST(LevelBuilderUtilitiesRuntime, ListLevelsAndOtherShapes) {
     std::string id;
-    const std::string list =
-        LevelBuilderUtilitiesRuntime::CreateLevelFileJson("act", 1, nullptr, {"cat", "act"}, {true, false}, id);
+    const std::string list = LevelBuilderUtilitiesRuntime::CreateLevelFileJson(
+        "act", 1, nullptr, {"cat", "act"}, {true, false}, id);
     EXPECT_EQ(list, R"({"type":1,"letters":"act","words":[{"word":"cat","awardCoins":true},)"
                     R"({"word":"act","awardCoins":false}],"id":")" +
                         id + R"("})");
@@ -105,7 +106,8 @@ TEST(LevelBuilderUtilitiesRuntime, ListLevelsAndOtherShapes) {
     const std::string listWithBoard =
         LevelBuilderUtilitiesRuntime::CreateLevelFileJson("act", 1, &board, {"cat"}, {}, boardId);
     EXPECT_EQ(listWithBoard,
-              R"({"type":1,"letters":"act","words":[{"word":"cat","awardCoins":false}],"id":")" + boardId + R"("})");
+              R"({"type":1,"letters":"act","words":[{"word":"cat","awardCoins":false}],"id":")" + boardId +
+                  R"("})");
 
     const std::string empty = LevelBuilderUtilitiesRuntime::CreateLevelFileJson("", 1, nullptr, {}, {}, id);
     EXPECT_EQ(empty, R"({"type":1,"letters":"","words":[],"id":")" + id + R"("})");
@@ -115,13 +117,16 @@ TEST(LevelBuilderUtilitiesRuntime, ListLevelsAndOtherShapes) {
     std::swap(swapped.boardWords[0], swapped.boardWords[1]);
     std::string swappedId;
     LevelBuilderUtilitiesRuntime::CreateLevelFileJson("acrt", 0, &board, {"cat", "art"}, {false, false}, id);
-    LevelBuilderUtilitiesRuntime::CreateLevelFileJson("acrt", 0, &swapped, {"cat", "art"}, {false, false}, swappedId);
+    LevelBuilderUtilitiesRuntime::CreateLevelFileJson("acrt", 0, &swapped, {"cat", "art"}, {false, false},
+                                                      swappedId);
     EXPECT_NE(id, swappedId);
 }
 
 TEST(LevelBuilderUtilitiesRuntime, StarsFollowTheFirstEqualWordAndCrossingsTheOrientation) {
-    EXPECT_TRUE(LevelBuilderUtilitiesRuntime::IsWordStarred("cat", {"cat", "dog", "cat"}, {true, false, false}));
-    EXPECT_FALSE(LevelBuilderUtilitiesRuntime::IsWordStarred("cat", {"cat", "dog", "cat"}, {false, false, true}));
+    EXPECT_TRUE(
+        LevelBuilderUtilitiesRuntime::IsWordStarred("cat", {"cat", "dog", "cat"}, {true, false, false}));
+    EXPECT_FALSE(
+        LevelBuilderUtilitiesRuntime::IsWordStarred("cat", {"cat", "dog", "cat"}, {false, false, true}));
     EXPECT_FALSE(LevelBuilderUtilitiesRuntime::IsWordStarred("cow", {"cat"}, {true}));
 
     const Board board = CatArtBoard();
@@ -136,7 +141,8 @@ TEST(LevelBuilderUtilitiesRuntime, WordPicker) {
     EXPECT_EQ(LevelBuilderUtilitiesRuntime::SortAlphabetically("tca"), "act");
     EXPECT_EQ(LevelBuilderUtilitiesRuntime::GetLetterCombinations("abc"),
               (std::vector<std::string>{"ab", "abc", "ac", "bc"}));
-    EXPECT_EQ(LevelBuilderUtilitiesRuntime::GetLetterCombinations("aab"), (std::vector<std::string>{"aa", "aab", "ab"}));
+    EXPECT_EQ(LevelBuilderUtilitiesRuntime::GetLetterCombinations("aab"),
+              (std::vector<std::string>{"aa", "aab", "ab"}));
 
     const std::unordered_map<std::string, std::vector<Glyphor::RankedWord>> byKey = {
         {"act", {{"cat", 1}, {"act", 2}}}, {"at", {{"at", 3}}}, {"ot", {{"to", 4}}}};
@@ -166,7 +172,8 @@ TEST(LevelBuilderUtilitiesRuntime, WordPicker) {
 }
 
 TEST(LevelBuilderUtilitiesRuntime, UniqueBatchFileNameSkipsExistingFiles) {
-    const auto folder = std::filesystem::temp_directory_path() / ("glyphor-batch-" + std::to_string(::getpid()));
+    const auto folder =
+        std::filesystem::temp_directory_path() / ("glyphor-batch-" + std::to_string(::getpid()));
     std::filesystem::create_directories(folder);
     std::ofstream(folder / "lvl3.json") << "{}";
     std::ofstream(folder / "lvl4.json") << "{}";

@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
 
+#include <fstream>
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -96,7 +98,8 @@ TEST(LevelRoad, OutOfRangeAndWordlessLevelsGiveNoText) {
     for (int n : {0, -1, -2147483647 - 1, 8, 2147483647}) {
         EXPECT_EQ(parser.GetLevelFromFileIndex(n, FileGameMode::CHAPTER), "") << n;
     }
-    EXPECT_EQ(parser.GetLevelFromFileIndex(1, FileGameMode::DAILYCHALLENGE), "");  // the daily file has one empty level
+    EXPECT_EQ(parser.GetLevelFromFileIndex(1, FileGameMode::DAILYCHALLENGE),
+              "");  // the daily file has one empty level
     for (int n : {2, 6}) {
         engine::LogCapture log;
         EXPECT_EQ(parser.GetLevelFromFileIndex(n, FileGameMode::CHAPTER), "") << n;
@@ -159,6 +162,24 @@ TEST(LevelRoad, OriginalRunHasNoFallback) {
     ASSERT_TRUE(attempt.has_value());
     EXPECT_EQ(attempt->letters, "enost");
     EXPECT_EQ(attempt->board.boardWords.size(), 2u);
+}
+
+// Level ids key the players' stored progress: any change to the word-list parsing, the board
+// generator or the JSON text shows here. Change these only on purpose, knowing progress is lost.
+TEST(LevelRoad, SampleLevelIdsAreStable) {
+    std::ifstream file(std::string(GLYPHOR_SOURCE_DIR) + "/assets/Samples/CHAPTERS_SAMPLE", std::ios::binary);
+    std::stringstream text;
+    text << file.rdbuf();
+    CSVLevelParser parser = ParserWith(text.str());
+    std::string ids;
+    for (int n = 1; n <= 30; ++n) {
+        const std::string level = parser.GetLevelFromFileIndex(n, FileGameMode::CHAPTER);
+        ids += (n > 1 ? "," : "") + Json::parse(level)["id"].get<std::string>();
+    }
+    EXPECT_EQ(ids.substr(0, 32), "28ae2a04efc6244806af843df0f7a970");        // level 1
+    EXPECT_EQ(ids.substr(5 * 33, 32), "6875656744bc71faedaf3bb269a26166");   // level 6, a bonus level
+    EXPECT_EQ(ids.substr(29 * 33, 32), "664b0f3e73c9629ff840b80813a422a1");  // level 30, after the fallback
+    EXPECT_EQ(engine::Md5Hex(ids), "7ebacd38ebb40e381645b7c0f1a60e02");      // all 30
 }
 
 }  // namespace

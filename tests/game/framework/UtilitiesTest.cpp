@@ -20,7 +20,8 @@ Json Sample() {
 }
 
 TEST(ConvertToJsonString, WritesCompactTextInInsertionOrder) {
-    EXPECT_EQ(Glyphor::Utilities::ConvertToJsonString(Sample(), false), R"({"a":1,"b":[2,3],"c":"x","d":true})");
+    EXPECT_EQ(Glyphor::Utilities::ConvertToJsonString(Sample(), false),
+              R"({"a":1,"b":[2,3],"c":"x","d":true})");
     EXPECT_EQ(Glyphor::Utilities::ConvertToJsonString(Sample(), true),
               R"({\"a\":1,\"b\":[2,3],\"c\":\"x\",\"d\":true})");
 }
@@ -63,8 +64,10 @@ TEST(ConvertToJsonString, KeysKeepTheirFirstPlace) {
 TEST(ConvertToJsonString, BothCopiesWriteTheSameBytes) {
     Json tree = Sample();
     tree["e"] = Json::array({Sample(), "y"});
-    EXPECT_EQ(zentu::Utilities::ConvertToJsonString(tree, false), Glyphor::Utilities::ConvertToJsonString(tree, false));
-    EXPECT_EQ(zentu::Utilities::ConvertToJsonString(tree, true), Glyphor::Utilities::ConvertToJsonString(tree, true));
+    EXPECT_EQ(zentu::Utilities::ConvertToJsonString(tree, false),
+              Glyphor::Utilities::ConvertToJsonString(tree, false));
+    EXPECT_EQ(zentu::Utilities::ConvertToJsonString(tree, true),
+              Glyphor::Utilities::ConvertToJsonString(tree, true));
 }
 
 TEST(ConvertToJsonString, RefusesNullAnywhere) {

@@ -1,0 +1,104 @@
+#include "game/content/GridBoardGrid.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+namespace {
+
+using Glyphor::GridBoardGrid;
+
+// A grid drawn as rows of text: a letter is a placed letter, '.' an empty cell,
+// '#' a cell reserved (not placeable). `transpose` swaps rows and columns.
+GridBoardGrid Build(const std::vector<std::string>& rows, bool transpose) {
+    GridBoardGrid grid;
+    const int height = static_cast<int>(rows.size());
+    const int width = static_cast<int>(rows[0].size());
+    const int numRows = transpose ? width : height;
+    const int numCols = transpose ? height : width;
+    while (grid.NumRows() < numRows) {
+        grid.AddRow(false);
+    }
+    while (grid.NumCols() < numCols) {
+        grid.AddCol(false);
+    }
+    for (int r = 0; r < height; ++r) {
+        for (int c = 0; c < width; ++c) {
+            const char ch = rows[static_cast<size_t>(r)][static_cast<size_t>(c)];
+            const int gr = transpose ? c : r;
+            const int gc = transpose ? r : c;
+            if (ch == '#') {
+                grid.At(gr, gc).canPlaceLetter = false;
+            } else if (ch != '.') {
+                grid.PlaceLetter(static_cast<char16_t>(ch), gr, gc);
+            }
+        }
+    }
+    return grid;
+}
+
+TEST(GridBoardGrid, FreeRunLimitsThroughACell) {
+    struct Case {
+        const char* name;
+        std::vector<std::string> rows;  // drawn for the vertical test
+        int r;
+        int c;
+        bool fits;
+        int startLimit;
+        int endLimit;
+    };
+    const Case cases[] = {
+        {"open to both edges", {"..", "a.", "..", ".."}, 1, 0, true, -1, -1},
+        {"top row scans only down", {"a.", "..", ".."}, 0, 0, true, -1, -1},
+        {"letter two above", {"b", ".", "a", ".", "."}, 2, 0, true, 0, -1},
+        {"no room either way", {"b", ".", "a", ".", "c"}, 2, 0, false, 0, 0},
+        {"equal set limits refuse", {"b", ".", ".", ".", "a", ".", ".", ".", "c"}, 4, 0, false, 2, 2},
+        {"unequal limits pass", {"b", ".", ".", ".", "a", ".", ".", "c"}, 4, 0, true, 2, 1},
+        {"diagonal neighbour below", {"..", "a.", ".b", ".."}, 1, 0, true, -1, 0},
+        {"side neighbour above", {".b", "..", "a.", ".."}, 2, 0, true, 1, -1},
+        {"reserved cell above", {"#", "a", "."}, 1, 0, true, 0, -1},
+        {"reserved cell below stops the run", {".", "a", ".", "#"}, 1, 0, true, -1, 1},
+    };
+    for (const Case& c : cases) {
+        for (const bool vertical : {true, false}) {
+            SCOPED_TRACE(std::string(c.name) + (vertical ? " (vertical)" : " (horizontal)"));
+            const GridBoardGrid grid = Build(c.rows, !vertical);
+            int startLimit = 7;
+            int endLimit = 7;
+            const bool fits = vertical ? grid.CanPlaceAnyWordVertically(c.r, c.c, startLimit, endLimit)
+                                       : grid.CanPlaceAnyWordHorizontally(c.c, c.r, startLimit, endLimit);
+            EXPECT_EQ(fits, c.fits);
+            if (c.fits || c.startLimit == c.endLimit) {
+                EXPECT_EQ(startLimit, c.startLimit);
+                EXPECT_EQ(endLimit, c.endLimit);
+            }
+        }
+    }
+}
+
+TEST(GridBoardGrid, CellsKeepTheirIdentityWhenTheGridGrowsBeforeThem) {
+    GridBoardGrid grid;
+    EXPECT_EQ(grid.PlaceLetter(u'a', 0, 0), 1);
+    EXPECT_EQ(grid.PlaceLetter(u'b', 0, 2), 1);  // grows two columns at the end
+    EXPECT_EQ(grid.PlaceLetter(u'x', 0, 0), 0);  // occupied: nothing changes
+    grid.AddRow(true);
+    grid.AddCol(true);
+    EXPECT_EQ(grid.NumRows(), 2);
+    EXPECT_EQ(grid.NumCols(), 4);
+    EXPECT_EQ(grid.LetterAt(1, 1), u'a');
+    EXPECT_EQ(grid.LetterAt(1, 3), u'b');
+    EXPECT_EQ(grid.LetterAt(1, 4), 0);
+    EXPECT_EQ(grid.LetterAt(-1, 0), 0);
+
+    grid.At(1, 3).canPlaceLetter = false;
+    grid.ClearPlacedLetters(1);  // newest first: b, found through its offsets
+    EXPECT_EQ(grid.LetterAt(1, 3), 0);
+    EXPECT_TRUE(grid.At(1, 3).canPlaceLetter);
+    EXPECT_EQ(grid.LetterAt(1, 1), u'a');
+    ASSERT_EQ(grid.PlacedLetters().size(), 1u);
+    EXPECT_EQ(grid.PlacedLetters()[0].row, 0);
+    EXPECT_EQ(grid.PlacedLetters()[0].col, 0);
+}
+
+}  // namespace
