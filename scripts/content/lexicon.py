@@ -51,6 +51,7 @@ arse bugger crap crappy damn damned dammit fart farts hell hells piss pissed
 poop turd pee peed sperm condom scrotum testes testicle
 chink chinks coolie coolies dyke dykes gook gooks homo homos jap japs kraut krauts
 retard retards spaz wop wops wench wenches harlot hos tush
+buttock buttocks breast breasts naked hellish suicide gays gayer gayest lesbian
 """.split()
 
 # Subtitle tokenising splits "don't" into "don" and "t", which inflates these.
