@@ -39,6 +39,7 @@ WHEEL_MIN_COUNT = 15      # and for a wheel word, which the player must find
 MIN_WORDS = {3: 3, 4: 3, 5: 4, 6: 5, 7: 6}
 MAX_WORDS = {3: 3, 4: 4, 5: 6, 6: 7, 7: 8}
 LATE_MIN_WORDS, LATE_MAX_WORDS = 7, 10
+RARITY_SPREAD = 1.6       # how far the rarest wheels of a length reach into the next length
 # Valid, common in speech, but read as fragments or abbreviations on a board;
 # they still count as extra words.
 ODD_SHORT = set("""
@@ -168,16 +169,26 @@ def build(lex, checked):
         daily_pool[L] = [group[int(i * step)] for i in range(DAILY_LEVELS // 2)]
     daily_keys = {w.key for L in daily_pool for w in daily_pool[L]}
 
-    chapter = []
+    # A wheel of rare words is harder than a longer wheel of common ones, so the
+    # lengths overlap: a wheel's difficulty is its length plus its rarity
+    # within that length.
     groups = collections.OrderedDict()
     for wh in ordered:
         if wh.key not in daily_keys:
             groups.setdefault(len(wh.key), []).append(wh)
+    scored = []
     for L, group in groups.items():
         for i, wh in enumerate(group):
-            count = min(wh.capacity(), ramp(MIN_WORDS[L], MAX_WORDS[L], i, len(group)))
-            chapter.append((wh, count))
-    chapter = chapter[:WORLD_LEVELS]
+            scored.append((L + RARITY_SPREAD * i / len(group), wh.key, wh))
+    scored.sort(key=lambda s: (s[0], s[1]))
+    chapter = []
+    for i, (_, _, wh) in enumerate(scored[:WORLD_LEVELS]):
+        L = len(wh.key)
+        # more words soon after the start, fewer new ones per level later
+        lo, hi = MIN_WORDS[3], MAX_WORDS[MAX_LEN]
+        target = lo + int((hi - lo + 1) * (i / len(scored)) ** 0.6)
+        count = min(wh.capacity(), max(MIN_WORDS[L], min(MAX_WORDS[L], target)))
+        chapter.append((wh, count))
     distinct = len(chapter)
 
     # the rest of the world: long wheels again, with other words
