@@ -7,12 +7,12 @@
 #include <limits>
 #include <system_error>
 
-#include <fcntl.h>
 #include <unistd.h>
 
 #include <nlohmann/json.hpp>
 
 #include "engine/core/Log.h"
+#include "engine/data/AtomicFile.h"
 
 namespace engine {
 namespace {
@@ -129,54 +129,14 @@ SaveStatus FromErrno(int error) {
     }
 }
 
-// Writes `text` to a temporary file, flushes it to the device and renames it over `path`, so a
-// crash leaves either the old or the new file whole. The old file is first linked (or copied) to
-// `backup`, so the previous good copy survives the replacement.
-SaveStatus WriteAtomic(const std::filesystem::path& path, const std::string& text,
-                       const std::filesystem::path& backup) {
-    std::filesystem::path temp = path;
-    temp += ".tmp";
-    int fd = ::open(temp.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
-    if (fd < 0) return FromErrno(errno) == SaveStatus::Permission ? SaveStatus::Permission : SaveStatus::IoError;
-    const char* data = text.data();
-    std::size_t left = text.size();
-    while (left > 0) {
-        ssize_t written = ::write(fd, data, left);
-        if (written < 0) {
-            if (errno == EINTR) continue;
-            int error = errno;
-            ::close(fd);
-            ::unlink(temp.c_str());
-            return FromErrno(error) == SaveStatus::Permission ? SaveStatus::Permission : SaveStatus::IoError;
-        }
-        data += written;
-        left -= static_cast<std::size_t>(written);
+// AtomicFile reports only success; the folder's write permission tells a refusal from a disk fault.
+SaveStatus WriteFailure(const std::filesystem::path& path) {
+    std::filesystem::path folder = path.parent_path();
+    if (folder.empty()) folder = ".";
+    if (::access(folder.c_str(), W_OK) != 0 && FromErrno(errno) == SaveStatus::Permission) {
+        return SaveStatus::Permission;
     }
-    if (::fsync(fd) != 0 || ::close(fd) != 0) {
-        ::unlink(temp.c_str());
-        return SaveStatus::IoError;
-    }
-    std::error_code ec;
-    if (std::filesystem::is_regular_file(path, ec)) {
-        std::filesystem::path backupTemp = backup;
-        backupTemp += ".tmp";
-        std::filesystem::remove(backupTemp, ec);
-        std::filesystem::create_hard_link(path, backupTemp, ec);
-        if (ec) std::filesystem::copy_file(path, backupTemp, std::filesystem::copy_options::overwrite_existing, ec);
-        if (!ec) std::filesystem::rename(backupTemp, backup, ec);
-        if (ec) Log::Warning("[SaveFile] Could not keep a backup of " + path.string() + ": " + ec.message());
-    }
-    if (::rename(temp.c_str(), path.c_str()) != 0) {
-        int error = errno;
-        ::unlink(temp.c_str());
-        return FromErrno(error) == SaveStatus::Permission ? SaveStatus::Permission : SaveStatus::IoError;
-    }
-    int dir = ::open(path.parent_path().empty() ? "." : path.parent_path().c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-    if (dir >= 0) {
-        ::fsync(dir);
-        ::close(dir);
-    }
-    return SaveStatus::Ok;
+    return SaveStatus::IoError;
 }
 
 std::string_view StatusText(SaveStatus status) {
@@ -239,17 +199,10 @@ std::optional<SaveFile::Entries> SaveFile::Parse(std::string_view text) {
 }
 
 SaveStatus SaveFile::ReadEntries(const std::filesystem::path& path, Entries& out) const {
-    std::FILE* handle = std::fopen(path.c_str(), "rb");
-    if (handle == nullptr) return FromErrno(errno);
-    std::string text;
-    char buffer[8192];
-    std::size_t count = 0;
-    while ((count = std::fread(buffer, 1, sizeof buffer, handle)) > 0) text.append(buffer, count);
-    bool failed = std::ferror(handle) != 0;
-    int error = errno;
-    std::fclose(handle);
-    if (failed) return FromErrno(error) == SaveStatus::Permission ? SaveStatus::Permission : SaveStatus::IoError;
-    auto entries = Parse(text);
+    FileText file = AtomicFile::Read(path);
+    if (file.Missing()) return SaveStatus::Missing;
+    if (!file.Ok()) return SaveStatus::IoError;
+    auto entries = Parse(file.text);
     if (!entries) return SaveStatus::Corrupt;
     out = std::move(*entries);
     return SaveStatus::Ok;
@@ -263,18 +216,10 @@ SaveStatus SaveFile::Load(std::string_view file) {
 }
 
 bool SaveFile::SetAside(std::string_view file) {
-    const std::filesystem::path path = PathOf(file);
-    for (int n = 1; n < 1000; ++n) {
-        std::filesystem::path aside = path;
-        aside += ".unreadable-" + std::to_string(n);
-        std::error_code ec;
-        if (std::filesystem::exists(aside, ec)) continue;
-        std::filesystem::rename(path, aside, ec);
-        if (ec) break;
-        Log::Error("[SaveFile] Kept the unreadable file as " + aside.string());
-        return true;
-    }
-    return false;
+    auto aside = AtomicFile::KeepAside(PathOf(file), "unreadable");
+    if (!aside) return false;
+    Log::Error("[SaveFile] Kept the unreadable file as " + aside->string());
+    return true;
 }
 
 SaveOpenResult SaveFile::Open(std::string_view file) {
@@ -307,15 +252,23 @@ SaveOpenResult SaveFile::Open(std::string_view file) {
 
 SaveStatus SaveFile::WriteText(std::string_view file, const std::string& text) {
     if (writeBlocked_.count(file) != 0) {
-        Log::Error("[SaveFile] Not writing " + std::string(file) + ": its unreadable copy is still in place");
+        Log::Error("[SaveFile] Not writing " + std::string(file) + ": its unreadable copy could not be kept");
         return SaveStatus::IoError;
     }
     std::error_code ec;
     std::filesystem::create_directories(folder_, ec);
     const std::filesystem::path path = PathOf(file);
-    std::filesystem::path backup = path;
-    backup += ".bak";
-    return WriteAtomic(path, text, backup);
+    // Only a copy that still reads back whole becomes the backup, so the backup is always good.
+    FileText previous = AtomicFile::Read(path);
+    if (previous.Ok() && Parse(previous.text).has_value()) {
+        std::filesystem::path backup = path;
+        backup += ".bak";
+        if (!AtomicFile::Write(backup, previous.text)) {
+            Log::Warning("[SaveFile] Could not keep a backup of " + path.string());
+        }
+    }
+    if (!AtomicFile::Write(path, text)) return WriteFailure(path);
+    return SaveStatus::Ok;
 }
 
 SaveStatus SaveFile::Store(std::string_view file) { return WriteText(file, RawText(file)); }

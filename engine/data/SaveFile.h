@@ -34,9 +34,9 @@ enum class SaveStatus {
 /// How `SaveFile::Open` came by the copy it holds.
 enum class SaveOpenResult {
     Loaded,      ///< the file was read
-    FromBackup,  ///< the file was unreadable and was set aside; its last good copy was read
+    FromBackup,  ///< the file was unreadable and was kept aside; its last good copy was read
     Missing,     ///< no file and no backup: nothing loaded
-    Unreadable,  ///< the file was unreadable and so was any backup; it was set aside when possible
+    Unreadable,  ///< the file was unreadable and so was any backup: nothing loaded
 };
 
 /// Typed key/value save files: each named file lives in a memory cache and is read from or
@@ -59,10 +59,11 @@ public:
     /// keeps what it had.
     SaveStatus Load(std::string_view file);
     /// Reads the disk file, falling back on its backup when it cannot be read; an unreadable file
-    /// is renamed aside ("<name>.unreadable-<n>") so that no later write replaces it. Errors are
-    /// logged.
+    /// is first copied aside ("<name>.unreadable-<n>") so that no later write loses it, and when
+    /// that fails the file is never written in this run. Errors are logged.
     SaveOpenResult Open(std::string_view file);
-    /// Writes the cached copy to disk atomically; the copy it replaces becomes the backup.
+    /// Writes the cached copy to disk atomically; the copy it replaces becomes the backup when it
+    /// still reads back whole.
     SaveStatus Store(std::string_view file);
     /// Writes a file holding just this one entry straight to disk (the cache is untouched).
     SaveStatus StoreValue(std::string_view file, std::string_view key, const SaveValue& value);

@@ -1,5 +1,6 @@
 #include "engine/data/SaveFile.h"
 
+#include <algorithm>
 #include <bit>
 #include <cmath>
 #include <cstdlib>
@@ -164,7 +165,10 @@ TEST_F(SaveFileTest, StoreKeepsThePreviousCopyAsBackup) {
     auto backup = SaveFile::Parse(ReadDisk("s.bak"));
     ASSERT_TRUE(backup.has_value());
     EXPECT_EQ(std::get<std::int32_t>(backup->at("v")), 1);
-    EXPECT_FALSE(std::filesystem::exists(dir_ / "s.tmp"));
+    std::vector<std::string> names;
+    for (const auto& entry : std::filesystem::directory_iterator(dir_)) names.push_back(entry.path().filename());
+    std::sort(names.begin(), names.end());
+    EXPECT_EQ(names, (std::vector<std::string>{"s", "s.bak"}));
 }
 
 TEST_F(SaveFileTest, TornFileIsSetAsideAndTheBackupIsRead) {
@@ -183,7 +187,11 @@ TEST_F(SaveFileTest, TornFileIsSetAsideAndTheBackupIsRead) {
     EXPECT_EQ(second.Get<std::int32_t>("s", "coins", 0), 1200);
     EXPECT_TRUE(log.Contains(engine::LogLevel::Error, "Cannot read"));
     EXPECT_EQ(ReadDisk("s.unreadable-1"), torn);
-    EXPECT_FALSE(std::filesystem::exists(dir_ / "s"));
+    // The next save replaces the torn file but leaves the backup and the kept copy alone.
+    second.Set<std::int32_t>("s", "coins", 1250);
+    ASSERT_EQ(second.Store("s"), SaveStatus::Ok);
+    EXPECT_EQ(ReadDisk("s.unreadable-1"), torn);
+    EXPECT_EQ(std::get<std::int32_t>(SaveFile::Parse(ReadDisk("s.bak"))->at("coins")), 1200);
 }
 
 TEST_F(SaveFileTest, UnreadableFileWithoutBackupIsNeverOverwritten) {
