@@ -2,7 +2,7 @@
 
 namespace Glyphor {
 
-StaticEvent<GameplayEvents, const std::any&> GameplayEventStream::OnGameplayAction;
+engine::Event<GameplayEvents, const std::any&> GameplayEventStream::OnGameplayAction;
 GameTypes GameplayEventStream::GAMETYPE = GameTypes::Default;
 
 void GameplayEventStream::SendGameplayEvent(GameplayEvents eventname, const std::any& args) {

@@ -4,7 +4,7 @@
 #include <cstdint>
 
 #include "game/puzzle/GameTypes.h"
-#include "game/saves/StaticEvent.h"
+#include "engine/core/Event.h"
 
 namespace Glyphor {
 
@@ -27,7 +27,7 @@ enum class GameplayEvents : std::int32_t {
 class GameplayEventStream {
 public:
     /// Handlers run synchronously, in subscription order, on the main thread.
-    static StaticEvent<GameplayEvents, const std::any&> OnGameplayAction;
+    static engine::Event<GameplayEvents, const std::any&> OnGameplayAction;
     /// The kind of the level most recently started; set only by the level-start operations.
     static GameTypes GAMETYPE;
 

@@ -36,8 +36,6 @@ struct State {
     int cloudSaveLevel = -1;
     std::function<void(const std::string&)> upload;
     std::function<std::int64_t()> clock = LocalTicksNow;
-    StaticEvent<>::Token coinsHook = 0;
-    StaticEvent<>::Token levelHook = 0;
 };
 
 State& S() {
@@ -93,8 +91,8 @@ void PlayerPrefsTovo::Init(const std::filesystem::path& dataFolder) {
             break;
     }
 
-    state.coinsHook = PlayerProfile::OnCoinsChanged.Add(PerformSave);
-    state.levelHook = PlayerProfile::OnLevelChanged.Add(PerformSave);
+    PlayerProfile::OnCoinsChanged.Add(PerformSave);
+    PlayerProfile::OnLevelChanged.Add(PerformSave);
 }
 
 bool PlayerPrefsTovo::IsInitialized() { return S().initialized; }
@@ -213,7 +211,7 @@ void PlayerPrefsTovo::SetClock(std::function<std::int64_t()> localTicks) {
 }
 
 void PlayerPrefsTovo::Reset() {
-    PlayerProfile::OnCoinsChanged.Remove(S().coinsHook);
-    PlayerProfile::OnLevelChanged.Remove(S().levelHook);
+    PlayerProfile::OnCoinsChanged.Remove(PerformSave);
+    PlayerProfile::OnLevelChanged.Remove(PerformSave);
     S() = State();
 }

@@ -9,11 +9,11 @@
 #include "game/saves/SaveContainer.h"
 #include "game/services/Firebase_RemoteConfig.h"
 
-StaticEvent<> PlayerProfile::OnAvatarChanged;
-StaticEvent<> PlayerProfile::OnNicknameChanged;
-StaticEvent<> PlayerProfile::OnLevelChanged;
-StaticEvent<> PlayerProfile::OnCoinsChanged;
-StaticEvent<> PlayerProfile::OnCoinsMax;
+engine::Event<> PlayerProfile::OnAvatarChanged;
+engine::Event<> PlayerProfile::OnNicknameChanged;
+engine::Event<> PlayerProfile::OnLevelChanged;
+engine::Event<> PlayerProfile::OnCoinsChanged;
+engine::Event<> PlayerProfile::OnCoinsMax;
 
 namespace {
 

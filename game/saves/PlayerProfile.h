@@ -4,20 +4,20 @@
 #include <functional>
 #include <string>
 
-#include "game/saves/StaticEvent.h"
+#include "engine/core/Event.h"
 
 /// The player's own values (coins, progress, scores, weekly standing, word counters, language,
 /// avatar, nickname), each read from and written to one key of `PlayerPrefsTovo`. Changing the
 /// max level saves the whole store. Main thread only.
 class PlayerProfile {
 public:
-    static StaticEvent<> OnAvatarChanged;
-    static StaticEvent<> OnNicknameChanged;
+    static engine::Event<> OnAvatarChanged;
+    static engine::Event<> OnNicknameChanged;
     /// Raised by `SetMaxLevel`; the store saves on it.
-    static StaticEvent<> OnLevelChanged;
+    static engine::Event<> OnLevelChanged;
     /// Nothing raises it; the store saves on it.
-    static StaticEvent<> OnCoinsChanged;
-    static StaticEvent<> OnCoinsMax;
+    static engine::Event<> OnCoinsChanged;
+    static engine::Event<> OnCoinsMax;
 
     /// The last completed level number; the first read in the process fixes `MaxLevelAtLaunch`.
     static int MaxLevel();

@@ -7,7 +7,7 @@
 
 namespace Tovo {
 
-StaticEvent<> AnalyticsController::OnInitializeComplete;
+engine::Event<> AnalyticsController::OnInitializeComplete;
 
 namespace {
 
@@ -21,8 +21,7 @@ struct State {
     bool runningChecks = false;
     std::vector<PendingCustomEvent> tempCustomEvents;
     std::map<std::string, std::string, std::less<>> tempUserProperties;
-    StaticEvent<>::Token remoteHook = 0;
-    StaticEvent<>::Token cloudHook = 0;
+    std::vector<std::function<void()>> waiters;
     unsigned generation = 0;
 };
 
@@ -35,18 +34,21 @@ void RaiseInitializeComplete() {
     if (S().initializeComplete) return;
     S().initializeComplete = true;
     AnalyticsController::OnInitializeComplete.Invoke();
+    auto waiters = std::move(S().waiters);
+    S().waiters.clear();
+    for (auto& waiter : waiters) waiter();
 }
 
 void RemoteConfigsInitialized() {
     engine::Log::Info("Tovo.RemoteConfigsInitialized");
-    Firebase_RemoteConfig::RemoteConfigUpdated.Remove(S().remoteHook);
+    Firebase_RemoteConfig::RemoteConfigUpdated.Remove(RemoteConfigsInitialized);
     S().remoteConfigInitialized = true;
     if (S().cloudSavesInitialized) RaiseInitializeComplete();
 }
 
 void CloudCheckComplete() {
     engine::Log::Info("Tovo.CloudCheckComplete");
-    Firebase_Analytics::OnCloudChecked.Remove(S().cloudHook);
+    Firebase_Analytics::OnCloudChecked.Remove(CloudCheckComplete);
     S().cloudSavesInitialized = true;
     // Without the kit no remote settings will come: start-up is over all the same.
     if (S().remoteConfigInitialized || !Firebase_Analytics::FirebaseAvailable) RaiseInitializeComplete();
@@ -69,9 +71,7 @@ void WaitForFirebaseAndSendProperties(unsigned run) {
     State& state = S();
     if (run != state.generation) return;
     if (!Firebase_Analytics::FirebaseAvailable) {
-        const auto& later = ServiceKits::Current().runAfterGameTime;
-        if (later) {
-            later(kReplayPollSeconds, [run] { WaitForFirebaseAndSendProperties(run); });
+        if (ServiceKits::RunAfterGameTime(kReplayPollSeconds, [run] { WaitForFirebaseAndSendProperties(run); })) {
             return;
         }
         // Nothing to wait with: stay queued until the next call finds the kit ready.
@@ -94,10 +94,10 @@ void AnalyticsController::Init() {
     State& state = S();
     if (state.hasinit) return;
     state.hasinit = true;
-    Firebase_RemoteConfig::RemoteConfigUpdated.Remove(state.remoteHook);
-    Firebase_Analytics::OnCloudChecked.Remove(state.cloudHook);
-    state.remoteHook = Firebase_RemoteConfig::RemoteConfigUpdated.Add(RemoteConfigsInitialized);
-    state.cloudHook = Firebase_Analytics::OnCloudChecked.Add(CloudCheckComplete);
+    Firebase_RemoteConfig::RemoteConfigUpdated.Remove(RemoteConfigsInitialized);
+    Firebase_Analytics::OnCloudChecked.Remove(CloudCheckComplete);
+    Firebase_RemoteConfig::RemoteConfigUpdated.Add(RemoteConfigsInitialized);
+    Firebase_Analytics::OnCloudChecked.Add(CloudCheckComplete);
     Firebase_Analytics::Init();
 }
 
@@ -109,11 +109,7 @@ void AnalyticsController::WhenInitializeComplete(std::function<void()> handler) 
         handler();
         return;
     }
-    auto token = std::make_shared<StaticEvent<>::Token>(0);
-    *token = OnInitializeComplete.Add([handler = std::move(handler), token] {
-        OnInitializeComplete.Remove(*token);
-        handler();
-    });
+    S().waiters.push_back(std::move(handler));
 }
 
 bool AnalyticsController::FirebaseAvailable() { return Firebase_Analytics::FirebaseAvailable; }
@@ -154,8 +150,8 @@ void AnalyticsController::SetScreen(std::string_view name) {
 const std::vector<PendingCustomEvent>& AnalyticsController::PendingEvents() { return S().tempCustomEvents; }
 
 void AnalyticsController::Reset() {
-    Firebase_RemoteConfig::RemoteConfigUpdated.Remove(S().remoteHook);
-    Firebase_Analytics::OnCloudChecked.Remove(S().cloudHook);
+    Firebase_RemoteConfig::RemoteConfigUpdated.Remove(RemoteConfigsInitialized);
+    Firebase_Analytics::OnCloudChecked.Remove(CloudCheckComplete);
     const unsigned next = S().generation + 1;
     S() = State();
     S().generation = next;

@@ -6,7 +6,7 @@
 #include <string_view>
 #include <vector>
 
-#include "game/saves/StaticEvent.h"
+#include "engine/core/Event.h"
 
 namespace Tovo {
 
@@ -24,7 +24,7 @@ class AnalyticsController {
 public:
     /// Raised once, when remote settings have been refreshed and the cloud check has ended (or
     /// when the kit turned out to be unavailable).
-    static StaticEvent<> OnInitializeComplete;
+    static engine::Event<> OnInitializeComplete;
 
     /// Starts the analytics kit and with it the remote settings and the cloud check. Once per
     /// process: later calls do nothing.

@@ -7,7 +7,7 @@
 
 namespace Tovo {
 
-StaticEvent<> Firebase_Analytics::OnCloudChecked;
+engine::Event<> Firebase_Analytics::OnCloudChecked;
 bool Firebase_Analytics::FirebaseAvailable = false;
 
 namespace {
@@ -45,8 +45,8 @@ void Firebase_Analytics::Init() {
     kits::Analytics* kit = ServiceKits::Current().analytics;
     try {
         if (kit == nullptr) throw kits::AnalyticsStartError("no analytics kit");
-        kit->CheckAndFixDependenciesAsync([run](kits::DependencyStatus status) {
-            ServiceKits::PostToMainThread([run, status] {
+        kit->CheckAndFixDependenciesAsync([run, post = ServiceKits::MainThreadPoster()](kits::DependencyStatus status) {
+            post([run, status] {
                 if (run == generation) OnDependencies(run, status);
             });
         });

@@ -3,7 +3,7 @@
 #include <string>
 #include <string_view>
 
-#include "game/saves/StaticEvent.h"
+#include "engine/core/Event.h"
 
 namespace Tovo {
 
@@ -12,7 +12,7 @@ namespace Tovo {
 class Firebase_Analytics {
 public:
     /// The cloud-save start-up check has ended, or the kit failed to start.
-    static StaticEvent<> OnCloudChecked;
+    static engine::Event<> OnCloudChecked;
     /// False until the kit's dependencies were found available; never reset in a run.
     static bool FirebaseAvailable;
 

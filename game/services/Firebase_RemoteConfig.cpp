@@ -87,7 +87,7 @@ bool Firebase_RemoteConfig::CHAPTERS_VARIANT;
 int Firebase_RemoteConfig::LETTER_WHEEL_ORDER_LVL;
 bool Firebase_RemoteConfig::USE_SINGULAR;
 
-StaticEvent<> Firebase_RemoteConfig::RemoteConfigUpdated;
+engine::Event<> Firebase_RemoteConfig::RemoteConfigUpdated;
 bool Firebase_RemoteConfig::PropertiesRefreshed = false;
 
 namespace {
@@ -229,8 +229,8 @@ void Firebase_RemoteConfig::FetchAsync() {
         return;
     }
     const unsigned run = generation;
-    kit->FetchAsync([run](kits::FetchStatus status) {
-        ServiceKits::PostToMainThread([run, status] {
+    kit->FetchAsync([run, post = ServiceKits::MainThreadPoster()](kits::FetchStatus status) {
+        post([run, status] {
             if (run == generation) OnFetched(status);
         });
     });

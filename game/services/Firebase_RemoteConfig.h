@@ -3,7 +3,7 @@
 #include <span>
 #include <string>
 
-#include "game/saves/StaticEvent.h"
+#include "engine/core/Event.h"
 #include "game/services/RemoteSetting.h"
 
 namespace Tovo {
@@ -86,7 +86,7 @@ public:
     static int LETTER_WHEEL_ORDER_LVL;  ///< level below which the wheel spells the longest word clockwise
     static bool USE_SINGULAR;  ///< the ad-revenue attribution reporter starts
     /// Raised after every refresh.
-    static StaticEvent<> RemoteConfigUpdated;
+    static engine::Event<> RemoteConfigUpdated;
     /// False until the first refresh has finished.
     static bool PropertiesRefreshed;
 

@@ -51,12 +51,13 @@ void RemoteConfigValuesAds::SetDefaults(std::map<std::string, kits::RemoteConfig
                                         std::function<void()> registered) {
     for (const auto& setting : kSettings) defaults.insert_or_assign(std::string(setting.key), setting.CurrentValue());
     kits::RemoteConfig* kit = ServiceKits::Current().remoteConfig;
+    auto post = ServiceKits::MainThreadPoster();
     if (kit == nullptr) {
-        if (registered) ServiceKits::PostToMainThread(registered);
+        if (registered) post(registered);
         return;
     }
-    kit->SetDefaultsAsync(std::move(defaults), [registered = std::move(registered)] {
-        if (registered) ServiceKits::PostToMainThread(registered);
+    kit->SetDefaultsAsync(std::move(defaults), [post, registered = std::move(registered)] {
+        if (registered) post(registered);
     });
 }
 

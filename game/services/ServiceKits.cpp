@@ -1,5 +1,9 @@
 #include "game/services/ServiceKits.h"
 
+#include "engine/core/Engine.h"
+#include "engine/core/MainThreadQueue.h"
+#include "engine/core/Routine.h"
+
 namespace Tovo {
 
 ServiceKits& ServiceKits::Current() {
@@ -7,13 +11,23 @@ ServiceKits& ServiceKits::Current() {
     return links;
 }
 
-void ServiceKits::PostToMainThread(std::function<void()> task) {
-    const auto& post = Current().postToMainThread;
-    if (post) {
-        post(std::move(task));
-    } else {
-        task();
+ServiceKits::Poster ServiceKits::MainThreadPoster() {
+    if (const auto& post = Current().postToMainThread) return post;
+    if (engine::Engine* context = engine::Engine::CurrentOrNull()) {
+        // The queue is shared, so a completion arriving after the engine is gone is harmless.
+        return [queue = context->mainThreadQueue()](Task task) { queue->Post(std::move(task)); };
     }
+    return [](Task task) { task(); };
+}
+
+bool ServiceKits::RunAfterGameTime(float seconds, Task task) {
+    if (const auto& later = Current().runAfterGameTime) {
+        later(seconds, std::move(task));
+        return true;
+    }
+    if (engine::Engine::CurrentOrNull() == nullptr) return false;
+    engine::Tasks::Delay(seconds, std::move(task));
+    return true;
 }
 
 }  // namespace Tovo

@@ -9,23 +9,30 @@ class RemoteConfig;
 
 namespace Tovo {
 
-/// What the online services run on: the service kits and the hand-over to the main thread. The
-/// app fills it in at start (tests with their own kits); a missing kit counts as unavailable.
+/// What the online services run on: the service kits, plus optional replacements for the engine's
+/// main-thread queue and game-time delays. The app fills it in at start (tests with their own
+/// kits); a missing kit counts as unavailable.
 struct ServiceKits {
+    using Task = std::function<void()>;
+    using Poster = std::function<void(Task)>;
+
     kits::RemoteConfig* remoteConfig = nullptr;
     kits::Analytics* analytics = nullptr;
-    /// Queues a task to run on the main thread; kit completions come through here.
-    std::function<void(std::function<void()>)> postToMainThread;
-    /// Runs a task on the main thread after this many seconds of game (scaled) time.
-    std::function<void(float, std::function<void()>)> runAfterGameTime;
+    /// Replaces the engine's main-thread queue when set.
+    Poster postToMainThread;
+    /// Replaces the engine's game-time delay when set.
+    std::function<void(float, Task)> runAfterGameTime;
     /// The cloud-save start-up check: runs it and calls its argument once it has ended, whatever
     /// the result. When unset the check ends at once.
-    std::function<void(std::function<void()>)> cloudStartupCheck;
+    std::function<void(Task)> cloudStartupCheck;
 
     /// The process's links.
     static ServiceKits& Current();
-    /// Hands `task` to the main thread (runs it at once when no queue is set).
-    static void PostToMainThread(std::function<void()> task);
+    /// Taken on the main thread, usable from any thread: hands a task to the main thread (the
+    /// engine's queue; with no engine context, runs it at once).
+    static Poster MainThreadPoster();
+    /// Runs `task` on the main thread after `seconds` of game time; false when nothing can wait.
+    static bool RunAfterGameTime(float seconds, Task task);
 };
 
 }  // namespace Tovo

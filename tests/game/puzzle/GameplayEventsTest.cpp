@@ -19,12 +19,14 @@ protected:
 
 TEST_F(GameplayEventsTest, ListenersHearEachEventInSubscriptionOrderWithItsPayload) {
     std::vector<std::string> heard;
-    GameplayEventStream::OnGameplayAction.Add([&](GameplayEvents e, const std::any& args) {
+    int first = 0;
+    int second = 0;
+    GameplayEventStream::OnGameplayAction.Add(&first, [&](GameplayEvents e, const std::any& args) {
         const auto* word = std::any_cast<std::string>(&args);
         heard.push_back("first " + std::to_string(static_cast<int>(e)) + (word ? " " + *word : ""));
     });
     GameplayEventStream::OnGameplayAction.Add(
-        [&](GameplayEvents e, const std::any&) { heard.push_back("second " + std::to_string(static_cast<int>(e))); });
+        &second, [&](GameplayEvents e, const std::any&) { heard.push_back("second " + std::to_string(static_cast<int>(e))); });
 
     GameplayEventStream::SendGameplayEvent(GameplayEvents::WORD_FOUND_EXTRA, std::string("Ωμέγα"));
     GameplayEventStream::SendGameplayEvent(GameplayEvents::GAME_COMPLETE);

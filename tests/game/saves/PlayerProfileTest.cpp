@@ -46,7 +46,7 @@ TEST_F(PlayerProfileTest, MissingNicknameIsGeneratedOnceAndAnnounced) {
     int generated = 0;
     int announced = 0;
     PlayerProfile::SetNameGenerator([&] { return "Ava " + std::to_string(++generated); });
-    PlayerProfile::OnNicknameChanged.Add([&] { ++announced; });
+    PlayerProfile::OnNicknameChanged.Add(&announced, [&] { ++announced; });
     EXPECT_EQ(PlayerProfile::Nickname(), "Ava 1");
     EXPECT_EQ(PlayerProfile::Nickname(), "Ava 1");
     EXPECT_EQ(generated, 1);

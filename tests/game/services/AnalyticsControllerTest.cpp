@@ -53,7 +53,7 @@ TEST_F(AnalyticsControllerTest, EventsBeforeTheKitIsReadyAreSentInOrderOnceItIs)
 TEST_F(AnalyticsControllerTest, SecondInitDoesNothing) {
     StartKits();
     int cloudChecked = 0;
-    Firebase_Analytics::OnCloudChecked.Add([&] { ++cloudChecked; });
+    Firebase_Analytics::OnCloudChecked.Add(&cloudChecked, [&] { ++cloudChecked; });
     engine::LogCapture log;
     AnalyticsController::Init();
     AnalyticsController::Init();
@@ -79,7 +79,7 @@ TEST_F(AnalyticsControllerTest, StartUpCompletesOnceWhicheverCheckAnswersLast) {
             }
         };
         int completed = 0;
-        AnalyticsController::OnInitializeComplete.Add([&] { ++completed; });
+        AnalyticsController::OnInitializeComplete.Add(&completed, [&] { ++completed; });
         AnalyticsController::Init();
         ASSERT_TRUE(main_.RunUntil([] { return Firebase_RemoteConfig::PropertiesRefreshed; }));
         if (!cloudFirst) {
@@ -113,8 +113,8 @@ TEST_F(AnalyticsControllerTest, UnavailableKitStillEndsStartUpAndAnswersLateSubs
         StartKits(c.status != nullptr);
         int cloudChecked = 0;
         int completed = 0;
-        Firebase_Analytics::OnCloudChecked.Add([&] { ++cloudChecked; });
-        AnalyticsController::OnInitializeComplete.Add([&] { ++completed; });
+        Firebase_Analytics::OnCloudChecked.Add(&cloudChecked, [&] { ++cloudChecked; });
+        AnalyticsController::OnInitializeComplete.Add(&completed, [&] { ++completed; });
         engine::LogCapture log;
         AnalyticsController::CustomEvent("FIRST_RUN");
         AnalyticsController::Init();

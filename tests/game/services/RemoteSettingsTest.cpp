@@ -105,7 +105,7 @@ TEST_F(RemoteSettingsTest, FailedFetchStillRefreshesOnceAndSendsNoAudienceEvents
     remoteOptions_.outcome = kits::FetchStatus::Failure;
     StartKits();
     int raised = 0;
-    Firebase_RemoteConfig::RemoteConfigUpdated.Add([&] { ++raised; });
+    Firebase_RemoteConfig::RemoteConfigUpdated.Add(&raised, [&] { ++raised; });
     engine::LogCapture log;
     InitAndWait();
     EXPECT_EQ(raised, 1);
@@ -139,7 +139,7 @@ TEST_F(RemoteSettingsTest, UpdatedSubscribersStillSeeThePreviousAdUnits) {
     StartKits();
     std::string bannerSeen;
     int priceSeen = 0;
-    Firebase_RemoteConfig::RemoteConfigUpdated.Add([&] {
+    Firebase_RemoteConfig::RemoteConfigUpdated.Add(&bannerSeen, [&] {
         bannerSeen = RemoteConfigValuesAds::ANDROID_BANNER_ID;
         priceSeen = Firebase_RemoteConfig::PRICE_HINT;
     });
