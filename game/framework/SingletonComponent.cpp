@@ -2,6 +2,7 @@
 
 #include <cstdlib>
 #include <memory>
+#include <string_view>
 
 #include <cxxabi.h>
 
@@ -11,9 +12,16 @@ std::string FullTypeName(const std::type_info& type) {
     int status = 0;
     std::unique_ptr<char, void (*)(void*)> demangled(abi::__cxa_demangle(type.name(), nullptr, nullptr, &status),
                                                      std::free);
-    std::string name = status == 0 && demangled ? demangled.get() : type.name();
-    for (std::size_t at = name.find("::"); at != std::string::npos; at = name.find("::", at + 1)) {
-        name.replace(at, 2, ".");
+    const std::string_view source = status == 0 && demangled ? demangled.get() : type.name();
+    std::string name;
+    name.reserve(source.size());
+    for (std::size_t i = 0; i < source.size(); ++i) {
+        if (source[i] == ':' && i + 1 < source.size() && source[i + 1] == ':') {
+            name.push_back('.');
+            ++i;
+        } else {
+            name.push_back(source[i]);
+        }
     }
     return name;
 }
