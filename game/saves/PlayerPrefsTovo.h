@@ -25,6 +25,10 @@ public:
     /// True once `Init` has run.
     static bool IsInitialized();
 
+    // Typed access to the in-memory copy. A getter answers the default when the key is missing,
+    // and also (with a warning) when the key holds another type; setters never touch the disk.
+
+    /// The stored int, else 0.
     static int GetInt(std::string_view key);
     static int GetInt(std::string_view key, int defaultValue);
     static void SetInt(std::string_view key, int value);

@@ -35,6 +35,9 @@ public:
     /// `balance` + `amount`, held within 0 and the largest int instead of overflowing.
     static int CoinSum(int balance, int amount);
 
+    // The remaining values read and write their key with the defaults of the save keys; only the
+    // setters named below raise an event.
+
     static int GlobalScore();
     static void SetGlobalScore(int value);
     static int WeeklyScore();
