@@ -4,6 +4,9 @@
 #include <ctime>
 #include <memory>
 
+#include "engine/core/Application.h"
+#include "engine/core/Clock.h"
+#include "engine/core/Engine.h"
 #include "engine/core/Log.h"
 #include "engine/data/SaveFile.h"
 #include "game/saves/PlayerProfile.h"
@@ -17,7 +20,9 @@ constexpr std::string_view kSaveDateKey = "csaveDate";
 constexpr std::int64_t kTicksPerSecond = 10'000'000;
 constexpr std::int64_t kUnixEpochTicks = 621'355'968'000'000'000;
 
+// Without an engine context (tools) the system clock stands in.
 std::int64_t LocalTicksNow() {
+    if (engine::Engine::CurrentOrNull() != nullptr) return engine::Clock::NowTicks();
     const auto now = std::chrono::system_clock::now();
     const std::time_t seconds = std::chrono::system_clock::to_time_t(now);
     std::tm local{};
@@ -63,6 +68,8 @@ void StartNewFile() {
 }
 
 }  // namespace
+
+void PlayerPrefsTovo::Init() { Init(engine::Application::persistentDataPath()); }
 
 void PlayerPrefsTovo::Init(const std::filesystem::path& dataFolder) {
     State& state = S();
