@@ -3,6 +3,8 @@
 #include <bit>
 #include <limits>
 
+#include "engine/backend/headless/TestHost.h"
+#include "engine/core/Clock.h"
 #include "engine/core/Log.h"
 #include "engine/data/SaveFile.h"
 #include "tests/game/saves/SaveFixture.h"
@@ -23,6 +25,13 @@ protected:
         Restart();
     }
 };
+
+std::string ReadFile(const std::filesystem::path& path) {
+    std::ifstream in(path, std::ios::binary);
+    std::stringstream text;
+    text << in.rdbuf();
+    return text.str();
+}
 
 std::optional<std::map<std::string, engine::SaveValue, std::less<>>> DiskEntries(const std::string& text) {
     return engine::SaveFile::Parse(text);
@@ -64,6 +73,18 @@ TEST_F(PlayerPrefsTovoTest, EveryTypeSurvivesASaveAndTheNextRun) {
     EXPECT_EQ(PlayerPrefsTovo::GetIntArray("a", {}, 2), (std::vector<int>{7, 0, -7, std::numeric_limits<int>::max()}));
     EXPECT_EQ(PlayerPrefsTovo::GetLong("csaveDate", 0), ticks_);
     EXPECT_TRUE(log.Lines().empty());
+}
+
+TEST_F(PlayerPrefsTovoTest, DefaultsToTheApplicationDataFolderAndTheEngineClock) {
+    PlayerPrefsTovo::SetClock(nullptr);
+    engine::TestHost host;
+    const engine::DateTime local = engine::DateTime::FromParts(2026, 12, 27, 18, 45, 0);
+    engine::Clock::SetNow(local);
+    PlayerPrefsTovo::Init();
+    PlayerPrefsTovo::Save();
+    auto disk = engine::SaveFile::Parse(ReadFile(std::filesystem::path(host.dataDir()) / "SaveFile.es3"));
+    ASSERT_TRUE(disk.has_value());
+    EXPECT_EQ(std::get<std::int64_t>(disk->at("csaveDate")), local.ticks);
 }
 
 TEST_F(PlayerPrefsTovoTest, ValuesSetButNeverSavedAreLostWithTheProcess) {
