@@ -57,8 +57,9 @@ TEST_F(SingletonTest, FrameworkCopyWarnsOnEachEmptyInstanceButExistsStaysSilent)
     EXPECT_TRUE(log.Lines().empty());
     EXPECT_EQ(zentu::TestPopupManager::Instance(), nullptr);
     EXPECT_EQ(zentu::TestPopupManager::Instance(), nullptr);
-    EXPECT_EQ(CountLines(log, "[SingletonComponent] Returning null instance for component of type "
-                              "zentu.TestPopupManager."),
+    EXPECT_EQ(CountLines(log,
+                         "[SingletonComponent] Returning null instance for component of type "
+                         "zentu.TestPopupManager."),
               2);
 }
 
