@@ -54,7 +54,7 @@ void Image::SetNativeSize() {
     ui::SetSizeAlongAxis(*rt, 1, sprite_->NativeHeight());
 }
 
-bool Image::LayoutInput(int axis, LayoutSizes& out) {
+bool Image::LayoutInput(int axis, const UiRect&, LayoutSizes& out) {
     out = {};
     if (sprite_ && type_ != ImageType::Sliced) out.preferred = axis == 0 ? sprite_->NativeWidth() : sprite_->NativeHeight();
     return true;
@@ -84,11 +84,9 @@ void Image::OnPopulateMesh(UiMesh& mesh, const UiRect& rect) {
 }
 
 void Image::Draw(DrawContext& ctx) {
-    RectTransform* rt = Rect();
-    if (!rt) return;
     // A plain rectangle on an unrotated rect is a quad; every other shape goes out as a mesh.
     if (type_ == ImageType::Simple && cornerRadius_ <= 0 && ctx.toScreen.AxisAligned()) {
-        const UiRect local = ui::LocalRect(*rt);
+        const UiRect& local = ctx.rect;
         if (local.Empty()) return;
         DrawItem& item = ctx.list->Add(DrawKind::Quad);
         item.sprite = sprite_;

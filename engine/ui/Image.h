@@ -33,7 +33,7 @@ public:
     /// Sizes the rect to the sprite's native size (nothing without a sprite).
     void SetNativeSize();
 
-    bool LayoutInput(int axis, LayoutSizes& out) override;
+    bool LayoutInput(int axis, const UiRect& rect, LayoutSizes& out) override;
     void Draw(DrawContext& ctx) override;
 
 protected:

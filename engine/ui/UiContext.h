@@ -1,9 +1,11 @@
 #pragma once
 
+#include <unordered_map>
 #include <vector>
 
 #include "engine/core/Math.h"
 #include "engine/ui/DrawList.h"
+#include "engine/ui/UiCore.h"
 
 namespace engine {
 
@@ -18,6 +20,7 @@ struct UiContext {
     EventSystem* eventSystem = nullptr;
     int renderHook = 0;
     DrawList drawList;
+    std::unordered_map<const GameObject*, ui::UiParts> parts;
 
     /// The state of the current engine context (a shared fallback when there is none).
     static UiContext& Current();
