@@ -48,7 +48,10 @@ void Walk(const RectTransform& rt, const WalkState& parent, bool isRoot, CanvasV
         v.PushClip(s.clip);
     }
     for (int i = 0; i < n; ++i) {
-        if (RectTransform* child = ui::ChildRect(rt, i)) Walk(*child, s, false, v);
+        Transform* child = rt.GetChild(i);
+        if (child && child->gameObject()->activeSelf()) {
+            if (RectTransform* crt = ui::PartsOf(*child->gameObject()).rect) Walk(*crt, s, false, v);
+        }
     }
     if (mask) v.PopClip();
 }
