@@ -130,7 +130,7 @@ float Canvas::ScaleFactor() const {
 }
 
 void Canvas::UpdateScaling() {
-    RectTransform* rt = Rect();
+    RectTransform* rt = GetRectTransform();
     if (!rt) return;
     const UiRect px = PixelRect();
     const float s = ScaleFactor();
@@ -138,7 +138,7 @@ void Canvas::UpdateScaling() {
 }
 
 Affine2 Canvas::CanvasToScreen() const {
-    const RectTransform* rt = Rect();
+    const RectTransform* rt = GetRectTransform();
     const UiRect local = rt ? ui::LocalRect(*rt) : UiRect{};
     const UiRect px = PixelRect();
     const float s = ScaleFactor();
@@ -177,11 +177,11 @@ Affine2 Canvas::RectToScreen(const RectTransform& rt, const UiCamera* camera) {
 }
 
 void Canvas::RebuildLayout() {
-    if (RectTransform* rt = Rect()) LayoutRebuilder::RebuildImmediate(*rt);
+    if (RectTransform* rt = GetRectTransform()) LayoutRebuilder::RebuildImmediate(*rt);
 }
 
 void Canvas::BuildDrawList(DrawList& list) {
-    RectTransform* rt = Rect();
+    RectTransform* rt = GetRectTransform();
     if (!rt) return;
     UpdateScaling();
     RebuildLayout();
@@ -190,7 +190,7 @@ void Canvas::BuildDrawList(DrawList& list) {
 }
 
 void WalkCanvas(Canvas& canvas, CanvasVisitor& visitor) {
-    RectTransform* rt = canvas.Rect();
+    RectTransform* rt = canvas.GetRectTransform();
     if (!rt) return;
     if (!ui::ActiveInHierarchy(canvas.Owner())) return;
     WalkState root;
@@ -220,7 +220,7 @@ Graphic* Canvas::Raycast(Vector2 screenPoint) {
 std::vector<Canvas*> Canvas::RootCanvases() {
     std::vector<Canvas*> out;
     for (Canvas* c : Registry()) {
-        RectTransform* rt = c->Rect();
+        RectTransform* rt = c->GetRectTransform();
         if (rt && !ui::ParentRect(*rt) && c->IsRunning()) out.push_back(c);
     }
     std::stable_sort(out.begin(), out.end(), [](const Canvas* a, const Canvas* b) { return a->sortingOrder < b->sortingOrder; });

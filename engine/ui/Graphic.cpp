@@ -13,7 +13,7 @@ void Graphic::SetColor(const Color& c) {
 }
 
 const UiMesh& Graphic::Mesh() {
-    RectTransform* rt = Rect();
+    RectTransform* rt = GetRectTransform();
     return Mesh(rt ? ui::LocalRect(*rt) : UiRect{});
 }
 

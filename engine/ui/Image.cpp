@@ -48,7 +48,7 @@ void Image::SetCornerRadius(float radius, int segments) {
 }
 
 void Image::SetNativeSize() {
-    RectTransform* rt = Rect();
+    RectTransform* rt = GetRectTransform();
     if (!sprite_ || !rt) return;
     ui::SetSizeAlongAxis(*rt, 0, sprite_->NativeWidth());
     ui::SetSizeAlongAxis(*rt, 1, sprite_->NativeHeight());

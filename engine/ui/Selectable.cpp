@@ -16,7 +16,7 @@ Color Mix(const Color& a, const Color& b, float t) {
 
 bool Selectable::IsInteractable() const {
     if (!interactable_) return false;
-    const RectTransform* rt = Rect();
+    const RectTransform* rt = GetRectTransform();
     return !rt || GroupStateOf(*rt).interactable;
 }
 

@@ -73,7 +73,7 @@ float Text::PreferredWidth() {
     return preferredWidth_;
 }
 
-float Text::PreferredHeight() { return PreferredHeightFor(Rect() ? ui::LocalRect(*Rect()).Width() : 0.0f); }
+float Text::PreferredHeight() { return PreferredHeightFor(GetRectTransform() ? ui::LocalRect(*GetRectTransform()).Width() : 0.0f); }
 
 float Text::PreferredHeightFor(float width) {
     if (preferredHeightFor_ != width) {
@@ -84,7 +84,7 @@ float Text::PreferredHeightFor(float width) {
     return preferredHeight_;
 }
 
-void Text::Rebuild() { Rebuild(Rect() ? ui::LocalRect(*Rect()) : UiRect{}); }
+void Text::Rebuild() { Rebuild(GetRectTransform() ? ui::LocalRect(*GetRectTransform()) : UiRect{}); }
 
 void Text::Rebuild(const UiRect& r) {
     if (!glyphsDirty_ && r == builtRect_ && color_ == builtColor_) return;

@@ -74,7 +74,7 @@ TEST(EventSystem, CanvasGroupsGateRaycastsAndInteraction) {
     UiKit kit;
     int clicks = 0;
     Button& b = MakeButton(kit, "button", kit.root(), {}, clicks);
-    CanvasGroup& g = kit.Add<CanvasGroup>(*b.Rect());
+    CanvasGroup& g = kit.Add<CanvasGroup>(*b.GetRectTransform());
     g.interactable = false;
     kit.Tap({540, 960});
     EXPECT_EQ(clicks, 0);

@@ -34,7 +34,7 @@ public:
     ListCellView* GetCellView(ListScroller& s, int dataIndex, int) override {
         ++asked;
         ListCellView* v = s.GetCellView(row);
-        if (v) ui::Go(*v->Rect()).SetName("row " + std::to_string(dataIndex));
+        if (v) ui::Go(*v->GetRectTransform()).SetName("row " + std::to_string(dataIndex));
         return v;
     }
     int asked = 0;
@@ -67,7 +67,7 @@ struct ScrollerFixture {
     }
     UiRect RowRect(int dataIndex) const {
         ListCellView* v = scroller->GetCellViewAtDataIndex(dataIndex);
-        return v ? ScreenRectOf(*v->Rect()) : UiRect{};
+        return v ? ScreenRectOf(*v->GetRectTransform()) : UiRect{};
     }
 };
 
@@ -107,7 +107,9 @@ TEST(ListScroller, ThousandRowsKeepAboutOneScreenfulOfViews) {
         f.kit.Frame();
         SCOPED_TRACE(target);
         ASSERT_NE(f.scroller->GetCellViewAtDataIndex(target), nullptr);
-        if (target == 123) EXPECT_NEAR(f.RowRect(target).Center().y, 960, 1e-2);  // centred in the viewport
+        if (target == 123) {
+            EXPECT_NEAR(f.RowRect(target).Center().y, 960, 1e-2);  // centred in the viewport
+        }
     }
     EXPECT_FLOAT_EQ(f.RowRect(999).yMin, 0);  // unused after the jumps away: the row view is gone
     EXPECT_LE(f.scroller->CreatedViewCount(), 10);

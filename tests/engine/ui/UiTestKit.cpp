@@ -22,7 +22,7 @@ UiKit::UiKit(Vector2 screen) : impl_(std::make_unique<Impl>()) {
 
 UiKit::~UiKit() = default;
 
-RectTransform& UiKit::root() { return *canvas_->Rect(); }
+RectTransform& UiKit::root() { return *canvas_->GetRectTransform(); }
 
 RectTransform& UiKit::Rect(const std::string& name, RectTransform& parent, const Place& p) {
     GameObject* go = GameObject::Create(name, &parent);
