@@ -16,7 +16,7 @@
 #include "engine/ui/StackLayoutGroup.h"
 #include "engine/ui/ScrollRect.h"
 #include "engine/ui/Text.h"
-#include "engine/ui/UiScreen.h"
+#include "engine/core/Screen.h"
 
 namespace {
 
@@ -35,7 +35,7 @@ struct Screen300 {
     int clicks = 0;
 
     Screen300() {
-        UiScreen::SetSize({1080, 1920});
+        Screen::SetSize(1080, 1920);
         events = GameObject::Create("EventSystem")->AddComponent<EventSystem>();
         RectTransform& root = MakeRect("Canvas", nullptr, {1080, 1920});
         root.gameObject()->AddComponent<Canvas>();

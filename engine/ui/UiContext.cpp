@@ -4,7 +4,6 @@
 #include <map>
 
 #include "engine/core/Engine.h"
-#include "engine/ui/UiScreen.h"
 
 namespace engine {
 
@@ -21,12 +20,6 @@ UiContext& UiContext::Current() {
     lastId = engine->contextId();
     last = &contexts[lastId];
     return *last;
-}
-
-Vector2 UiScreen::Size() { return UiContext::Current().screen; }
-
-void UiScreen::SetSize(Vector2 pixels) {
-    UiContext::Current().screen = {std::max(0.0f, pixels.x), std::max(0.0f, pixels.y)};
 }
 
 }  // namespace engine

@@ -12,10 +12,9 @@ namespace engine {
 class Canvas;
 class EventSystem;
 
-/// The toolkit's state of one engine context: its screen, live canvases and event system. Kept per
-/// context, so a fresh context in each test starts clean.
+/// The toolkit's state of one engine context: its live canvases, event system and frame draw list.
+/// Kept per context, so a fresh context in each test starts clean.
 struct UiContext {
-    Vector2 screen{1080.0f, 1920.0f};
     std::vector<Canvas*> canvases;
     EventSystem* eventSystem = nullptr;
     int renderHook = 0;

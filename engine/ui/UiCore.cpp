@@ -10,7 +10,7 @@
 #include "engine/ui/LayoutGroup.h"
 #include "engine/ui/Mask.h"
 #include "engine/ui/UiContext.h"
-#include "engine/ui/UiScreen.h"
+#include "engine/core/Screen.h"
 
 namespace engine::ui {
 
@@ -176,6 +176,6 @@ void Destroy(GameObject& go) { engine::Destroy(&go); }
 
 float DeltaTime() { return Time::deltaTime(); }
 float UnscaledDeltaTime() { return Time::unscaledDeltaTime(); }
-Vector2 ScreenSize() { return UiScreen::Size(); }
+Vector2 ScreenSize() { return {static_cast<float>(Screen::width()), static_cast<float>(Screen::height())}; }
 
 }  // namespace engine::ui
