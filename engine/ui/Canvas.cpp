@@ -23,7 +23,7 @@ std::vector<Canvas*>& Registry() { return UiContext::Current().canvases; }
 void Walk(const RectTransform& rt, const WalkState& parent, bool isRoot, CanvasVisitor& v) {
     const GameObject& go = ui::Go(rt);
     if (!go.activeSelf()) return;
-    const ui::UiParts& parts = ui::PartsOf(go);
+    const ui::UiParts parts = ui::PartsOf(go);
     WalkState s = parent;
     if (isRoot) {
         s.rect = ui::LocalRect(rt);

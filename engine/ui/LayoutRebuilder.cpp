@@ -15,7 +15,7 @@ namespace {
 // The active tree flattened in pre-order, so sizes go up in reverse order and placements go down in order.
 struct Node {
     RectTransform* rt = nullptr;
-    const ui::UiParts* parts = nullptr;
+    ui::UiParts parts;
     int parent = -1;
     std::vector<int> children;  // children that take part in their parent's layout
     UiRect rect;
@@ -44,7 +44,7 @@ private:
         const int index = static_cast<int>(nodes_.size());
         Node& n = nodes_.emplace_back();
         n.rt = &rt;
-        n.parts = &ui::PartsOf(ui::Go(rt));
+        n.parts = ui::PartsOf(ui::Go(rt));
         n.parent = parent;
         const int count = ui::ChildCount(rt);
         for (int i = 0; i < count; ++i) {
@@ -52,7 +52,7 @@ private:
             if (!c || !ui::Go(*c).activeSelf()) continue;
             const int child = static_cast<int>(nodes_.size());
             Collect(*c, index);
-            const LayoutElement* e = nodes_[static_cast<std::size_t>(child)].parts->element;
+            const LayoutElement* e = nodes_[static_cast<std::size_t>(child)].parts.element;
             if (!(ui::EnabledFlag(e) && e->ignoreLayout)) nodes_[static_cast<std::size_t>(index)].children.push_back(child);
         }
     }
@@ -73,7 +73,7 @@ private:
     }
 
     void ComputeSizes(Node& n, int axis) {
-        const ui::UiParts& p = *n.parts;
+        const ui::UiParts& p = n.parts;
         LayoutSizes s;
         bool any = false;
         if (ui::EnabledFlag(p.graphic)) {
@@ -113,7 +113,7 @@ private:
     void Apply(int index, int axis) {
         Node& n = nodes_[static_cast<std::size_t>(index)];
         Refresh(n);
-        const ui::UiParts& p = *n.parts;
+        const ui::UiParts& p = n.parts;
         if (const ContentSizeFitter* f = p.fitter; ui::EnabledFlag(f)) {
             const auto mode = axis == 0 ? f->horizontalFit : f->verticalFit;
             if (mode != ContentSizeFitter::FitMode::Unconstrained) {

@@ -1,6 +1,5 @@
 #pragma once
 
-#include <unordered_map>
 #include <vector>
 
 #include "engine/core/Math.h"
@@ -19,7 +18,8 @@ struct UiContext {
     EventSystem* eventSystem = nullptr;
     int renderHook = 0;
     DrawList drawList;
-    std::unordered_map<const GameObject*, ui::UiParts> parts;
+    /// Indexed by the object's slot in its context; an entry names the instance it describes.
+    std::vector<ui::UiParts> parts;
 
     /// The state of the current engine context (a shared fallback when there is none).
     static UiContext& Current();

@@ -33,13 +33,15 @@ void Take(Component* c, T*& slot) {
 
 }  // namespace
 
-const UiParts& PartsOf(const GameObject& go) {
+UiParts PartsOf(const GameObject& go) {
     UiContext& ctx = UiContext::Current();
-    if (ctx.parts.size() > 65536) ctx.parts.clear();  // entries of long-gone objects
-    UiParts& p = ctx.parts[&go];
+    const std::size_t slot = go.objectId().index;
+    if (slot >= ctx.parts.size()) ctx.parts.resize(slot + 1 + slot / 2);
+    UiParts& p = ctx.parts[slot];
     const std::uint64_t key = KeyOf(go);
-    if (p.key == key) return p;
+    if (p.key == key && p.instance == go.GetInstanceID()) return p;
     p = UiParts{};
+    p.instance = go.GetInstanceID();
     p.key = key;
     p.rect = dynamic_cast<RectTransform*>(go.transform());
     for (const auto& owned : go.components()) {

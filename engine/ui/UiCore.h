@@ -28,6 +28,7 @@ namespace ui {
 
 /// The toolkit's components on one object, found once and kept until its components change.
 struct UiParts {
+    std::uint64_t instance = 0;
     std::uint64_t key = 0;
     RectTransform* rect = nullptr;
     Graphic* graphic = nullptr;
@@ -39,8 +40,9 @@ struct UiParts {
     Canvas* canvas = nullptr;
 };
 
-/// The object's toolkit components (looked up again whenever its component list changed).
-const UiParts& PartsOf(const GameObject& go);
+/// The object's toolkit components (looked up again whenever its component list changed), by value:
+/// the cache behind it may move.
+UiParts PartsOf(const GameObject& go);
 /// True when the behaviour is enabled; for walks that already know the object is active.
 bool EnabledFlag(const Behaviour* b);
 
