@@ -100,6 +100,11 @@ UiRect UiCamera::PixelRect() const {
     return {0, 0, s.x, s.y};
 }
 
+void Canvas::Awake() {
+    // A canvas is a rect; an object that has only a plain transform gets one.
+    if (!ui::RectOf(Owner())) Owner().AddComponent<RectTransform>();
+}
+
 void Canvas::OnEnable() {
     UiContext& ctx = UiContext::Current();
     if (std::find(ctx.canvases.begin(), ctx.canvases.end(), this) == ctx.canvases.end()) ctx.canvases.push_back(this);

@@ -67,6 +67,12 @@ TEST(Canvas, ScalerMatchAndCameraPlacement) {
     EXPECT_NEAR(local.x, 0, 1e-3);
     EXPECT_NEAR(local.y, 0, 1e-3);
     ExpectRect(ScreenRectOf(centre), 345, 505, 395, 555);
+
+    // A canvas added to a plain object makes it a rect and covers the screen.
+    Canvas* plain = GameObject::Create("Plain")->AddComponent<Canvas>();
+    ASSERT_NE(plain->GetRectTransform(), nullptr);
+    kit.Frame();
+    EXPECT_NEAR(ScreenRectOf(*plain->GetRectTransform()).Width(), 1080, 1e-2);
 }
 
 TEST(Canvas, DrawListFollowsTheHierarchyWithGroupAlphaAndClips) {
