@@ -159,24 +159,26 @@ Canvas* Canvas::Of(const GameObject& go) {
 }
 
 Affine2 Canvas::RectToScreen(const RectTransform& rt, const UiCamera* camera) {
-    // Compose the local placements up to the root canvas, then the canvas's own mapping.
+    // The chain up to the root, then rects and placements from the root down.
+    thread_local std::vector<const RectTransform*> chain;
+    chain.clear();
+    for (const RectTransform* cur = &rt; cur; cur = ui::ParentRect(*cur)) chain.push_back(cur);
+    const RectTransform& root = *chain.back();
     Affine2 m;
-    const RectTransform* cur = &rt;
-    while (cur) {
-        if (Canvas* c = ui::PartsOf(ui::Go(*cur)).canvas; c && !ui::ParentRect(*cur)) {
-            Affine2 toScreen = c->CanvasToScreen();
-            if (camera && camera != c->EventCamera()) {
-                const UiRect px = camera->PixelRect();
-                const UiRect own = c->PixelRect();
-                toScreen.tx += px.xMin - own.xMin;
-                toScreen.ty += px.yMin - own.yMin;
-            }
-            return toScreen * m;
+    if (Canvas* c = ui::PartsOf(ui::Go(root)).canvas) {
+        m = c->CanvasToScreen();
+        if (camera && camera != c->EventCamera()) {
+            const UiRect px = camera->PixelRect();
+            const UiRect own = c->PixelRect();
+            m.tx += px.xMin - own.xMin;
+            m.ty += px.yMin - own.yMin;
         }
-        const RectTransform* parent = ui::ParentRect(*cur);
-        if (!parent) return m;
-        m = ui::LocalToParent(*cur) * m;
-        cur = parent;
+    }
+    UiRect parentRect = ui::LocalRect(root);
+    for (std::size_t i = chain.size() - 1; i-- > 0;) {
+        const RectTransform& cur = *chain[i];
+        m = m * ui::PlacementIn(cur, parentRect);
+        parentRect = ui::RectIn(cur, parentRect);
     }
     return m;
 }
