@@ -161,6 +161,22 @@ TEST(Canvas, SpritesDrawAtNativeSizeAndSlice) {
     EXPECT_FLOAT_EQ(corner.uv.y, 0.25f);
 }
 
+TEST(Canvas, ComponentsAddedOrRemovedLaterAreSeen) {
+    UiKit kit;
+    RectTransform& rt = kit.Rect("late", kit.root(), At({}, {100, 100}));
+    EXPECT_EQ(kit.Draw().Find("late"), nullptr);
+    Image& img = kit.Add<Image>(rt);
+    ASSERT_NE(kit.Draw().Find("late"), nullptr);
+    kit.Add<CanvasGroup>(rt).SetAlpha(0.5f);
+    EXPECT_FLOAT_EQ(kit.Draw().Find("late")->color.a, 0.5f);
+    Destroy(&img);
+    kit.Frame();
+    EXPECT_EQ(kit.Draw().Find("late"), nullptr);
+    kit.Add<Text>(rt).SetText("x");
+    ASSERT_NE(kit.Draw().Find("late"), nullptr);
+    EXPECT_EQ(kit.Draw().Find("late")->kind, DrawKind::Text);
+}
+
 class CircleGlyphs : public UiBehaviour, public GlyphModifier {
 public:
     void ModifyGlyphs(std::vector<GlyphQuad>& glyphs) override {
