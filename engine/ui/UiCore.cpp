@@ -1,6 +1,7 @@
 #include "engine/ui/UiCore.h"
 
 #include "engine/core/Object.h"
+#include "engine/core/Screen.h"
 #include "engine/core/Time.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasGroup.h"
@@ -10,7 +11,6 @@
 #include "engine/ui/LayoutGroup.h"
 #include "engine/ui/Mask.h"
 #include "engine/ui/UiContext.h"
-#include "engine/core/Screen.h"
 
 namespace engine::ui {
 
