@@ -20,8 +20,16 @@ namespace engine {
 
 namespace {
 
+// Live contexts, oldest first; the last is current. Changed only on the main thread; the current
+// pointer is atomic because MainThread::Post reads it from other threads.
+std::vector<Engine*>& Contexts() {
+    static std::vector<Engine*> contexts;
+    return contexts;
+}
 std::atomic<Engine*> g_current{nullptr};
 std::atomic<std::uint32_t> g_nextContext{1};
+
+void UpdateCurrent() { g_current.store(Contexts().empty() ? nullptr : Contexts().back()); }
 
 template <class Fn>
 void Guarded(const char* what, const Behaviour* b, Fn&& fn) {
@@ -38,7 +46,7 @@ void Guarded(const char* what, const Behaviour* b, Fn&& fn) {
 
 namespace detail {
 bool IsLive(ObjectId id) {
-    Engine* e = Engine::CurrentOrNull();
+    Engine* e = Engine::FindContext(id.context);
     return e && e->IsLive(id);
 }
 std::vector<GameObject*> AllRoots() { return Engine::Current().AllRoots(); }
@@ -60,7 +68,8 @@ Engine::Engine(EngineSettings settings)
     random_.Seed(settings_.randomSeed ? *settings_.randomSeed : std::random_device{}());
     preferences_ = std::make_unique<PreferenceStore>(
         (std::filesystem::path(application_.persistentDataPath) / "preferences.json").string());
-    previous_ = g_current.exchange(this);
+    Contexts().push_back(this);
+    UpdateCurrent();
     keepAlive_.reset(new Scene("KeepAlive"));
     scenes_.push_back(std::unique_ptr<Scene>(new Scene("Untitled")));
     activeScene_ = scenes_.back().get();
@@ -72,7 +81,8 @@ Engine::~Engine() {
     invokes_.clear();
     FreeGraveyard();
     keepAlive_.reset();
-    g_current.store(previous_);
+    std::erase(Contexts(), this);
+    UpdateCurrent();
 }
 
 Engine& Engine::Current() {
@@ -82,6 +92,20 @@ Engine& Engine::Current() {
 }
 
 Engine* Engine::CurrentOrNull() { return g_current.load(); }
+
+Engine* Engine::FindContext(std::uint32_t contextId) {
+    Engine* current = g_current.load();
+    if (current && current->contextId_ == contextId) return current;
+    for (Engine* e : Contexts())
+        if (e->contextId_ == contextId) return e;
+    return nullptr;
+}
+
+void Engine::MakeCurrent() {
+    std::erase(Contexts(), this);
+    Contexts().push_back(this);
+    UpdateCurrent();
+}
 
 // --- object slots -------------------------------------------------------
 
@@ -368,6 +392,10 @@ void Engine::FreeGraveyard() {
 
 void Engine::Step(float unscaledDelta) {
     if (shutDown_) return;
+    if (inFrame_) {
+        Log::Error("Engine::Step called from inside a frame; ignored");
+        return;
+    }
     inFrame_ = true;
     const float dt = unscaledDelta > 0.0f ? unscaledDelta : 0.0f;
     time_.frameCount++;
@@ -394,6 +422,7 @@ void Engine::Step(float unscaledDelta) {
     FreeGraveyard();
     CompactBehaviours();
     inFrame_ = false;
+    if (shutdownRequested_) Shutdown();
 }
 
 void Engine::StartPass() {
@@ -459,6 +488,11 @@ void Engine::SetFocused(bool focused) {
 
 void Engine::Shutdown() {
     if (shutDown_) return;
+    if (inFrame_) {
+        // Tearing down frees objects; a hook of this very frame may still be running.
+        shutdownRequested_ = true;
+        return;
+    }
     ForEachAwakeActiveBehaviour([](Behaviour* b) { Guarded("OnApplicationQuit", b, [b] { b->OnApplicationQuit(); }); });
     shutDown_ = true;
     sceneOps_.clear();

@@ -37,8 +37,9 @@ public:
         AddEntry(subscriber, IsObject<T>(subscriber), MethodKey(method),
                  [subscriber, method](Args... args) { (subscriber->*method)(args...); });
     }
-    /// Subscribes a callable on behalf of subscriber (usually `this`); one entry per subscriber and
-    /// lambda expression.
+    /// Subscribes a callable on behalf of subscriber (usually `this`). The handler's identity is its
+    /// type: one entry per subscriber and lambda expression, so the same expression added again (even
+    /// with other captures) keeps the first entry.
     template <class T, class F, class = std::enable_if_t<std::is_invocable_v<F&, Args...>>>
     void Add(T* subscriber, F&& handler) {
         if (!subscriber) return;

@@ -12,8 +12,10 @@ struct ObjectId {
     constexpr bool operator==(const ObjectId&) const = default;
 };
 
+class Engine;
+
 namespace detail {
-/// True while the object with this id has not been torn down in the current context.
+/// True while the object with this id has not been torn down in its context.
 bool IsLive(ObjectId id);
 }  // namespace detail
 
@@ -30,6 +32,8 @@ public:
     std::uint64_t GetInstanceID() const { return (static_cast<std::uint64_t>(id_.generation) << 32) | id_.index; }
     /// False once the object was torn down; true until the end of the frame in which Destroy was called.
     bool IsAlive() const { return detail::IsLive(id_); }
+    /// The engine context the object was made in; throws std::logic_error once that context is gone.
+    Engine& context() const;
 
 protected:
     Object();

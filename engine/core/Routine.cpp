@@ -35,14 +35,17 @@ void SetWait(Routine::Handle h, detail::WaitKind kind, double until, std::functi
     s->predicate = std::move(predicate);
 }
 
+// A NaN wait would never end; it counts as no wait (one frame), like a negative one.
+double Span(float seconds) { return seconds > 0.0f ? seconds : 0.0; }
+
 }  // namespace
 
 void WaitForSeconds::await_suspend(Routine::Handle h) const {
-    SetWait(h, detail::WaitKind::ScaledTime, Engine::Current().time().time + seconds);
+    SetWait(h, detail::WaitKind::ScaledTime, Engine::Current().time().time + Span(seconds));
 }
 
 void WaitForSecondsRealtime::await_suspend(Routine::Handle h) const {
-    SetWait(h, detail::WaitKind::RealTime, Engine::Current().time().unscaledTime + seconds);
+    SetWait(h, detail::WaitKind::RealTime, Engine::Current().time().unscaledTime + Span(seconds));
 }
 
 void NextFrame::await_suspend(Routine::Handle h) const { SetWait(h, detail::WaitKind::NextFrame, 0.0); }

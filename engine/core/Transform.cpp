@@ -90,7 +90,7 @@ void Transform::SetParent(Transform* newParent, bool keepWorld) {
     const Vector3 worldPos = position();
     const Quaternion worldRot = rotation();
     const Vector3 worldScale = lossyScale();
-    Engine& engine = Engine::Current();
+    Engine& engine = context();
     Scene* scene = go->scene();
     auto owned = engine.DetachFromOwner(go);
     if (!owned) return;

@@ -6,6 +6,7 @@
 #include "engine/core/Prefab.h"
 #include "engine/core/Ref.h"
 #include "engine/core/SceneManager.h"
+#include "engine/core/Time.h"
 #include "engine/core/Transform.h"
 #include "tests/engine/core/Probe.h"
 
@@ -314,4 +315,40 @@ TEST(Lifecycle, FindsByNamePathTagAndType) {
     EXPECT_EQ(canvas->GetComponentInChildren<Probe>(), nullptr);
     EXPECT_NE(canvas->GetComponentInChildren<Probe>(true), nullptr);
     EXPECT_EQ(title->GetComponentInParent<engine::Transform>(), title->transform());
+}
+
+TEST(Lifecycle, TwoContextsKeepTheirOwnObjectsAndTime) {
+    std::vector<std::string> journal;
+    engine::TestHost first;
+    GameObject* a = GameObject::Create("A");
+    engine::Ref<GameObject> ra(a);
+    engine::TestHost second;  // now current
+    GameObject::Create("B");
+    EXPECT_EQ(GameObject::Find("A"), nullptr);
+    EXPECT_TRUE(ra) << "a handle resolves in its own context, current or not";
+    a->AddComponent<Probe>(&journal, "A");
+    EXPECT_EQ(a->GetComponent<Probe>(), nullptr) << "a component made in another context is refused";
+    first.engine().MakeCurrent();
+    EXPECT_EQ(GameObject::Find("A"), a);
+    first.RunFrames(3);
+    EXPECT_EQ(engine::Time::frameCount(), 3u);
+    second.engine().MakeCurrent();
+    EXPECT_EQ(engine::Time::frameCount(), 0u);
+}
+
+TEST(Lifecycle, QuitAndReentrantStepsInsideAFrameAreSafe) {
+    std::vector<std::string> journal;
+    engine::TestHost host;
+    auto* probe = GameObject::Create("A")->AddComponent<Probe>(&journal, "A");
+    engine::LogCapture log;
+    probe->onUpdate = [&] {
+        host.RunFrame();           // refused: a frame inside a frame
+        host.engine().Shutdown();  // waits for the frame's end: this behaviour is still running
+        journal.push_back("still here");
+    };
+    host.RunFrames(2);
+    EXPECT_TRUE(log.Contains(engine::LogLevel::Error, "inside a frame"));
+    EXPECT_TRUE(host.engine().isShutDown());
+    EXPECT_THAT(journal, ElementsAre("A.Awake", "A.OnEnable", "A.Start", "A.Update", "still here", "A.LateUpdate",
+                                     "A.Quit", "A.OnDisable", "A.OnDestroy"));
 }
