@@ -2,7 +2,10 @@
 
 #include <algorithm>
 #include <atomic>
+#include <cstdlib>
 #include <exception>
+#include <filesystem>
+#include <random>
 #include <stdexcept>
 
 #include "engine/core/Behaviour.h"
@@ -10,6 +13,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/core/MainThreadQueue.h"
+#include "engine/core/PreferenceStore.h"
 #include "engine/core/Transform.h"
 
 namespace engine {
@@ -44,6 +48,18 @@ Engine::Engine(EngineSettings settings)
     : settings_(std::move(settings)),
       contextId_(g_nextContext.fetch_add(1)),
       mainThread_(std::make_shared<MainThreadQueue>()) {
+    application_.persistentDataPath = ResolveDataDir(settings_);
+    application_.assetsPath = ResolveAssetsDir(settings_);
+    for (const char* var : {"LC_ALL", "LC_MESSAGES", "LANG"}) {
+        const char* value = std::getenv(var);
+        if (value && *value) {
+            application_.systemLanguage = Application::LanguageFromLocale(value);
+            break;
+        }
+    }
+    random_.Seed(settings_.randomSeed ? *settings_.randomSeed : std::random_device{}());
+    preferences_ = std::make_unique<PreferenceStore>(
+        (std::filesystem::path(application_.persistentDataPath) / "preferences.json").string());
     previous_ = g_current.exchange(this);
     keepAlive_.reset(new Scene("KeepAlive"));
     scenes_.push_back(std::unique_ptr<Scene>(new Scene("Untitled")));
@@ -458,6 +474,40 @@ void Engine::Shutdown() {
     FlushDestroys();
     routines_.Collect();
     FreeGraveyard();
+    preferences_->Save();
+}
+
+std::string Engine::ResolveDataDir(const EngineSettings& settings) {
+    if (!settings.dataDir.empty()) return settings.dataDir;
+    for (std::size_t i = 0; i < settings.args.size(); ++i) {
+        const std::string& a = settings.args[i];
+        if (a == "--data-dir" && i + 1 < settings.args.size()) return settings.args[i + 1];
+        if (a.rfind("--data-dir=", 0) == 0 && a.size() > 11) return a.substr(11);
+    }
+    const char* xdg = std::getenv("XDG_DATA_HOME");
+    if (xdg && *xdg == '/') return (std::filesystem::path(xdg) / "glyphor").string();
+    const char* home = std::getenv("HOME");
+    if (home && *home) return (std::filesystem::path(home) / ".local" / "share" / "glyphor").string();
+    return "glyphor-data";
+}
+
+std::string Engine::ResolveAssetsDir(const EngineSettings& settings) {
+    if (!settings.assetsDir.empty()) return settings.assetsDir;
+    const char* env = std::getenv("GLYPHOR_ASSETS_DIR");
+    if (env && *env) return env;
+    namespace fs = std::filesystem;
+    std::error_code ec;
+    fs::path exe = fs::read_symlink("/proc/self/exe", ec);
+    if (!ec) {
+        fs::path dir = exe.parent_path();
+        for (int up = 0; up < 5 && !dir.empty(); ++up, dir = dir.parent_path()) {
+            if (fs::is_directory(dir / "assets", ec)) return (dir / "assets").string();
+            if (dir == dir.parent_path()) break;
+        }
+    }
+    fs::path cwd = fs::current_path(ec);
+    if (!ec && fs::is_directory(cwd / "assets", ec)) return (cwd / "assets").string();
+    return "assets";
 }
 
 // --- scenes -------------------------------------------------------------

@@ -4,17 +4,22 @@
 #include <functional>
 #include <map>
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
 
+#include "engine/core/Application.h"
 #include "engine/core/AsyncOperation.h"
+#include "engine/core/Clock.h"
 #include "engine/core/Object.h"
 #include "engine/core/Prefab.h"
+#include "engine/core/Random.h"
 #include "engine/core/Ref.h"
 #include "engine/core/RoutineScheduler.h"
 #include "engine/core/Scene.h"
 #include "engine/core/SceneManager.h"
+#include "engine/core/Screen.h"
 
 namespace engine {
 
@@ -22,6 +27,7 @@ class Behaviour;
 class Component;
 class GameObject;
 class MainThreadQueue;
+class PreferenceStore;
 class Transform;
 
 /// Points of the frame where a backend or toolkit can run its own work.
@@ -40,6 +46,8 @@ struct EngineSettings {
     std::string dataDir;
     /// Shipped assets folder; empty means $GLYPHOR_ASSETS_DIR, else assets/ near the executable or cwd.
     std::string assetsDir;
+    /// Seed of the random source; empty means one from the system.
+    std::optional<std::uint32_t> randomSeed;
 };
 
 /// One engine context: every object, scene, routine, clock and fact of a run. The engine's facades
@@ -94,6 +102,16 @@ public:
     TimeState& time() { return time_; }
     RoutineScheduler& routines() { return routines_; }
     const std::shared_ptr<MainThreadQueue>& mainThreadQueue() const { return mainThread_; }
+    ApplicationState& application() { return application_; }
+    ScreenState& screen() { return screen_; }
+    RandomSource& random() { return random_; }
+    ClockState& clock() { return clock_; }
+    PreferenceStore& preferences() { return *preferences_; }
+
+    /// The persistent data folder for these settings: explicit, --data-dir, $XDG_DATA_HOME/glyphor, ~/.local/share/glyphor.
+    static std::string ResolveDataDir(const EngineSettings& settings);
+    /// The assets folder: explicit, $GLYPHOR_ASSETS_DIR, else assets/ beside or above the executable, else in the cwd.
+    static std::string ResolveAssetsDir(const EngineSettings& settings);
 
     bool IsLive(ObjectId id) const;
     /// Takes a component out of service without hooks (a plain transform replaced by a RectTransform).
@@ -206,6 +224,11 @@ private:
     std::vector<std::unique_ptr<Scene>> deadScenes_;
 
     TimeState time_;
+    ApplicationState application_;
+    ScreenState screen_;
+    RandomSource random_;
+    ClockState clock_;
+    std::unique_ptr<PreferenceStore> preferences_;
     RoutineScheduler routines_;
     std::vector<Invocation> invokes_;
     std::shared_ptr<MainThreadQueue> mainThread_;

@@ -33,7 +33,10 @@ TestHost::TestHost(TestHostSettings settings) : settings_(std::move(settings)) {
     es.args = settings_.args;
     es.dataDir = dataDir_;
     es.assetsDir = settings_.assetsDir;
+    es.randomSeed = settings_.randomSeed;
     engine_ = std::make_unique<Engine>(std::move(es));
+    engine_->clock().FixUtc(settings_.startUtc, 0.0);
+    engine_->clock().FixLocalOffset(settings_.localOffsetMinutes);
     inputHook_ = engine_->AddFrameHook(FramePhase::Input, [this] {
         auto actions = std::move(injected_);
         injected_.clear();
