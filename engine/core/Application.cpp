@@ -20,8 +20,12 @@ ApplicationState& State() { return Engine::Current().application(); }
 
 const std::string& Application::persistentDataPath() {
     ApplicationState& s = State();
-    std::error_code ec;
-    if (!s.persistentDataPath.empty()) std::filesystem::create_directories(s.persistentDataPath, ec);
+    if (!s.dataPathCreated && !s.persistentDataPath.empty()) {
+        std::error_code ec;
+        std::filesystem::create_directories(s.persistentDataPath, ec);
+        if (ec) Log::Warning("Could not create the data folder '" + s.persistentDataPath + "': " + ec.message());
+        s.dataPathCreated = !ec;
+    }
     return s.persistentDataPath;
 }
 

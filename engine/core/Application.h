@@ -22,6 +22,7 @@ enum class SystemLanguage {
 /// Facts of the running application, per engine context. Settable so tests can stand for any device.
 struct ApplicationState {
     std::string persistentDataPath;
+    bool dataPathCreated = false;
     std::string assetsPath;
     RuntimePlatform platform = RuntimePlatform::LinuxPlayer;
     std::string version = "0.1.0";

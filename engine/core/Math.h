@@ -16,6 +16,15 @@ inline float Clamp01(float v) { return Clamp(v, 0.0f, 1.0f); }
 /// Linear interpolation with t clamped to [0, 1].
 inline float Lerp(float a, float b, float t) { return a + (b - a) * Clamp01(t); }
 inline float LerpUnclamped(float a, float b, float t) { return a + (b - a) * t; }
+/// Nearest whole number, halves to the even neighbour (2.5 -> 2, 3.5 -> 4, -0.5 -> 0).
+inline float Round(float v) {
+    const float lower = std::floor(v);
+    const float diff = v - lower;
+    if (diff > 0.5f) return lower + 1.0f;
+    if (diff < 0.5f) return lower;
+    return std::fmod(lower, 2.0f) == 0.0f ? lower : lower + 1.0f;
+}
+inline int RoundToInt(float v) { return static_cast<int>(Round(v)); }
 /// True when the two values differ by less than a relative epsilon (or 1e-6 near zero).
 inline bool Approximately(float a, float b) {
     return std::fabs(b - a) < std::max(1e-6f * std::max(std::fabs(a), std::fabs(b)), 1e-6f);

@@ -18,30 +18,40 @@ namespace {
 // Live canvases register themselves while enabled, in the state of their engine context.
 std::vector<Canvas*>& Registry() { return UiContext::Current().canvases; }
 
+// The walk knows each parent's rect and that every node it reaches is active, so it computes rects
+// top-down and reads only the behaviours' own enabled flags.
 void Walk(const RectTransform& rt, const WalkState& parent, bool isRoot, CanvasVisitor& v) {
     const GameObject& go = ui::Go(rt);
-    if (!ui::ActiveInHierarchy(go)) return;
+    if (!go.activeSelf()) return;
+    const ui::UiParts parts = ui::PartsOf(go);
     WalkState s = parent;
-    if (!isRoot) s.toScreen = parent.toScreen * ui::LocalToParent(rt);
-    if (CanvasGroup* group = ui::Find<CanvasGroup>(go); group && group->IsRunning()) {
+    if (isRoot) {
+        s.rect = ui::LocalRect(rt);
+    } else {
+        s.rect = ui::RectIn(rt, parent.rect);
+        s.toScreen = parent.toScreen * ui::PlacementIn(rt, parent.rect);
+    }
+    if (CanvasGroup* group = parts.group; ui::EnabledFlag(group)) {
         s.alpha *= group->GetAlpha();
         s.interactable = s.interactable && group->interactable;
         s.blocksRaycasts = s.blocksRaycasts && group->blocksRaycasts;
     }
     if (!v.Enter(s)) return;
-    Mask* mask = ui::Find<Mask>(go);
-    if (mask && !mask->IsRunning()) mask = nullptr;
-    if (Graphic* g = ui::Find<Graphic>(go); g && g->IsRunning()) v.VisitGraphic(*g, s, mask && !mask->showMaskGraphic);
+    Mask* mask = ui::EnabledFlag(parts.mask) ? parts.mask : nullptr;
+    if (Graphic* g = parts.graphic; ui::EnabledFlag(g)) v.VisitGraphic(*g, s, mask && !mask->showMaskGraphic);
     const int n = ui::ChildCount(rt);
     if (n == 0) return;
     if (mask) {
-        const UiRect bounds = s.toScreen.ApplyBounds(ui::LocalRect(rt));
+        const UiRect bounds = s.toScreen.ApplyBounds(s.rect);
         s.clip = s.clipped ? s.clip.Intersect(bounds) : bounds;
         s.clipped = true;
         v.PushClip(s.clip);
     }
     for (int i = 0; i < n; ++i) {
-        if (RectTransform* child = ui::ChildRect(rt, i)) Walk(*child, s, false, v);
+        Transform* child = rt.GetChild(i);
+        if (child && child->gameObject()->activeSelf()) {
+            if (RectTransform* crt = ui::PartsOf(*child->gameObject()).rect) Walk(*crt, s, false, v);
+        }
     }
     if (mask) v.PopClip();
 }
@@ -51,7 +61,7 @@ public:
     explicit DrawVisitor(DrawList& list) : list_(list) {}
     void VisitGraphic(Graphic& g, const WalkState& s, bool hidden) override {
         if (hidden || s.alpha <= 0.0f) return;
-        DrawContext ctx{&list_, s.toScreen, s.alpha, s.clipped, s.clip};
+        DrawContext ctx{&list_, s.toScreen, s.rect, s.alpha, s.clipped, s.clip};
         g.Draw(ctx);
     }
     void PushClip(const UiRect& clip) override {
@@ -74,7 +84,7 @@ public:
         if (!g.raycastTarget) return;
         Affine2 inv;
         if (!s.toScreen.Invert(inv)) return;
-        if (g.HitTest(inv.Apply(point_))) hit = &g;  // later in drawing order is on top
+        if (g.HitTest(inv.Apply(point_), s.rect)) hit = &g;  // later in drawing order is on top
     }
     Graphic* hit = nullptr;
 
@@ -104,7 +114,7 @@ const DrawList& Canvas::FrameDrawList() { return UiContext::Current().drawList; 
 void Canvas::OnDisable() { std::erase(Registry(), this); }
 
 const UiCamera* Canvas::EventCamera() const {
-    return renderMode == CanvasRenderMode::ScreenSpaceCamera ? worldCamera : nullptr;
+    return renderMode == CanvasRenderMode::ScreenSpaceCamera ? worldCamera.Get() : nullptr;
 }
 
 UiRect Canvas::PixelRect() const {
@@ -120,7 +130,7 @@ float Canvas::ScaleFactor() const {
 }
 
 void Canvas::UpdateScaling() {
-    RectTransform* rt = Rect();
+    RectTransform* rt = GetRectTransform();
     if (!rt) return;
     const UiRect px = PixelRect();
     const float s = ScaleFactor();
@@ -128,7 +138,7 @@ void Canvas::UpdateScaling() {
 }
 
 Affine2 Canvas::CanvasToScreen() const {
-    const RectTransform* rt = Rect();
+    const RectTransform* rt = GetRectTransform();
     const UiRect local = rt ? ui::LocalRect(*rt) : UiRect{};
     const UiRect px = PixelRect();
     const float s = ScaleFactor();
@@ -138,7 +148,7 @@ Affine2 Canvas::CanvasToScreen() const {
 Canvas* Canvas::Of(const GameObject& go) {
     Canvas* found = nullptr;
     for (const RectTransform* rt = ui::RectOf(go); rt; rt = ui::ParentRect(*rt)) {
-        if (Canvas* c = ui::Find<Canvas>(ui::Go(*rt))) found = c;
+        if (Canvas* c = ui::PartsOf(ui::Go(*rt)).canvas) found = c;
     }
     return found;
 }
@@ -148,7 +158,7 @@ Affine2 Canvas::RectToScreen(const RectTransform& rt, const UiCamera* camera) {
     Affine2 m;
     const RectTransform* cur = &rt;
     while (cur) {
-        if (Canvas* c = ui::Find<Canvas>(ui::Go(*cur)); c && !ui::ParentRect(*cur)) {
+        if (Canvas* c = ui::PartsOf(ui::Go(*cur)).canvas; c && !ui::ParentRect(*cur)) {
             Affine2 toScreen = c->CanvasToScreen();
             if (camera && camera != c->EventCamera()) {
                 const UiRect px = camera->PixelRect();
@@ -167,11 +177,11 @@ Affine2 Canvas::RectToScreen(const RectTransform& rt, const UiCamera* camera) {
 }
 
 void Canvas::RebuildLayout() {
-    if (RectTransform* rt = Rect()) LayoutRebuilder::RebuildImmediate(*rt);
+    if (RectTransform* rt = GetRectTransform()) LayoutRebuilder::RebuildImmediate(*rt);
 }
 
 void Canvas::BuildDrawList(DrawList& list) {
-    RectTransform* rt = Rect();
+    RectTransform* rt = GetRectTransform();
     if (!rt) return;
     UpdateScaling();
     RebuildLayout();
@@ -180,19 +190,19 @@ void Canvas::BuildDrawList(DrawList& list) {
 }
 
 void WalkCanvas(Canvas& canvas, CanvasVisitor& visitor) {
-    RectTransform* rt = canvas.Rect();
+    RectTransform* rt = canvas.GetRectTransform();
     if (!rt) return;
+    if (!ui::ActiveInHierarchy(canvas.Owner())) return;
     WalkState root;
     root.toScreen = canvas.CanvasToScreen();
     Walk(*rt, root, true, visitor);
 }
 
-WalkState StateOf(const RectTransform& rt) {
+WalkState GroupStateOf(const RectTransform& rt) {
     WalkState s;
-    s.toScreen = Canvas::RectToScreen(rt);
     for (const RectTransform* cur = &rt; cur; cur = ui::ParentRect(*cur)) {
         const GameObject& go = ui::Go(*cur);
-        if (CanvasGroup* group = ui::Find<CanvasGroup>(go); group && group->IsRunning()) {
+        if (CanvasGroup* group = ui::PartsOf(go).group; ui::EnabledFlag(group)) {
             s.alpha *= group->GetAlpha();
             s.interactable = s.interactable && group->interactable;
             s.blocksRaycasts = s.blocksRaycasts && group->blocksRaycasts;
@@ -210,7 +220,7 @@ Graphic* Canvas::Raycast(Vector2 screenPoint) {
 std::vector<Canvas*> Canvas::RootCanvases() {
     std::vector<Canvas*> out;
     for (Canvas* c : Registry()) {
-        RectTransform* rt = c->Rect();
+        RectTransform* rt = c->GetRectTransform();
         if (rt && !ui::ParentRect(*rt) && c->IsRunning()) out.push_back(c);
     }
     std::stable_sort(out.begin(), out.end(), [](const Canvas* a, const Canvas* b) { return a->sortingOrder < b->sortingOrder; });

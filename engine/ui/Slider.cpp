@@ -79,7 +79,7 @@ void Slider::UpdateFromPointer(const PointerEvent& e) {
     RectTransform* track = nullptr;
     if (handleRect) track = ui::ParentRect(*handleRect);
     if (!track && fillRect) track = ui::ParentRect(*fillRect);
-    if (!track) track = Rect();
+    if (!track) track = GetRectTransform();
     if (!track) return;
     Vector2 local;
     if (!ScreenPointToLocalPointInRectangle(*track, e.position, e.camera, local)) return;

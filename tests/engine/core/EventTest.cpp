@@ -5,6 +5,7 @@
 #include "engine/core/Behaviour.h"
 #include "engine/core/Event.h"
 #include "engine/core/Ref.h"
+#include "engine/core/SceneManager.h"
 
 using engine::GameObject;
 using testing::ElementsAre;
@@ -113,6 +114,23 @@ TEST(Event, DestroyedSubscriberIsDroppedWithoutDangling) {
 
     // A subscriber torn down without unsubscribing (its scene ends with the context) never dangles.
     g_scored.Add(c, [&journal](int) { journal.push_back("C lambda"); });
+}
+
+TEST(Event, SubscriberTornDownImmediatelyMidDispatchIsSkipped) {
+    std::vector<std::string> journal;
+    engine::TestHost host;
+    engine::Event<int> event;
+    engine::SceneManager::Register("Popup", [&](engine::Scene&) {
+        auto* b = GameObject::Create("B")->AddComponent<Listener>(&journal, "B");
+        event.Add(b, &Listener::OnScored);
+    });
+    auto* a = GameObject::Create("A")->AddComponent<Listener>(&journal, "A");
+    a->extra = [] { engine::SceneManager::UnloadScene("Popup"); };  // tears B down at once
+    event.Add(a, &Listener::Handle);
+    engine::SceneManager::LoadScene("Popup", engine::LoadSceneMode::Additive);
+    event.Invoke(1);
+    EXPECT_THAT(journal, ElementsAre("A 1"));
+    EXPECT_EQ(event.Count(), 1u);
 }
 
 TEST(Event, SubscriptionsOfAnEndedContextAreNeverCalled) {

@@ -352,3 +352,48 @@ TEST(Lifecycle, QuitAndReentrantStepsInsideAFrameAreSafe) {
     EXPECT_THAT(journal, ElementsAre("A.Awake", "A.OnEnable", "A.Start", "A.Update", "still here", "A.LateUpdate",
                                      "A.Quit", "A.OnDisable", "A.OnDestroy"));
 }
+
+TEST(Lifecycle, TearDownFromInsideItsOwnHooksIsSafe) {
+    std::vector<std::string> journal;
+    engine::TestHost host;
+    SceneManager::Register("Level", [&](engine::Scene&) {
+        auto* boss = GameObject::Create("Boss")->AddComponent<Probe>(&journal, "Boss");
+        GameObject* minion = GameObject::Create("Minion", boss->transform());
+        minion->AddComponent<Probe>(&journal, "Minion");
+        // OnDestroy may destroy others; the cascade finishes in the same frame.
+        auto* other = GameObject::Create("Other")->AddComponent<Probe>(&journal, "Other");
+        engine::Ref<GameObject> otherObject(other->gameObject());
+        boss->onDestroy = [otherObject] { engine::Destroy(otherObject.Get()); };
+        // The boss unloads its own scene from Update, then keeps using its own members.
+        boss->onUpdate = [boss, &journal] {
+            SceneManager::UnloadScene("Level");
+            journal.push_back(std::string("after unload: ") + (boss->IsAlive() ? "alive" : "gone") + ", " +
+                              std::to_string(boss->updates));
+        };
+    });
+    SceneManager::LoadScene("Level");
+    journal.clear();
+    host.RunFrames(2);
+    EXPECT_THAT(journal, ElementsAre("Boss.Start", "Minion.Start", "Other.Start", "Boss.Update", "Boss.OnDisable",
+                                     "Minion.OnDisable", "Boss.OnDestroy", "Minion.OnDestroy", "Other.OnDisable",
+                                     "Other.OnDestroy", "after unload: gone, 1"));
+    EXPECT_EQ(SceneManager::GetSceneByName("Level"), nullptr);
+}
+
+TEST(Lifecycle, ParentAndChildDestroyedInOneFrameTearDownOnce) {
+    std::vector<std::string> journal;
+    engine::TestHost host;
+    GameObject* parent = GameObject::Create("P");
+    parent->AddComponent<Probe>(&journal, "P");
+    GameObject* child = GameObject::Create("C", parent->transform());
+    child->AddComponent<Probe>(&journal, "C");
+    auto* self = GameObject::Create("S")->AddComponent<Probe>(&journal, "S");
+    journal.clear();
+    engine::Destroy(child);
+    engine::Destroy(parent);
+    engine::Destroy(self->gameObject());
+    engine::Destroy(self);  // the component and its object, both queued
+    host.RunFrames(1);
+    EXPECT_THAT(Filter(journal, "OnDestroy"), ElementsAre("C.OnDestroy", "P.OnDestroy", "S.OnDestroy"));
+    EXPECT_EQ(GameObject::Find("P"), nullptr);
+}
