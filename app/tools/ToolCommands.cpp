@@ -9,7 +9,7 @@
 #include <sstream>
 #include <string_view>
 
-#include "game/content/CSVLevelParser.h"
+#include "game/content/LevelWordLists.h"
 
 namespace Glyphor::Tools {
 
@@ -81,8 +81,8 @@ int RunLevels(Args args, std::ostream& out, std::ostream& err) {
         return kUsageError;
     }
 
-    CSVLevelParser parser;
-    parser.levelsChapters = CSVLevelParser::ParseFile(*text);
+    LevelWordLists parser;
+    parser.levelsChapters = LevelWordLists::ParseFile(*text);
     err << "glyphor-tools levels: " << CountLines(*text) << " lines in " << path << ", levels " << *first
         << " to " << *last << "\n";
     int64_t written = 0;
