@@ -4,7 +4,7 @@
 
 #include "engine/core/RectTransform.h"
 #include "engine/ui/Text.h"
-#include "game/puzzle/ViewTweens.h"
+#include "game/framework/UIAnimation.h"
 
 namespace Glyphor {
 
@@ -25,8 +25,11 @@ engine::Routine ExtraWords::ShakeContainer() {
     float direction = 1.0f;
     for (int i = 0; i < kShakeSteps; ++i) {
         const float target = i == kShakeSteps - 1 ? origin : origin + direction * kShakeAmount;
-        shakeTween.Kill();
-        shakeTween = TweenAnchoredX(*rt, target, kShakeStep);
+        // One tween per property: a second shake takes over this one.
+        if (UIAnimation* a = UIAnimation::PositionX(rt, target, kShakeStep)) {
+            a->style = UIAnimation::Style::Linear;
+            a->Play();
+        }
         direction = -direction;
         co_await engine::WaitForSeconds{kShakeStep};
     }

@@ -2,7 +2,6 @@
 
 #include "engine/core/Ref.h"
 #include "engine/core/Routine.h"
-#include "engine/tween/TweenHandle.h"
 #include "engine/ui/UiComponent.h"
 
 namespace engine {
@@ -23,10 +22,6 @@ public:
     engine::Routine ShakeContainer();
     /// Starts `ShakeContainer` on this component.
     void Shake();
-
-private:
-    // One sideways tween at a time, so a second shake takes over from the first.
-    engine::TweenHandle shakeTween;
 };
 
 }  // namespace Glyphor

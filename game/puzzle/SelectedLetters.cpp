@@ -3,21 +3,22 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Object.h"
 #include "engine/core/RectTransform.h"
-#include "engine/tween/Tweens.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/ContentSizeFitter.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
-#include "game/puzzle/ViewTweens.h"
+#include "game/framework/UIAnimation.h"
 
 namespace Glyphor {
 
 namespace {
 
-engine::CanvasGroup* GroupOf(engine::GameObject* go) {
-    if (go == nullptr) return nullptr;
-    if (auto* group = go->GetComponent<engine::CanvasGroup>()) return group;
-    return go->AddComponent<engine::CanvasGroup>();
+using Style = UIAnimation::Style;
+
+void PlayStyled(UIAnimation* a, Style style) {
+    if (a == nullptr) return;
+    a->style = style;
+    a->Play();
 }
 
 }  // namespace
@@ -25,15 +26,12 @@ engine::CanvasGroup* GroupOf(engine::GameObject* go) {
 void SelectedLetters::SetSelectedLetters(const std::string& letters, engine::Color color) {
     StopAllRoutines();
     if (engine::GameObject* c = container.Get()) {
-        if (auto* rt = c->GetComponent<engine::RectTransform>()) engine::Tweens::Kill(rt);
-        if (auto* group = GroupOf(c)) {
-            engine::Tweens::Kill(group);
-            group->SetAlpha(1.0f);
-        }
+        UIAnimation::DestroyAllAnimations(c);
+        if (auto* group = c->GetComponent<engine::CanvasGroup>()) group->SetAlpha(1.0f);
         c->SetActive(true);
     }
     if (engine::Image* bg = backgroundImage.Get()) {
-        engine::Tweens::Kill(bg);
+        UIAnimation::DestroyAllAnimations(bg->gameObject());
         bg->SetColor(color);
     }
     if (engine::Text* text = selectedLettersText.Get()) {
@@ -44,11 +42,11 @@ void SelectedLetters::SetSelectedLetters(const std::string& letters, engine::Col
 
 void SelectedLetters::FadeBackground() {
     if (engine::Image* bg = backgroundImage.Get())
-        TweenGraphicColor(*bg, bg->GetColor().WithAlpha(0.0f), FadeAnimDuration);
+        PlayStyled(UIAnimation::Color(bg, bg->GetColor().WithAlpha(0.0f), FadeAnimDuration), Style::Linear);
 }
 
 void SelectedLetters::FadeContainer() {
-    if (engine::CanvasGroup* group = GroupOf(container.Get())) TweenGroupAlpha(*group, 0.0f, FadeAnimDuration);
+    if (engine::GameObject* c = container.Get()) PlayStyled(UIAnimation::Alpha(c, 0.0f, FadeAnimDuration), Style::Linear);
 }
 
 engine::Text* SelectedLetters::CopyText() {
@@ -81,38 +79,46 @@ engine::Text* SelectedLetters::CopyText() {
     return copy;
 }
 
+namespace {
+
+/// The copy goes once the tween that ends last (all end together) has finished.
+void RemoveWhenDone(UIAnimation* last, engine::GameObject* copy) {
+    if (last == nullptr) return;
+    engine::Ref<engine::GameObject> ref(copy);
+    last->OnAnimationFinished.AddListener(copy, [ref](engine::GameObject*) { engine::Destroy(ref.Get()); });
+}
+
+}  // namespace
+
 void SelectedLetters::SetCorrect() {
     FadeBackground();
     engine::Text* copy = CopyText();
     if (copy == nullptr) return;
-    engine::Ref<engine::GameObject> copyObject(copy->gameObject());
-    TweenGraphicColor(*copy, copy->GetColor().WithAlpha(0.0f), FadeAnimDuration).SetEase(EaseOf(TweenStyle::EaseOut));
     engine::RectTransform* rt = copy->GetRectTransform();
-    TweenAnchoredY(*rt, rt->anchoredPosition().y + 100.0f, FadeAnimDuration)
-        .SetEase(EaseOf(TweenStyle::EaseOut))
-        .OnComplete([copyObject] { engine::Destroy(copyObject.Get()); });
+    PlayStyled(UIAnimation::Color(copy, copy->GetColor().WithAlpha(0.0f), FadeAnimDuration), Style::EaseOut);
+    UIAnimation* rise = UIAnimation::PositionY(rt, rt->anchoredPosition().y + 100.0f, FadeAnimDuration);
+    RemoveWhenDone(rise, copy->gameObject());
+    PlayStyled(rise, Style::EaseOut);
 }
 
 void SelectedLetters::SetExtraWord(engine::RectTransform* animateTo) {
     FadeBackground();
     engine::Text* copy = CopyText();
     if (copy == nullptr) return;
-    engine::Ref<engine::GameObject> copyObject(copy->gameObject());
     engine::RectTransform* rt = copy->GetRectTransform();
-    TweenGraphicColor(*copy, copy->GetColor().WithAlpha(0.0f), FadeAnimDuration).SetEase(EaseOf(TweenStyle::EaseIn));
+    PlayStyled(UIAnimation::Color(copy, copy->GetColor().WithAlpha(0.0f), FadeAnimDuration), Style::EaseIn);
     if (animateTo != nullptr) {
-        // The target expressed in this display's rect space, relative to the copy's centred anchors.
+        // The target in this display's rect space, relative to the copy's centred anchors.
         const engine::Vector3 local = transform()->InverseTransformPoint(animateTo->position());
         engine::Vector2 anchor;
         if (engine::RectTransform* own = GetRectTransform()) anchor = own->rect().center();
-        TweenAnchoredX(*rt, local.x - anchor.x, FadeAnimDuration).SetEase(EaseOf(TweenStyle::EaseOut));
-        TweenAnchoredY(*rt, local.y - anchor.y, FadeAnimDuration).SetEase(EaseOf(TweenStyle::EaseOut));
+        PlayStyled(UIAnimation::PositionX(rt, local.x - anchor.x, FadeAnimDuration), Style::EaseOut);
+        PlayStyled(UIAnimation::PositionY(rt, local.y - anchor.y, FadeAnimDuration), Style::EaseOut);
     }
-    const engine::Vector3 scale = rt->localScale();
-    TweenScaleX(*rt, scale.x, 0.2f, FadeAnimDuration).SetEase(EaseOf(TweenStyle::EaseIn));
-    TweenScaleY(*rt, scale.y, 0.2f, FadeAnimDuration)
-        .SetEase(EaseOf(TweenStyle::EaseIn))
-        .OnComplete([copyObject] { engine::Destroy(copyObject.Get()); });
+    PlayStyled(UIAnimation::ScaleX(rt, 0.2f, FadeAnimDuration), Style::EaseIn);
+    UIAnimation* shrink = UIAnimation::ScaleY(rt, 0.2f, FadeAnimDuration);
+    RemoveWhenDone(shrink, copy->gameObject());
+    PlayStyled(shrink, Style::EaseIn);
 }
 
 void SelectedLetters::SetAlreadyFound() { FadeContainer(); }
@@ -121,11 +127,10 @@ void SelectedLetters::SetWrong() { StartRoutine(ShakeThenFade()); }
 
 engine::Routine SelectedLetters::ShakeThenFade() {
     engine::GameObject* c = container.Get();
-    engine::RectTransform* rt = c ? c->GetComponent<engine::RectTransform>() : nullptr;
-    if (rt != nullptr) {
+    engine::Transform* t = c ? c->transform() : nullptr;
+    if (t != nullptr) {
         for (float x : {-ShakeAmount, ShakeAmount, -ShakeAmount, ShakeAmount, 0.0f}) {
-            engine::Tweens::Kill(rt);
-            TweenAnchoredX(*rt, x, ShakeAnimDuration);
+            PlayStyled(UIAnimation::PositionX(t, x, ShakeAnimDuration), Style::Linear);
             co_await engine::WaitForSeconds{ShakeAnimDuration};
         }
     }
