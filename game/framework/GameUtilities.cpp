@@ -15,6 +15,7 @@
 #include "engine/data/Md5.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/RectUtility.h"
+#include "game/framework/Vector2Extension.h"
 
 namespace Glyphor {
 namespace {
@@ -133,10 +134,7 @@ std::string GameUtilities::CalculateMD5Hash(std::string_view input) {
 }
 
 engine::Vector2 GameUtilities::Rotate(engine::Vector2 v, float degrees) {
-    const float r = degrees * 0.017453292f;
-    const float c = std::cos(r);
-    const float s = std::sin(r);
-    return {v.x * c - v.y * s, v.x * s + v.y * c};
+    return Vector2Extension::Rotate(v, degrees);
 }
 
 std::vector<std::string> GameUtilities::GetFilesRecursively(const std::string& path, std::string_view searchPattern) {
