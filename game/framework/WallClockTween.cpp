@@ -33,7 +33,8 @@ void Tween::RemoveAllTweens(engine::GameObject* obj) {
     for (Tween* t : obj->GetComponents<Tween>()) t->Remove();
 }
 
-Tween* Tween::Make(engine::GameObject* obj, TweenType type, TweenStyle style, float from, float to, float ms, LoopType loop) {
+Tween* Tween::Make(engine::GameObject* obj, TweenType type, TweenStyle style, float from, float to, float ms,
+                   LoopType loop) {
     if (!obj) return nullptr;
     Tween* t = GetTween(obj, type);
     if (!t) {
@@ -76,23 +77,27 @@ Tween* Tween::RotateZ(engine::Transform* t, TweenStyle style, float from, float 
     return Make(t ? t->gameObject() : nullptr, TweenType::RotateZ, style, from, to, ms, loop);
 }
 
-Tween* Tween::PositionX(engine::Transform* t, TweenStyle style, float from, float to, float ms, bool local, LoopType loop) {
+Tween* Tween::PositionX(engine::Transform* t, TweenStyle style, float from, float to, float ms, bool local,
+                        LoopType loop) {
     Tween* tw = Make(t ? t->gameObject() : nullptr, TweenType::PositionX, style, from, to, ms, loop);
     if (tw) tw->useLocal = local;
     return tw;
 }
-Tween* Tween::PositionY(engine::Transform* t, TweenStyle style, float from, float to, float ms, bool local, LoopType loop) {
+Tween* Tween::PositionY(engine::Transform* t, TweenStyle style, float from, float to, float ms, bool local,
+                        LoopType loop) {
     Tween* tw = Make(t ? t->gameObject() : nullptr, TweenType::PositionY, style, from, to, ms, loop);
     if (tw) tw->useLocal = local;
     return tw;
 }
-Tween* Tween::PositionZ(engine::Transform* t, TweenStyle style, float from, float to, float ms, bool local, LoopType loop) {
+Tween* Tween::PositionZ(engine::Transform* t, TweenStyle style, float from, float to, float ms, bool local,
+                        LoopType loop) {
     Tween* tw = Make(t ? t->gameObject() : nullptr, TweenType::PositionZ, style, from, to, ms, loop);
     if (tw) tw->useLocal = local;
     return tw;
 }
 
-Tween* Tween::RotateAround(engine::Transform* t, TweenStyle style, engine::Vector3 centre, engine::Vector3 rotationAxis, float angle, float ms, LoopType loop) {
+Tween* Tween::RotateAround(engine::Transform* t, TweenStyle style, engine::Vector3 centre,
+                           engine::Vector3 rotationAxis, float angle, float ms, LoopType loop) {
     Tween* tw = Make(t ? t->gameObject() : nullptr, TweenType::Rotation, style, 0.0f, angle, ms, loop);
     if (tw) {
         tw->point = centre;
@@ -102,14 +107,17 @@ Tween* Tween::RotateAround(engine::Transform* t, TweenStyle style, engine::Vecto
     return tw;
 }
 
-Tween* Tween::RotateAround(engine::Transform* t, TweenStyle style, engine::Transform* centre, engine::Vector3 rotationAxis, float angle, float ms, LoopType loop) {
+Tween* Tween::RotateAround(engine::Transform* t, TweenStyle style, engine::Transform* centre,
+                           engine::Vector3 rotationAxis, float angle, float ms, LoopType loop) {
     Tween* tw = RotateAround(t, style, engine::Vector3{}, rotationAxis, angle, ms, loop);
     if (tw) tw->pointT = centre;
     return tw;
 }
 
-Tween* Tween::Colour(engine::Graphic* graphic, TweenStyle style, engine::Color from, engine::Color to, float ms, LoopType loop) {
-    Tween* tw = Make(graphic ? graphic->gameObject() : nullptr, TweenType::ColourGraphic, style, 0.0f, 1.0f, ms, loop);
+Tween* Tween::Colour(engine::Graphic* graphic, TweenStyle style, engine::Color from, engine::Color to,
+                     float ms, LoopType loop) {
+    Tween* tw = Make(graphic ? graphic->gameObject() : nullptr, TweenType::ColourGraphic, style, 0.0f, 1.0f,
+                     ms, loop);
     if (tw) {
         tw->fromColour = from;
         tw->toColour = to;
@@ -124,13 +132,16 @@ Tween* Tween::PivotY(engine::Transform* t, TweenStyle style, float from, float t
     return Make(t ? t->gameObject() : nullptr, TweenType::PivotY, style, from, to, ms, LoopType::None);
 }
 Tween* Tween::RectTransformWidth(engine::Transform* t, TweenStyle style, float from, float to, float ms) {
-    return Make(t ? t->gameObject() : nullptr, TweenType::RectTransformWidth, style, from, to, ms, LoopType::None);
+    return Make(t ? t->gameObject() : nullptr, TweenType::RectTransformWidth, style, from, to, ms,
+                LoopType::None);
 }
 Tween* Tween::RectTransformHeight(engine::Transform* t, TweenStyle style, float from, float to, float ms) {
-    return Make(t ? t->gameObject() : nullptr, TweenType::RectTransformHeight, style, from, to, ms, LoopType::None);
+    return Make(t ? t->gameObject() : nullptr, TweenType::RectTransformHeight, style, from, to, ms,
+                LoopType::None);
 }
 Tween* Tween::CanvasGroupAlpha(engine::CanvasGroup* group, TweenStyle style, float from, float to, float ms) {
-    return Make(group ? group->gameObject() : nullptr, TweenType::CanvaGroup, style, from, to, ms, LoopType::None);
+    return Make(group ? group->gameObject() : nullptr, TweenType::CanvaGroup, style, from, to, ms,
+                LoopType::None);
 }
 
 void Tween::Restart() {
@@ -215,13 +226,15 @@ void Tween::Apply(float t) {
         case TweenType::ScaleX:
         case TweenType::ScaleY:
         case TweenType::ScaleZ:
-            tr->SetLocalScale(setAxis(tr->localScale(), static_cast<int>(tweenType) - static_cast<int>(TweenType::ScaleX), value));
+            tr->SetLocalScale(setAxis(
+                tr->localScale(), static_cast<int>(tweenType) - static_cast<int>(TweenType::ScaleX), value));
             break;
         case TweenType::RotateX:
         case TweenType::RotateY:
         case TweenType::RotateZ:
             tr->SetRotation(engine::Quaternion::Euler(
-                setAxis(tr->eulerAngles(), static_cast<int>(tweenType) - static_cast<int>(TweenType::RotateX), value)));
+                setAxis(tr->eulerAngles(), static_cast<int>(tweenType) - static_cast<int>(TweenType::RotateX),
+                        value)));
             break;
         case TweenType::Rotation: {
             const float step = value - angleSoFar;
@@ -236,7 +249,8 @@ void Tween::Apply(float t) {
             point = engine::Vector3::LerpUnclamped(fromPoint, toPoint, t);
             break;
         case TweenType::ColourGraphic:
-            if (auto* g = GetComponent<engine::Graphic>()) g->SetColor(engine::Color::Lerp(fromColour, toColour, t));
+            if (auto* g = GetComponent<engine::Graphic>())
+                g->SetColor(engine::Color::Lerp(fromColour, toColour, t));
             break;
         case TweenType::ColourMaterial:
             break;  // no material renderers in this engine

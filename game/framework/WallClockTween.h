@@ -23,8 +23,24 @@ namespace Glyphor {
 class Tween : public engine::Behaviour {
 public:
     enum class TweenType {
-        PositionX, PositionY, PositionZ, ScaleX, ScaleY, ScaleZ, RotateX, RotateY, RotateZ, Rotation, RotationPoint,
-        ColourGraphic, ColourMaterial, PivotX, PivotY, RectTransformWidth, RectTransformHeight, CanvaGroup,
+        PositionX,
+        PositionY,
+        PositionZ,
+        ScaleX,
+        ScaleY,
+        ScaleZ,
+        RotateX,
+        RotateY,
+        RotateZ,
+        Rotation,
+        RotationPoint,
+        ColourGraphic,
+        ColourMaterial,
+        PivotX,
+        PivotY,
+        RectTransformWidth,
+        RectTransformHeight,
+        CanvaGroup,
     };
     enum class TweenStyle { Linear = 0, EaseIn = 1, EaseOut = 2 };
     enum class LoopType { None = 0, Reset = 1, Reverse = 2 };
@@ -55,40 +71,65 @@ public:
 
     engine::Vector3 Point() const;
 
-    static Tween* PositionX(engine::Transform* t, TweenStyle style, float from, float to, float ms, bool transformLocal, LoopType loop = LoopType::None);
-    static Tween* PositionY(engine::Transform* t, TweenStyle style, float from, float to, float ms, bool transformLocal, LoopType loop = LoopType::None);
-    static Tween* PositionZ(engine::Transform* t, TweenStyle style, float from, float to, float ms, bool transformLocal, LoopType loop = LoopType::None);
-    static Tween* ScaleX(engine::Transform* t, TweenStyle style, float from, float to, float ms, LoopType loop = LoopType::None);
-    static Tween* ScaleY(engine::Transform* t, TweenStyle style, float from, float to, float ms, LoopType loop = LoopType::None);
-    static Tween* ScaleZ(engine::Transform* t, TweenStyle style, float from, float to, float ms, LoopType loop = LoopType::None);
-    static Tween* RotateX(engine::Transform* t, TweenStyle style, float from, float to, float ms, LoopType loop = LoopType::None);
-    static Tween* RotateY(engine::Transform* t, TweenStyle style, float from, float to, float ms, LoopType loop = LoopType::None);
-    static Tween* RotateZ(engine::Transform* t, TweenStyle style, float from, float to, float ms, LoopType loop = LoopType::None);
+    static Tween* PositionX(engine::Transform* t, TweenStyle style, float from, float to, float ms,
+                            bool transformLocal, LoopType loop = LoopType::None);
+    static Tween* PositionY(engine::Transform* t, TweenStyle style, float from, float to, float ms,
+                            bool transformLocal, LoopType loop = LoopType::None);
+    static Tween* PositionZ(engine::Transform* t, TweenStyle style, float from, float to, float ms,
+                            bool transformLocal, LoopType loop = LoopType::None);
+    static Tween* ScaleX(engine::Transform* t, TweenStyle style, float from, float to, float ms,
+                         LoopType loop = LoopType::None);
+    static Tween* ScaleY(engine::Transform* t, TweenStyle style, float from, float to, float ms,
+                         LoopType loop = LoopType::None);
+    static Tween* ScaleZ(engine::Transform* t, TweenStyle style, float from, float to, float ms,
+                         LoopType loop = LoopType::None);
+    static Tween* RotateX(engine::Transform* t, TweenStyle style, float from, float to, float ms,
+                          LoopType loop = LoopType::None);
+    static Tween* RotateY(engine::Transform* t, TweenStyle style, float from, float to, float ms,
+                          LoopType loop = LoopType::None);
+    static Tween* RotateZ(engine::Transform* t, TweenStyle style, float from, float to, float ms,
+                          LoopType loop = LoopType::None);
     /// Turns the object by `angle` degrees about `axis` through `centre`.
-    static Tween* RotateAround(engine::Transform* t, TweenStyle style, engine::Vector3 centre, engine::Vector3 rotationAxis, float angle, float ms, LoopType loop = LoopType::None);
-    static Tween* RotateAround(engine::Transform* t, TweenStyle style, engine::Transform* centre, engine::Vector3 rotationAxis, float angle, float ms, LoopType loop = LoopType::None);
-    static Tween* Colour(engine::Graphic* graphic, TweenStyle style, engine::Color from, engine::Color to, float ms, LoopType loop = LoopType::None);
+    static Tween* RotateAround(engine::Transform* t, TweenStyle style, engine::Vector3 centre,
+                               engine::Vector3 rotationAxis, float angle, float ms,
+                               LoopType loop = LoopType::None);
+    static Tween* RotateAround(engine::Transform* t, TweenStyle style, engine::Transform* centre,
+                               engine::Vector3 rotationAxis, float angle, float ms,
+                               LoopType loop = LoopType::None);
+    static Tween* Colour(engine::Graphic* graphic, TweenStyle style, engine::Color from, engine::Color to,
+                         float ms, LoopType loop = LoopType::None);
     static Tween* PivotX(engine::Transform* t, TweenStyle style, float from, float to, float ms);
     static Tween* PivotY(engine::Transform* t, TweenStyle style, float from, float to, float ms);
     static Tween* RectTransformWidth(engine::Transform* t, TweenStyle style, float from, float to, float ms);
     static Tween* RectTransformHeight(engine::Transform* t, TweenStyle style, float from, float to, float ms);
-    static Tween* CanvasGroupAlpha(engine::CanvasGroup* group, TweenStyle style, float from, float to, float ms);
+    static Tween* CanvasGroupAlpha(engine::CanvasGroup* group, TweenStyle style, float from, float to,
+                                   float ms);
 
     /// The object's live tween of that kind, or null.
     static Tween* GetTween(engine::GameObject* obj, TweenType type);
     static void RemoveTween(engine::GameObject* obj, TweenType type);
     static void RemoveAllTweens(engine::GameObject* obj);
 
-    Tween* SetFinishCallback(OnTweenFinished callback) { finishCallback = std::move(callback); return this; }
-    Tween* SetUseRectTransform(bool use) { useRectTransform = use; return this; }
-    Tween* SetAnimationCurve(engine::AnimationCurve curve) { animationCurve = std::move(curve); return this; }
+    Tween* SetFinishCallback(OnTweenFinished callback) {
+        finishCallback = std::move(callback);
+        return this;
+    }
+    Tween* SetUseRectTransform(bool use) {
+        useRectTransform = use;
+        return this;
+    }
+    Tween* SetAnimationCurve(engine::AnimationCurve curve) {
+        animationCurve = std::move(curve);
+        return this;
+    }
 
 protected:
     void Start() override;
     void Update() override;
 
 private:
-    static Tween* Make(engine::GameObject* obj, TweenType type, TweenStyle style, float from, float to, float ms, LoopType loop);
+    static Tween* Make(engine::GameObject* obj, TweenType type, TweenStyle style, float from, float to,
+                       float ms, LoopType loop);
     void Restart();
     void Remove();
     float Progress(double now) const;

@@ -15,11 +15,13 @@ TEST(WallClockTweenTest, RunsByTheClockLoopsAndRemovesItselfWhenDone) {
     auto* go = engine::GameObject::Create("Star");
     auto* rt = go->AddComponent<engine::RectTransform>();
     int cycles = 0;
-    Tween::ScaleX(rt, Tween::TweenStyle::Linear, 1.0f, 3.0f, 1000.0f)->SetFinishCallback([&](engine::GameObject* obj) {
-        EXPECT_EQ(obj, go);
-        ++cycles;
-    });
-    Tween* pingPong = Tween::PositionX(rt, Tween::TweenStyle::Linear, 0.0f, 10.0f, 1000.0f, true, Tween::LoopType::Reverse);
+    Tween::ScaleX(rt, Tween::TweenStyle::Linear, 1.0f, 3.0f, 1000.0f)
+        ->SetFinishCallback([&](engine::GameObject* obj) {
+            EXPECT_EQ(obj, go);
+            ++cycles;
+        });
+    Tween* pingPong =
+        Tween::PositionX(rt, Tween::TweenStyle::Linear, 0.0f, 10.0f, 1000.0f, true, Tween::LoopType::Reverse);
     host.RunFrame(0.25f);  // starts the clocks
     host.RunFrames(2, 0.25f);
     EXPECT_NEAR(rt->localScale().x, 2.0f, 1e-3f);
@@ -40,7 +42,8 @@ TEST(WallClockTweenTest, TurnsAboutAPointByTheWholeAngleOnce) {
     engine::TestHost host;
     auto* go = engine::GameObject::Create("Orbit");
     go->transform()->SetPosition({10, 0, 0});
-    Tween::RotateAround(go->transform(), Tween::TweenStyle::EaseOut, engine::Vector3{0, 0, 0}, {0, 0, 1}, 90.0f, 500.0f);
+    Tween::RotateAround(go->transform(), Tween::TweenStyle::EaseOut, engine::Vector3{0, 0, 0}, {0, 0, 1},
+                        90.0f, 500.0f);
     host.RunFrames(6, 0.25f);
     const engine::Vector3 p = go->transform()->position();
     EXPECT_NEAR(p.x, 0.0f, 1e-3f);
