@@ -31,8 +31,7 @@ TEST(Canvas, AnchorsAndPivotsInAScaledCanvas) {
 
     RectTransform& corner = kit.Rect("corner", kit.root(), {{1, 1}, {1, 1}, {1, 1}, {-20, -30}, {200, 100}});
     RectTransform& inset = kit.Rect("inset", corner, {{0, 0}, {1, 1}, {0.5f, 0.5f}, {}, {-20, -20}});
-    RectTransform& centre =
-        kit.Rect("centre", kit.root(), {{0.5f, 0.5f}, {0.5f, 0.5f}, {0, 0}, {}, {100, 100}});
+    RectTransform& centre = kit.Rect("centre", kit.root(), {{0.5f, 0.5f}, {0.5f, 0.5f}, {0, 0}, {}, {100, 100}});
     kit.Frame();
     ExpectRect(ScreenRectOf(corner), 430, 895, 530, 945);
     ExpectRect(ScreenRectOf(inset), 435, 900, 525, 940);
@@ -94,10 +93,7 @@ TEST(Canvas, DrawListFollowsTheHierarchyWithGroupAlphaAndClips) {
 
     const DrawList& list = kit.Draw();
     std::vector<std::string> order;
-    for (const DrawItem& item : list.Items())
-        order.push_back(item.kind == DrawKind::PushClip  ? "push"
-                        : item.kind == DrawKind::PopClip ? "pop"
-                                                         : item.source);
+    for (const DrawItem& item : list.Items()) order.push_back(item.kind == DrawKind::PushClip ? "push" : item.kind == DrawKind::PopClip ? "pop" : item.source);
     EXPECT_EQ(order, (std::vector<std::string>{"back", "front", "push", "label", "pop", "ring", "tri"}));
 
     const DrawItem* b = list.Find("back");

@@ -13,12 +13,7 @@ using testing_ui::At;
 using testing_ui::Fill;
 using testing_ui::UiKit;
 
-struct Spy : UiBehaviour,
-             PointerDownHandler,
-             PointerUpHandler,
-             PointerClickHandler,
-             PointerEnterHandler,
-             PointerExitHandler {
+struct Spy : UiBehaviour, PointerDownHandler, PointerUpHandler, PointerClickHandler, PointerEnterHandler, PointerExitHandler {
     void OnPointerDown(PointerEvent&) override { log += "down "; }
     void OnPointerUp(PointerEvent&) override { log += "up "; }
     void OnPointerClick(PointerEvent&) override { log += "click "; }

@@ -22,9 +22,7 @@ UiKit::UiKit(Vector2 screen) : impl_(std::make_unique<Impl>()) {
 
 UiKit::~UiKit() = default;
 
-RectTransform& UiKit::root() {
-    return *canvas_->Rect();
-}
+RectTransform& UiKit::root() { return *canvas_->Rect(); }
 
 RectTransform& UiKit::Rect(const std::string& name, RectTransform& parent, const Place& p) {
     GameObject* go = GameObject::Create(name, &parent);
@@ -37,9 +35,7 @@ RectTransform& UiKit::Rect(const std::string& name, RectTransform& parent, const
     return *rt;
 }
 
-void UiKit::Frame(float dt) {
-    impl_->host.RunFrame(dt);
-}
+void UiKit::Frame(float dt) { impl_->host.RunFrame(dt); }
 
 void UiKit::Tap(Vector2 screen, int pointerId) {
     events_->PointerDown(pointerId, screen);
@@ -65,8 +61,6 @@ const DrawList& UiKit::Draw() {
     return list_;
 }
 
-Vector2 UiKit::CenterOf(const RectTransform& rt) const {
-    return ScreenRectOf(rt).Center();
-}
+Vector2 UiKit::CenterOf(const RectTransform& rt) const { return ScreenRectOf(rt).Center(); }
 
 }  // namespace engine::testing_ui
