@@ -43,7 +43,8 @@ public:
     template <class T, class F, class = std::enable_if_t<std::is_invocable_v<F&, Args...>>>
     void Add(T* subscriber, F&& handler) {
         if (!subscriber) return;
-        AddEntry(subscriber, IsObject<T>(subscriber), TypeKey<std::decay_t<F>>(), Handler(std::forward<F>(handler)));
+        AddEntry(subscriber, IsObject<T>(subscriber), TypeKey<std::decay_t<F>>(),
+                 Handler(std::forward<F>(handler)));
     }
     /// Subscribes a free (static) function.
     void Add(void (*function)(Args...)) {
@@ -53,16 +54,20 @@ public:
 
     template <class T, class R>
     void Remove(T* subscriber, R (T::*method)(Args...)) {
-        RemoveWhere([&](const Entry& e) { return e.subscriber == static_cast<const void*>(subscriber) && e.key == MethodKey(method); });
+        RemoveWhere([&](const Entry& e) {
+            return e.subscriber == static_cast<const void*>(subscriber) && e.key == MethodKey(method);
+        });
     }
     template <class T, class F, class = std::enable_if_t<std::is_invocable_v<F&, Args...>>>
     void Remove(T* subscriber, const F&) {
         RemoveWhere([&](const Entry& e) {
-            return e.subscriber == static_cast<const void*>(subscriber) && e.key == TypeKey<std::decay_t<F>>();
+            return e.subscriber == static_cast<const void*>(subscriber) &&
+                   e.key == TypeKey<std::decay_t<F>>();
         });
     }
     void Remove(void (*function)(Args...)) {
-        RemoveWhere([&](const Entry& e) { return e.subscriber == nullptr && e.key == FunctionKey(function); });
+        RemoveWhere(
+            [&](const Entry& e) { return e.subscriber == nullptr && e.key == FunctionKey(function); });
     }
     /// Removes every subscription of subscriber.
     void RemoveAll(const void* subscriber) {

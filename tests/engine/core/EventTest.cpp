@@ -15,11 +15,14 @@ namespace {
 engine::Event<int> g_scored;  // a static event, as the game keeps them
 
 std::vector<std::string>* g_journal = nullptr;
-void StaticHandler(int v) { g_journal->push_back("static " + std::to_string(v)); }
+void StaticHandler(int v) {
+    g_journal->push_back("static " + std::to_string(v));
+}
 
 class Listener : public engine::Behaviour {
 public:
-    Listener(std::vector<std::string>* journal, std::string label) : journal_(journal), label_(std::move(label)) {}
+    Listener(std::vector<std::string>* journal, std::string label)
+        : journal_(journal), label_(std::move(label)) {}
     void OnScored(int v) { journal_->push_back(label_ + " " + std::to_string(v)); }
     std::function<void()> extra;
 
@@ -74,9 +77,9 @@ TEST(Event, RemovalAndAdditionDuringDispatch) {
     auto* b = GameObject::Create("B")->AddComponent<Listener>(&journal, "B");
     auto* c = GameObject::Create("C")->AddComponent<Listener>(&journal, "C");
     a->extra = [&] {
-        event.Remove(b, &Listener::Handle);        // later entry: not called this time
-        event.Add(c, &Listener::Handle);           // new entry: called from the next dispatch
-        event.Remove(a, &Listener::Handle);        // itself: safe
+        event.Remove(b, &Listener::Handle);  // later entry: not called this time
+        event.Add(c, &Listener::Handle);     // new entry: called from the next dispatch
+        event.Remove(a, &Listener::Handle);  // itself: safe
     };
     event.Add(a, &Listener::Handle);
     event.Add(b, &Listener::Handle);
