@@ -67,6 +67,19 @@ TEST(Event, OneEntryPerSubscriberAndHandler) {
     EXPECT_THAT(journal, ElementsAre("A 2"));
     event.RemoveAll(a);
     EXPECT_FALSE(event.HasSubscribers());
+
+    // A method of a base class, subscribed through the derived subscriber.
+    struct Loud : Listener {
+        using Listener::Listener;
+    };
+    auto* loud = GameObject::Create("L")->AddComponent<Loud>(&journal, "L");
+    event.Add(loud, &Listener::OnScored);
+    event.Add(loud, &Listener::OnScored);
+    journal.clear();
+    event.Invoke(3);
+    EXPECT_THAT(journal, ElementsAre("L 3"));
+    event.Remove(loud, &Listener::OnScored);
+    EXPECT_FALSE(event.HasSubscribers());
 }
 
 TEST(Event, RemovalAndAdditionDuringDispatch) {
