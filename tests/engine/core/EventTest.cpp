@@ -150,10 +150,16 @@ TEST(Event, SubscriberTornDownImmediatelyMidDispatchIsSkipped) {
 }
 
 TEST(Event, SubscriptionsOfAnEndedContextAreNeverCalled) {
-    // Runs after the test above: its context is gone, its subscribers must not be called.
     std::vector<std::string> journal;
+    {
+        engine::TestHost first;
+        auto* a = GameObject::Create("A")->AddComponent<Listener>(&journal, "A");
+        g_scored.Add(a, [&journal](int) { journal.push_back("stale"); });
+    }  // the context ends without anyone unsubscribing
     engine::TestHost host;
+    GameObject::Create("B")->AddComponent<Listener>(&journal, "B");  // may reuse the old slot
     g_scored.Invoke(3);
-    EXPECT_TRUE(journal.empty());
-    EXPECT_EQ(g_scored.Count(), 0u);
+    EXPECT_EQ(journal, std::vector<std::string>{"B 3"});
+    EXPECT_EQ(g_scored.Count(), 1u);
+    g_scored.Clear();
 }
