@@ -39,7 +39,8 @@ TEST(GameUtilitiesTest, SmallHelpers) {
     EXPECT_EQ(rows[1], (std::vector<std::string>{"c"}));
     EXPECT_EQ(GameUtilities::CalculateMD5Hash("abc"), "900150983cd24fb0d6963f7d28e17f72");
     EXPECT_EQ(GameUtilities::PrintList(std::vector<int>{1, 2}), "[1, 2]");
-    EXPECT_EQ(GameUtilities::Filter(std::vector<int>{1, 2, 3}, [](int v) { return v != 2; }), (std::vector<int>{1, 3}));
+    EXPECT_EQ(GameUtilities::Filter(std::vector<int>{1, 2, 3}, [](int v) { return v != 2; }),
+              (std::vector<int>{1, 3}));
 }
 
 TEST(GameUtilitiesTest, WallClockAndCanvasLookup) {
