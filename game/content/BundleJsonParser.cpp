@@ -24,8 +24,18 @@ constexpr float kRemoteSettingsWait = 1.5f;
 // The same identity order the remote setting defaults to.
 std::string IdentityOrder() {
     std::string text;
-    for (int32_t i = 0; i < kPictures; ++i) text += (i == 0 ? "" : ",") + std::to_string(i);
+    for (int32_t i = 0; i < kPictures; ++i) {
+        if (i > 0) text += ',';
+        text += std::to_string(i);
+    }
     return text;
+}
+
+// Names are appended piecewise: GCC 12 warns falsely on "literal" + std::to_string in release.
+std::string AtlasName(int32_t number) {
+    std::string name = "bg_";
+    name += std::to_string(number);
+    return name;
 }
 
 std::optional<int32_t> ParseInt(std::string_view text) {
@@ -173,7 +183,7 @@ std::vector<int32_t> BundleJsonParser::CoinsPerLandmark() const {
                       warnedRewardCsv_);
 }
 
-std::string BundleJsonParser::GetBundleForWorld(int32_t world) { return "bg_" + std::to_string(world % kPictures / 5); }
+std::string BundleJsonParser::GetBundleForWorld(int32_t world) { return AtlasName(world % kPictures / 5); }
 
 engine::Color BundleJsonParser::GetColorForWorld(int32_t world) const {
     if (ChapterColors.empty()) return engine::Color::white();
@@ -197,12 +207,9 @@ int32_t BundleJsonParser::GetBackgroundForChapter(int32_t globalChapter) const {
 }
 
 void BundleJsonParser::GetAtlasForImage(int32_t index, std::string& atlasName, std::string& imageName) {
-    if (index < 0 || index >= kPictures) {
-        atlasName = "bg_0";
-        imageName = "0";
-        return;
-    }
-    atlasName = "bg_" + std::to_string(index / 5);
+    // Any other number shows the first picture, "bg_0" / "0".
+    if (index < 0 || index >= kPictures) index = 0;
+    atlasName = AtlasName(index / 5);
     imageName = std::to_string(index % 5);
 }
 
