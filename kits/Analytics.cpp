@@ -55,8 +55,8 @@ std::string UtcNow() {
     std::tm utc{};
     ::gmtime_r(&seconds, &utc);
     char text[96];
-    std::snprintf(text, sizeof text, "%04d-%02d-%02dT%02d:%02d:%02d.%03dZ", utc.tm_year + 1900, utc.tm_mon + 1,
-                  utc.tm_mday, utc.tm_hour, utc.tm_min, utc.tm_sec, static_cast<int>(millis));
+    std::snprintf(text, sizeof text, "%04d-%02d-%02dT%02d:%02d:%02d.%03dZ", utc.tm_year + 1900,
+                  utc.tm_mon + 1, utc.tm_mday, utc.tm_hour, utc.tm_min, utc.tm_sec, static_cast<int>(millis));
     return text;
 }
 
@@ -99,7 +99,8 @@ bool AnalyticsOptions::ApplySwitch(std::string_view text) {
         std::string_view number = text.substr(delaySwitch.size());
         unsigned ms = 0;
         auto result = std::from_chars(number.data(), number.data() + number.size(), ms);
-        if (number.empty() || result.ec != std::errc() || result.ptr != number.data() + number.size()) return false;
+        if (number.empty() || result.ec != std::errc() || result.ptr != number.data() + number.size())
+            return false;
         delay = std::chrono::milliseconds(ms);
         return true;
     }
@@ -159,4 +160,3 @@ void Analytics::Append(const nlohmann::json& line) {
 }
 
 }  // namespace kits
-

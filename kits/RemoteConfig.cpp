@@ -93,14 +93,17 @@ bool RemoteConfigOptions::ApplySwitch(std::string_view text) {
         std::string_view number = text.substr(delaySwitch.size());
         unsigned ms = 0;
         auto result = std::from_chars(number.data(), number.data() + number.size(), ms);
-        if (number.empty() || result.ec != std::errc() || result.ptr != number.data() + number.size()) return false;
+        if (number.empty() || result.ec != std::errc() || result.ptr != number.data() + number.size())
+            return false;
         delay = std::chrono::milliseconds(ms);
         return true;
     }
     return false;
 }
 
-RemoteConfig::RemoteConfig(RemoteConfigOptions options) : options_(std::move(options)) { LoadActive(); }
+RemoteConfig::RemoteConfig(RemoteConfigOptions options) : options_(std::move(options)) {
+    LoadActive();
+}
 
 RemoteConfig::~RemoteConfig() = default;
 
@@ -110,7 +113,8 @@ void RemoteConfig::LoadActive() {
     if (file.Missing()) return;
     Json root = file.Ok() ? Json::parse(file.text, nullptr, false) : Json();
     if (!root.is_object()) {
-        engine::Log::Warning("[RemoteConfig] Ignoring unreadable activated values in " + options_.activeFile.string());
+        engine::Log::Warning("[RemoteConfig] Ignoring unreadable activated values in " +
+                             options_.activeFile.string());
         return;
     }
     for (const auto& [key, value] : root.items()) active_[key] = ServerText(value);
@@ -122,10 +126,12 @@ void RemoteConfig::StoreActive() const {
     for (const auto& [key, value] : active_) root[key] = value;
     std::error_code ec;
     std::filesystem::create_directories(options_.activeFile.parent_path(), ec);
-    engine::AtomicFile::Write(options_.activeFile, root.dump(2, ' ', false, Json::error_handler_t::replace) + "\n");
+    engine::AtomicFile::Write(options_.activeFile,
+                              root.dump(2, ' ', false, Json::error_handler_t::replace) + "\n");
 }
 
-void RemoteConfig::SetDefaultsAsync(std::map<std::string, RemoteConfigDefault> defaults, std::function<void()> done) {
+void RemoteConfig::SetDefaultsAsync(std::map<std::string, RemoteConfigDefault> defaults,
+                                    std::function<void()> done) {
     worker_.Post(options_.delay, [this, defaults = std::move(defaults), done = std::move(done)] {
         {
             std::lock_guard lock(mutex_);
@@ -144,7 +150,8 @@ void RemoteConfig::FetchAsync(std::function<void(FetchStatus)> done) {
             engine::FileText file = engine::AtomicFile::Read(options_.serverFile);
             Json root = file.Ok() ? Json::parse(file.text, nullptr, false) : Json();
             if (!root.is_object()) {
-                engine::Log::Warning("[RemoteConfig] No readable server values in " + options_.serverFile.string());
+                engine::Log::Warning("[RemoteConfig] No readable server values in " +
+                                     options_.serverFile.string());
                 status = FetchStatus::Failure;
             } else {
                 std::lock_guard lock(mutex_);
@@ -173,8 +180,10 @@ void RemoteConfig::ActivateAsync(std::function<void(bool)> done) {
 
 RemoteConfigValue RemoteConfig::GetValue(std::string_view key) const {
     std::lock_guard lock(mutex_);
-    if (auto it = active_.find(key); it != active_.end()) return RemoteConfigValue(it->second, ConfigSource::Remote);
-    if (auto it = defaults_.find(key); it != defaults_.end()) return RemoteConfigValue(it->second, ConfigSource::Default);
+    if (auto it = active_.find(key); it != active_.end())
+        return RemoteConfigValue(it->second, ConfigSource::Remote);
+    if (auto it = defaults_.find(key); it != defaults_.end())
+        return RemoteConfigValue(it->second, ConfigSource::Default);
     return RemoteConfigValue();
 }
 

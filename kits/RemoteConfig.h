@@ -58,7 +58,8 @@ public:
     RemoteConfig& operator=(const RemoteConfig&) = delete;
 
     /// Registers the defaults; they are in place when `done` runs (on the worker thread).
-    void SetDefaultsAsync(std::map<std::string, RemoteConfigDefault> defaults, std::function<void()> done = {});
+    void SetDefaultsAsync(std::map<std::string, RemoteConfigDefault> defaults,
+                          std::function<void()> done = {});
     /// Reads the server's values into the fetched (not yet active) set; `done` gets the outcome.
     void FetchAsync(std::function<void(FetchStatus)> done);
     /// Makes the last fetched values the active ones at once and keeps them for later runs; `done`

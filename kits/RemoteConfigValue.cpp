@@ -31,7 +31,8 @@ std::optional<double> RemoteConfigValue::Double() const {
     if (!view.empty() && view.front() == '+') view.remove_prefix(1);
     double value = 0;
     auto result = std::from_chars(view.data(), view.data() + view.size(), value);
-    if (view.empty() || result.ec != std::errc() || result.ptr != view.data() + view.size()) return std::nullopt;
+    if (view.empty() || result.ec != std::errc() || result.ptr != view.data() + view.size())
+        return std::nullopt;
     return value;
 }
 
@@ -40,7 +41,8 @@ std::optional<std::int64_t> RemoteConfigValue::Long() const {
     if (!view.empty() && view.front() == '+') view.remove_prefix(1);
     std::int64_t value = 0;
     auto result = std::from_chars(view.data(), view.data() + view.size(), value);
-    if (view.empty() || result.ec != std::errc() || result.ptr != view.data() + view.size()) return std::nullopt;
+    if (view.empty() || result.ec != std::errc() || result.ptr != view.data() + view.size())
+        return std::nullopt;
     return value;
 }
 

@@ -159,7 +159,9 @@ std::string_view StatusText(SaveStatus status) {
 
 SaveFile::SaveFile(std::filesystem::path folder) : folder_(std::move(folder)) {}
 
-std::filesystem::path SaveFile::PathOf(std::string_view file) const { return folder_ / std::string(file); }
+std::filesystem::path SaveFile::PathOf(std::string_view file) const {
+    return folder_ / std::string(file);
+}
 
 bool SaveFile::Exists(std::string_view file) const {
     std::error_code ec;
@@ -271,7 +273,9 @@ SaveStatus SaveFile::WriteText(std::string_view file, const std::string& text) {
     return SaveStatus::Ok;
 }
 
-SaveStatus SaveFile::Store(std::string_view file) { return WriteText(file, RawText(file)); }
+SaveStatus SaveFile::Store(std::string_view file) {
+    return WriteText(file, RawText(file));
+}
 
 SaveStatus SaveFile::StoreValue(std::string_view file, std::string_view key, const SaveValue& value) {
     Entries entries;
@@ -306,7 +310,9 @@ bool SaveFile::LoadRawText(std::string_view file, std::string_view text) {
     return true;
 }
 
-bool SaveFile::IsCached(std::string_view file) const { return cache_.find(file) != cache_.end(); }
+bool SaveFile::IsCached(std::string_view file) const {
+    return cache_.find(file) != cache_.end();
+}
 
 const SaveValue* SaveFile::Find(std::string_view file, std::string_view key) const {
     auto it = cache_.find(file);
@@ -321,7 +327,9 @@ SaveFile::Entries& SaveFile::Cached(std::string_view file) {
     return it->second;
 }
 
-bool SaveFile::HasKey(std::string_view file, std::string_view key) const { return Find(file, key) != nullptr; }
+bool SaveFile::HasKey(std::string_view file, std::string_view key) const {
+    return Find(file, key) != nullptr;
+}
 
 void SaveFile::DeleteKey(std::string_view file, std::string_view key) {
     auto it = cache_.find(file);

@@ -14,7 +14,8 @@
 namespace engine {
 
 /// One stored value; the alternative is the value's type and is kept in the file.
-using SaveValue = std::variant<std::int32_t, std::int64_t, float, bool, std::string, std::vector<std::int32_t>>;
+using SaveValue =
+    std::variant<std::int32_t, std::int64_t, float, bool, std::string, std::vector<std::int32_t>>;
 
 /// True for the C++ types a save file can hold.
 template <typename T>

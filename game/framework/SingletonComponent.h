@@ -56,7 +56,8 @@ public:
         T* mine = gameObject()->template GetComponent<T>();
         T* stored = instance.Get();
         if (stored != nullptr && stored != mine) {
-            engine::Log::Warning("[SingletonComponent] Instance already set for type " + FullTypeName(typeid(T)));
+            engine::Log::Warning("[SingletonComponent] Instance already set for type " +
+                                 FullTypeName(typeid(T)));
             return false;
         }
         instance = mine;
@@ -87,7 +88,8 @@ using SingletonComponent = singleton_detail::SingletonBase<T, singleton_detail::
 }  // namespace zentu
 
 namespace Glyphor {
-/// The word-puzzle core's scene singleton: `class GameController : public Glyphor::SingletonComponent<GameController>`.
+/// The word-puzzle core's scene singleton: `class GameController : public
+/// Glyphor::SingletonComponent<GameController>`.
 template <class T>
 using SingletonComponent = singleton_detail::SingletonBase<T, singleton_detail::Flavour::Puzzle>;
 }  // namespace Glyphor

@@ -1,12 +1,12 @@
 #pragma once
 
-#include <functional>
+#include <concepts>
 #include <memory>
 #include <string>
-#include <string_view>
 #include <typeinfo>
 
 #include "engine/core/Log.h"
+#include "engine/core/Resources.h"
 
 namespace zentu {
 
@@ -17,33 +17,30 @@ std::string ShortTypeName(const std::type_info& type);
 
 /// A settings asset (not a component) loaded once from the resources under its type's short
 /// name; when there is none, an in-memory instance with default values stands in (nothing is
-/// written). `T` is the deriving class itself and must be default-constructible.
+/// written). `T` is the deriving class itself and default-constructible; it reads its resource
+/// through `static std::unique_ptr<T> FromResource(const engine::TextAsset&)` (null: unreadable).
 template <class T>
 class SingletonSettingsAsset {
 public:
-    /// Loads the asset stored at a resource path; null when there is none.
-    using Loader = std::function<std::unique_ptr<T>(std::string_view path)>;
-
     /// The asset, loaded (or made) on first use.
     static T& Instance() {
         if (!instance) GetInstance(settings_detail::ShortTypeName(typeid(T)));
         return *instance;
     }
 
-    /// Where the assets come from (the resources of the build); unset: nothing is found.
-    static void SetLoader(Loader load) { loader = std::move(load); }
-    /// Forgets the loaded instance and the loader.
-    static void Reset() {
-        instance.reset();
-        loader = nullptr;
-    }
+    /// Forgets the instance, so the next use loads again.
+    static void ResetInstance() { instance.reset(); }
 
 protected:
     SingletonSettingsAsset() = default;
 
 private:
     static void GetInstance(const std::string& name) {
-        if (loader) instance = loader(name);
+        if constexpr (requires(const engine::TextAsset& asset) {
+                          { T::FromResource(asset) } -> std::same_as<std::unique_ptr<T>>;
+                      }) {
+            if (auto asset = engine::Resources::LoadText(name)) instance = T::FromResource(*asset);
+        }
         if (!instance) {
             engine::Log::Info("Creating Resources/" + name + ".asset");
             instance = std::make_unique<T>();
@@ -51,7 +48,6 @@ private:
     }
 
     static inline std::unique_ptr<T> instance;
-    static inline Loader loader;
 };
 
 }  // namespace zentu

@@ -3,8 +3,8 @@
 #include <any>
 #include <cstdint>
 
-#include "game/puzzle/GameTypes.h"
 #include "engine/core/Event.h"
+#include "game/puzzle/GameTypes.h"
 
 namespace Glyphor {
 

@@ -4,6 +4,9 @@
 #include <ctime>
 #include <memory>
 
+#include "engine/core/Application.h"
+#include "engine/core/Clock.h"
+#include "engine/core/Engine.h"
 #include "engine/core/Log.h"
 #include "engine/data/SaveFile.h"
 #include "game/saves/PlayerProfile.h"
@@ -17,7 +20,9 @@ constexpr std::string_view kSaveDateKey = "csaveDate";
 constexpr std::int64_t kTicksPerSecond = 10'000'000;
 constexpr std::int64_t kUnixEpochTicks = 621'355'968'000'000'000;
 
+// Without an engine context (tools) the system clock stands in.
 std::int64_t LocalTicksNow() {
+    if (engine::Engine::CurrentOrNull() != nullptr) return engine::Clock::NowTicks();
     const auto now = std::chrono::system_clock::now();
     const std::time_t seconds = std::chrono::system_clock::to_time_t(now);
     std::tm local{};
@@ -43,7 +48,9 @@ State& S() {
     return state;
 }
 
-engine::SaveFile& File() { return *S().file; }
+engine::SaveFile& File() {
+    return *S().file;
+}
 
 void LogWriteFailure(SaveStatus status) {
     if (status == SaveStatus::Permission) {
@@ -64,6 +71,10 @@ void StartNewFile() {
 
 }  // namespace
 
+void PlayerPrefsTovo::Init() {
+    Init(engine::Application::persistentDataPath());
+}
+
 void PlayerPrefsTovo::Init(const std::filesystem::path& dataFolder) {
     State& state = S();
     // Both start-up scenes call Init; a second run would drop unsaved values and save twice.
@@ -73,7 +84,8 @@ void PlayerPrefsTovo::Init(const std::filesystem::path& dataFolder) {
     engine::SaveFile& file = File();
 
     engine::Log::Info("Tovo.SAVING.Checking if save file exists...");
-    engine::SaveOpenResult opened = file.Exists(filePath) ? file.Open(filePath) : engine::SaveOpenResult::Missing;
+    engine::SaveOpenResult opened =
+        file.Exists(filePath) ? file.Open(filePath) : engine::SaveOpenResult::Missing;
     switch (opened) {
         case engine::SaveOpenResult::Loaded:
             engine::Log::Info("Tovo.SAVING.Save file found.");
@@ -82,7 +94,8 @@ void PlayerPrefsTovo::Init(const std::filesystem::path& dataFolder) {
             engine::Log::Error("Tovo.SAVING.Save file unreadable; continuing from its last good copy.");
             break;
         case engine::SaveOpenResult::Unreadable:
-            engine::Log::Error("Tovo.SAVING.Save file unreadable and no good copy left; starting on defaults.");
+            engine::Log::Error(
+                "Tovo.SAVING.Save file unreadable and no good copy left; starting on defaults.");
             file.Set<std::string>(filePath, "dummyKey", "dummyValue");
             break;
         case engine::SaveOpenResult::Missing:
@@ -95,13 +108,19 @@ void PlayerPrefsTovo::Init(const std::filesystem::path& dataFolder) {
     PlayerProfile::OnLevelChanged.Add(PerformSave);
 }
 
-bool PlayerPrefsTovo::IsInitialized() { return S().initialized; }
+bool PlayerPrefsTovo::IsInitialized() {
+    return S().initialized;
+}
 
-int PlayerPrefsTovo::GetInt(std::string_view key) { return GetInt(key, 0); }
+int PlayerPrefsTovo::GetInt(std::string_view key) {
+    return GetInt(key, 0);
+}
 int PlayerPrefsTovo::GetInt(std::string_view key, int defaultValue) {
     return File().Get<std::int32_t>(filePath, key, defaultValue);
 }
-void PlayerPrefsTovo::SetInt(std::string_view key, int value) { File().Set<std::int32_t>(filePath, key, value); }
+void PlayerPrefsTovo::SetInt(std::string_view key, int value) {
+    File().Set<std::int32_t>(filePath, key, value);
+}
 
 std::int64_t PlayerPrefsTovo::GetLong(std::string_view key, std::int64_t defaultValue) {
     return File().Get<std::int64_t>(filePath, key, defaultValue);
@@ -113,12 +132,16 @@ void PlayerPrefsTovo::SetLong(std::string_view key, std::int64_t value) {
 float PlayerPrefsTovo::GetFloat(std::string_view key, float defaultValue) {
     return File().Get<float>(filePath, key, defaultValue);
 }
-void PlayerPrefsTovo::SetFloat(std::string_view key, float value) { File().Set<float>(filePath, key, value); }
+void PlayerPrefsTovo::SetFloat(std::string_view key, float value) {
+    File().Set<float>(filePath, key, value);
+}
 
 bool PlayerPrefsTovo::GetBool(std::string_view key, bool defaultValue) {
     return File().Get<bool>(filePath, key, defaultValue);
 }
-void PlayerPrefsTovo::SetBool(std::string_view key, bool value) { File().Set<bool>(filePath, key, value); }
+void PlayerPrefsTovo::SetBool(std::string_view key, bool value) {
+    File().Set<bool>(filePath, key, value);
+}
 
 std::string PlayerPrefsTovo::GetString(std::string_view key, std::string_view defaultValue) {
     return File().Get<std::string>(filePath, key, std::string(defaultValue));
@@ -128,15 +151,19 @@ void PlayerPrefsTovo::SetString(std::string_view key, std::string_view value) {
 }
 
 std::vector<int> PlayerPrefsTovo::GetIntArray(std::string_view key, const std::vector<int>&, int size) {
-    return File().Get<std::vector<std::int32_t>>(filePath, key,
-                                                 std::vector<std::int32_t>(static_cast<std::size_t>(std::max(size, 0))));
+    return File().Get<std::vector<std::int32_t>>(
+        filePath, key, std::vector<std::int32_t>(static_cast<std::size_t>(std::max(size, 0))));
 }
 void PlayerPrefsTovo::SetIntArray(std::string_view key, const std::vector<int>& value) {
     File().Set<std::vector<std::int32_t>>(filePath, key, value);
 }
 
-bool PlayerPrefsTovo::HasKey(std::string_view key) { return File().HasKey(filePath, key); }
-void PlayerPrefsTovo::DeleteKey(std::string_view key) { File().DeleteKey(filePath, key); }
+bool PlayerPrefsTovo::HasKey(std::string_view key) {
+    return File().HasKey(filePath, key);
+}
+void PlayerPrefsTovo::DeleteKey(std::string_view key) {
+    File().DeleteKey(filePath, key);
+}
 
 void PlayerPrefsTovo::Save() {
     SetLong(kSaveDateKey, S().clock());
@@ -144,7 +171,9 @@ void PlayerPrefsTovo::Save() {
     SaveCloud();
 }
 
-void PlayerPrefsTovo::PerformSave() { Save(); }
+void PlayerPrefsTovo::PerformSave() {
+    Save();
+}
 
 void PlayerPrefsTovo::SaveLocal() {
     const int maxLevel = PlayerProfile::MaxLevel();
@@ -167,13 +196,16 @@ void PlayerPrefsTovo::SaveCloud() {
     if (S().upload) S().upload(GetStringSaveJSON());
 }
 
-std::string PlayerPrefsTovo::GetStringSaveJSON() { return File().RawText(filePath); }
+std::string PlayerPrefsTovo::GetStringSaveJSON() {
+    return File().RawText(filePath);
+}
 
 bool PlayerPrefsTovo::SetFromStringJSON(std::optional<std::string_view> text) {
     if (!text) return false;
     engine::SaveFile& file = File();
     if (!file.LoadRawText(tempCloudFile, *text)) {
-        engine::Log::Error("Tovo.SAVING.SetFromStringJSON the cloud copy is not a valid save; keeping the local save");
+        engine::Log::Error(
+            "Tovo.SAVING.SetFromStringJSON the cloud copy is not a valid save; keeping the local save");
         return false;
     }
     const std::int64_t localDate = file.Get<std::int64_t>(filePath, kSaveDateKey, 0);
@@ -199,8 +231,12 @@ bool PlayerPrefsTovo::SetFromStringJSON(std::optional<std::string_view> text) {
     return false;
 }
 
-int PlayerPrefsTovo::CloudSaveLevel() { return S().cloudSaveLevel; }
-void PlayerPrefsTovo::SetCloudSaveLevel(int level) { S().cloudSaveLevel = level; }
+int PlayerPrefsTovo::CloudSaveLevel() {
+    return S().cloudSaveLevel;
+}
+void PlayerPrefsTovo::SetCloudSaveLevel(int level) {
+    S().cloudSaveLevel = level;
+}
 
 void PlayerPrefsTovo::SetCloudUploader(std::function<void(const std::string&)> upload) {
     S().upload = std::move(upload);

@@ -19,8 +19,10 @@ public:
     /// In-memory name of a downloaded cloud copy while it is being merged.
     static constexpr std::string_view tempCloudFile = "tempCloud.es3";
 
-    /// Opens (or creates) the save file in `dataFolder` and hooks the saves to the profile's
-    /// events. Runs once per process: later calls do nothing.
+    /// Opens (or creates) the save file in the application's persistent data folder and hooks the
+    /// saves to the profile's events. Runs once per process: later calls do nothing.
+    static void Init();
+    /// The same with the save file in `dataFolder`.
     static void Init(const std::filesystem::path& dataFolder);
     /// True once `Init` has run.
     static bool IsInitialized();
@@ -69,7 +71,8 @@ public:
 
     /// Where `SaveCloud` sends the file text (the cloud-save controller); unset: nothing is sent.
     static void SetCloudUploader(std::function<void(const std::string&)> upload);
-    /// The local date-time in ticks (100 ns since 0001-01-01) stamped by `Save`.
+    /// Replaces the engine clock as the source of the local date-time in ticks (100 ns since
+    /// 0001-01-01) stamped by `Save`; an empty function restores it.
     static void SetClock(std::function<std::int64_t()> localTicks);
 
     /// Back to the start-of-process state: nothing loaded, no folder, default links.

@@ -44,10 +44,16 @@ void PlayerProfile::SetMaxLevel(int value) {
     OnLevelChanged.Invoke();
 }
 
-int PlayerProfile::MaxLevelAtLaunch() { return S().maxLevelAtLaunch; }
+int PlayerProfile::MaxLevelAtLaunch() {
+    return S().maxLevelAtLaunch;
+}
 
-int PlayerProfile::Coins() { return PlayerPrefsTovo::GetInt(K::Profile_Coins, Tovo::Firebase_RemoteConfig::StartingCoins); }
-void PlayerProfile::SetCoins(int value) { PlayerPrefsTovo::SetInt(K::Profile_Coins, value); }
+int PlayerProfile::Coins() {
+    return PlayerPrefsTovo::GetInt(K::Profile_Coins, Tovo::Firebase_RemoteConfig::StartingCoins);
+}
+void PlayerProfile::SetCoins(int value) {
+    PlayerPrefsTovo::SetInt(K::Profile_Coins, value);
+}
 
 int PlayerProfile::CoinSum(int balance, int amount) {
     const std::int64_t sum = static_cast<std::int64_t>(balance) + amount;
@@ -55,26 +61,55 @@ int PlayerProfile::CoinSum(int balance, int amount) {
 }
 
 void PlayerProfile::SubtractCoins(int amount) {
-    SetCoins(CoinSum(Coins(), amount == std::numeric_limits<int>::min() ? std::numeric_limits<int>::max() : -amount));
+    SetCoins(CoinSum(Coins(),
+                     amount == std::numeric_limits<int>::min() ? std::numeric_limits<int>::max() : -amount));
 }
 
-int PlayerProfile::GlobalScore() { return PlayerPrefsTovo::GetInt(K::Profile_GlobalScore, 0); }
-void PlayerProfile::SetGlobalScore(int value) { PlayerPrefsTovo::SetInt(K::Profile_GlobalScore, value); }
-int PlayerProfile::WeeklyScore() { return PlayerPrefsTovo::GetInt(K::Profile_WeeklyScore, 0); }
-void PlayerProfile::SetWeeklyScore(int value) { PlayerPrefsTovo::SetInt(K::Profile_WeeklyScore, value); }
-int PlayerProfile::WeeklyRank() { return PlayerPrefsTovo::GetInt(K::Profile_WeeklyRank, 0); }
-void PlayerProfile::SetWeeklyRank(int value) { PlayerPrefsTovo::SetInt(K::Profile_WeeklyRank, value); }
+int PlayerProfile::GlobalScore() {
+    return PlayerPrefsTovo::GetInt(K::Profile_GlobalScore, 0);
+}
+void PlayerProfile::SetGlobalScore(int value) {
+    PlayerPrefsTovo::SetInt(K::Profile_GlobalScore, value);
+}
+int PlayerProfile::WeeklyScore() {
+    return PlayerPrefsTovo::GetInt(K::Profile_WeeklyScore, 0);
+}
+void PlayerProfile::SetWeeklyScore(int value) {
+    PlayerPrefsTovo::SetInt(K::Profile_WeeklyScore, value);
+}
+int PlayerProfile::WeeklyRank() {
+    return PlayerPrefsTovo::GetInt(K::Profile_WeeklyRank, 0);
+}
+void PlayerProfile::SetWeeklyRank(int value) {
+    PlayerPrefsTovo::SetInt(K::Profile_WeeklyRank, value);
+}
 int PlayerProfile::WeeklyTierCurrent() {
     return PlayerPrefsTovo::GetInt(K::Profile_WeeklyTierCurrent, std::numeric_limits<int>::max());
 }
-void PlayerProfile::SetWeeklyTierCurrent(int value) { PlayerPrefsTovo::SetInt(K::Profile_WeeklyTierCurrent, value); }
-int PlayerProfile::WeeklyScore_Last() { return PlayerPrefsTovo::GetInt(K::Profile_WeeklyScoreLast, 0); }
-void PlayerProfile::SetWeeklyScore_Last(int value) { PlayerPrefsTovo::SetInt(K::Profile_WeeklyScoreLast, value); }
-int PlayerProfile::WeeklyGlobalRank_Last() { return PlayerPrefsTovo::GetInt(K::Profile_WeeklyRankLast, 0); }
-void PlayerProfile::SetWeeklyGlobalRank_Last(int value) { PlayerPrefsTovo::SetInt(K::Profile_WeeklyRankLast, value); }
-void PlayerProfile::UpdateWeeklyGlobalRank_Last(int value) { SetWeeklyGlobalRank_Last(value); }
-bool PlayerProfile::HasAdConsent() { return PlayerPrefsTovo::GetBool(K::Profile_AdConsent, true); }
-void PlayerProfile::SetHasAdConsent(bool value) { PlayerPrefsTovo::SetBool(K::Profile_AdConsent, value); }
+void PlayerProfile::SetWeeklyTierCurrent(int value) {
+    PlayerPrefsTovo::SetInt(K::Profile_WeeklyTierCurrent, value);
+}
+int PlayerProfile::WeeklyScore_Last() {
+    return PlayerPrefsTovo::GetInt(K::Profile_WeeklyScoreLast, 0);
+}
+void PlayerProfile::SetWeeklyScore_Last(int value) {
+    PlayerPrefsTovo::SetInt(K::Profile_WeeklyScoreLast, value);
+}
+int PlayerProfile::WeeklyGlobalRank_Last() {
+    return PlayerPrefsTovo::GetInt(K::Profile_WeeklyRankLast, 0);
+}
+void PlayerProfile::SetWeeklyGlobalRank_Last(int value) {
+    PlayerPrefsTovo::SetInt(K::Profile_WeeklyRankLast, value);
+}
+void PlayerProfile::UpdateWeeklyGlobalRank_Last(int value) {
+    SetWeeklyGlobalRank_Last(value);
+}
+bool PlayerProfile::HasAdConsent() {
+    return PlayerPrefsTovo::GetBool(K::Profile_AdConsent, true);
+}
+void PlayerProfile::SetHasAdConsent(bool value) {
+    PlayerPrefsTovo::SetBool(K::Profile_AdConsent, value);
+}
 
 int PlayerProfile::ExtraWordsFound() {
     if (S().tempExtraWords < 0) S().tempExtraWords = PlayerPrefsTovo::GetInt(K::Profile_ExtraWords, 0);
@@ -93,14 +128,22 @@ void PlayerProfile::SetWordsFound(int value) {
     PlayerPrefsTovo::SetInt(K::Profile_WordsFound, value);
 }
 
-int PlayerProfile::HintsUsed() { return PlayerPrefsTovo::GetInt(K::Profile_HintsUsed, 0); }
-void PlayerProfile::SetHintsUsed(int value) { PlayerPrefsTovo::SetInt(K::Profile_HintsUsed, value); }
-std::string PlayerProfile::SavedLanguage() { return PlayerPrefsTovo::GetString(K::Profile_SavedLanguage, ""); }
+int PlayerProfile::HintsUsed() {
+    return PlayerPrefsTovo::GetInt(K::Profile_HintsUsed, 0);
+}
+void PlayerProfile::SetHintsUsed(int value) {
+    PlayerPrefsTovo::SetInt(K::Profile_HintsUsed, value);
+}
+std::string PlayerProfile::SavedLanguage() {
+    return PlayerPrefsTovo::GetString(K::Profile_SavedLanguage, "");
+}
 void PlayerProfile::SetSavedLanguage(const std::string& value) {
     PlayerPrefsTovo::SetString(K::Profile_SavedLanguage, value);
 }
 
-std::string PlayerProfile::Avatar() { return PlayerPrefsTovo::GetString(K::Profile_Avatar, "0"); }
+std::string PlayerProfile::Avatar() {
+    return PlayerPrefsTovo::GetString(K::Profile_Avatar, "0");
+}
 void PlayerProfile::SetAvatar(const std::string& value) {
     PlayerPrefsTovo::SetString(K::Profile_Avatar, value);
     OnAvatarChanged.Invoke();
@@ -121,7 +164,9 @@ void PlayerProfile::SetNickname(const std::string& value) {
     PlayerPrefsTovo::SetString(K::Profile_Name, value);
     OnNicknameChanged.Invoke();
 }
-void PlayerProfile::UpdateNickname(const std::string& value) { SetNickname(value); }
+void PlayerProfile::UpdateNickname(const std::string& value) {
+    SetNickname(value);
+}
 
 std::int64_t PlayerProfile::InstallDate() {
     const std::string text = PlayerPrefsTovo::GetString(K::Tovo_InstallDate, "0");
@@ -134,7 +179,9 @@ std::int64_t PlayerProfile::InstallDate() {
     return ticks;
 }
 
-int PlayerProfile::TimesAppOpened() { return PlayerPrefsTovo::GetInt(K::Tovo_TimesOpened, 0); }
+int PlayerProfile::TimesAppOpened() {
+    return PlayerPrefsTovo::GetInt(K::Tovo_TimesOpened, 0);
+}
 
 void PlayerProfile::RefreshSaves() {
     S().tempExtraWords = PlayerPrefsTovo::GetInt(K::Profile_ExtraWords, 0);

@@ -24,11 +24,13 @@ constexpr std::array kKeys = {
     SaveKeyInfo{"Ranking_Tutorial", S::Ranking_Tutorial, T::Bool, false},
     SaveKeyInfo{"DailyPuzzle_CompletedMonths", S::DailyPuzzle_CompletedMonths, T::Int, std::int32_t{0}},
     SaveKeyInfo{"DailyPuzzle_CompletedDays", S::DailyPuzzle_CompletedDays, T::Int, std::int32_t{0}},
-    SaveKeyInfo{"DailyPuzzle_LastCompletedLevelDate", S::DailyPuzzle_LastCompletedLevelDate, T::Long, std::int64_t{0}},
+    SaveKeyInfo{"DailyPuzzle_LastCompletedLevelDate", S::DailyPuzzle_LastCompletedLevelDate, T::Long,
+                std::int64_t{0}},
     SaveKeyInfo{"DailyPuzzle_ShowDailyInfo", S::DailyPuzzle_ShowDailyInfo, T::Bool, false},
     SaveKeyInfo{"DailyPuzzle_ChalengeJSON", S::DailyPuzzle_ChalengeJSON, T::String, std::string_view("")},
     SaveKeyInfo{"DailyPuzzle_IsFirstFlip", S::DailyPuzzle_IsFirstFlip, T::Bool, true},
-    SaveKeyInfo{"DailyReward_DailyTries", S::DailyReward_DailyTries, T::Int, SaveDefaultRemote{"DailyBallCountStart"}},
+    SaveKeyInfo{"DailyReward_DailyTries", S::DailyReward_DailyTries, T::Int,
+                SaveDefaultRemote{"DailyBallCountStart"}},
     SaveKeyInfo{"DailyReward_LastCaimedDate", S::DailyReward_LastCaimedDate, T::Long, std::int64_t{0}},
     SaveKeyInfo{"DailyReward_LastAdSeen", S::DailyReward_LastAdSeen, T::Long, std::int64_t{0}},
     SaveKeyInfo{"EyeCandy_Enabled", S::EyeCandy_Enabled, T::Bool, true},
@@ -59,14 +61,17 @@ constexpr std::array kKeys = {
     SaveKeyInfo{"AdsManager_RevEvent001", S::AdsManager_RevEvent001, T::Bool, false},
     SaveKeyInfo{"AdsManager_AdsTotals", S::AdsManager_AdsTotals, T::String, std::string_view("")},
     SaveKeyInfo{"AdsManager_LastSavedAd", S::AdsManager_LastSavedAd, T::Int, std::int32_t{0}},
-    SaveKeyInfo{"VersionComponent_LastVersion", S::VersionComponent_LastVersion, T::String, std::string_view("0.0.0")},
+    SaveKeyInfo{"VersionComponent_LastVersion", S::VersionComponent_LastVersion, T::String,
+                std::string_view("0.0.0")},
     SaveKeyInfo{"UIController_GamesStarted", S::UIController_GamesStarted, T::Int, std::int32_t{0}},
     SaveKeyInfo{"UIController_FirstRun", S::UIController_FirstRun, T::Bool, true},
     SaveKeyInfo{"Satistics_EventEllapsed", S::Satistics_EventEllapsed, T::Float, 0.0f},
     SaveKeyInfo{"Satistics_ChapterEllapsed", S::Satistics_ChapterEllapsed, T::Float, 0.0f},
-    SaveKeyInfo{"Satistics_AvgSizeCompleteEvents", S::Satistics_AvgSizeCompleteEvents, T::Int, std::int32_t{0}},
+    SaveKeyInfo{"Satistics_AvgSizeCompleteEvents", S::Satistics_AvgSizeCompleteEvents, T::Int,
+                std::int32_t{0}},
     SaveKeyInfo{"Satistics_AvgTimeCompleteEvents", S::Satistics_AvgTimeCompleteEvents, T::Float, 0.0f},
-    SaveKeyInfo{"Satistics_AvgSizeCompleteChapters", S::Satistics_AvgSizeCompleteChapters, T::Int, std::int32_t{0}},
+    SaveKeyInfo{"Satistics_AvgSizeCompleteChapters", S::Satistics_AvgSizeCompleteChapters, T::Int,
+                std::int32_t{0}},
     SaveKeyInfo{"Satistics_AvgTimeCompleteChapters", S::Satistics_AvgTimeCompleteChapters, T::Float, 0.0f},
     SaveKeyInfo{"Profile_Name", S::Profile_Name, T::String, SaveDefaultComputed{}},
     SaveKeyInfo{"Profile_Avatar", S::Profile_Avatar, T::String, std::string_view("0")},
@@ -87,4 +92,6 @@ constexpr std::array kKeys = {
 
 }  // namespace
 
-std::span<const SaveKeyInfo> SaveContainer::Keys() { return kKeys; }
+std::span<const SaveKeyInfo> SaveContainer::Keys() {
+    return kKeys;
+}

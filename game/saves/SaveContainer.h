@@ -22,8 +22,9 @@ struct SaveDefaultZeros {
 };
 
 /// What a key's owner passes as the default when reading it.
-using SaveKeyDefault = std::variant<SaveDefaultPresence, SaveDefaultRemote, SaveDefaultComputed, SaveDefaultZeros,
-                                    std::int32_t, std::int64_t, float, bool, std::string_view>;
+using SaveKeyDefault =
+    std::variant<SaveDefaultPresence, SaveDefaultRemote, SaveDefaultComputed, SaveDefaultZeros, std::int32_t,
+                 std::int64_t, float, bool, std::string_view>;
 
 /// One key of the store: its field name, key text, type and the owners' default.
 struct SaveKeyInfo {

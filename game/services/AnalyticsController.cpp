@@ -71,7 +71,8 @@ void WaitForFirebaseAndSendProperties(unsigned run) {
     State& state = S();
     if (run != state.generation) return;
     if (!Firebase_Analytics::FirebaseAvailable) {
-        if (ServiceKits::RunAfterGameTime(kReplayPollSeconds, [run] { WaitForFirebaseAndSendProperties(run); })) {
+        if (ServiceKits::RunAfterGameTime(kReplayPollSeconds,
+                                          [run] { WaitForFirebaseAndSendProperties(run); })) {
             return;
         }
         // Nothing to wait with: stay queued until the next call finds the kit ready.
@@ -101,7 +102,9 @@ void AnalyticsController::Init() {
     Firebase_Analytics::Init();
 }
 
-bool AnalyticsController::IsInitializeComplete() { return S().initializeComplete; }
+bool AnalyticsController::IsInitializeComplete() {
+    return S().initializeComplete;
+}
 
 void AnalyticsController::WhenInitializeComplete(std::function<void()> handler) {
     if (!handler) return;
@@ -112,12 +115,19 @@ void AnalyticsController::WhenInitializeComplete(std::function<void()> handler) 
     S().waiters.push_back(std::move(handler));
 }
 
-bool AnalyticsController::FirebaseAvailable() { return Firebase_Analytics::FirebaseAvailable; }
-bool AnalyticsController::AnalyticsActive() { return Firebase_Analytics::FirebaseAvailable; }
+bool AnalyticsController::FirebaseAvailable() {
+    return Firebase_Analytics::FirebaseAvailable;
+}
+bool AnalyticsController::AnalyticsActive() {
+    return Firebase_Analytics::FirebaseAvailable;
+}
 
-void AnalyticsController::CustomEvent(std::string_view name) { CustomEvent(name, "", ""); }
+void AnalyticsController::CustomEvent(std::string_view name) {
+    CustomEvent(name, "", "");
+}
 
-void AnalyticsController::CustomEvent(std::string_view name, std::string_view parameter, std::string_view value) {
+void AnalyticsController::CustomEvent(std::string_view name, std::string_view parameter,
+                                      std::string_view value) {
     engine::Log::Info("Tovo.Custom Event: " + std::string(name));
     try {
         if (Firebase_Analytics::FirebaseAvailable) {
@@ -147,7 +157,9 @@ void AnalyticsController::SetScreen(std::string_view name) {
     if (Firebase_Analytics::FirebaseAvailable) Firebase_Analytics::CustomEvent("view", "", "");
 }
 
-const std::vector<PendingCustomEvent>& AnalyticsController::PendingEvents() { return S().tempCustomEvents; }
+const std::vector<PendingCustomEvent>& AnalyticsController::PendingEvents() {
+    return S().tempCustomEvents;
+}
 
 void AnalyticsController::Reset() {
     Firebase_RemoteConfig::RemoteConfigUpdated.Remove(RemoteConfigsInitialized);

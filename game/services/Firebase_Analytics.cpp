@@ -45,18 +45,20 @@ void Firebase_Analytics::Init() {
     kits::Analytics* kit = ServiceKits::Current().analytics;
     try {
         if (kit == nullptr) throw kits::AnalyticsStartError("no analytics kit");
-        kit->CheckAndFixDependenciesAsync([run, post = ServiceKits::MainThreadPoster()](kits::DependencyStatus status) {
-            post([run, status] {
-                if (run == generation) OnDependencies(run, status);
+        kit->CheckAndFixDependenciesAsync(
+            [run, post = ServiceKits::MainThreadPoster()](kits::DependencyStatus status) {
+                post([run, status] {
+                    if (run == generation) OnDependencies(run, status);
+                });
             });
-        });
     } catch (const std::exception&) {
         engine::Log::Warning("FAILED TO INIT FIREBASE");
         RaiseCloudChecked(run);
     }
 }
 
-void Firebase_Analytics::CustomEvent(std::string_view name, std::string_view parameter, std::string_view value) {
+void Firebase_Analytics::CustomEvent(std::string_view name, std::string_view parameter,
+                                     std::string_view value) {
     kits::Analytics* kit = ServiceKits::Current().analytics;
     if (!FirebaseAvailable || kit == nullptr) return;
     if (parameter.empty()) {
@@ -66,7 +68,9 @@ void Firebase_Analytics::CustomEvent(std::string_view name, std::string_view par
     }
 }
 
-void Firebase_Analytics::CustomEvent_KID(std::string_view name) { CustomEvent(name, "", ""); }
+void Firebase_Analytics::CustomEvent_KID(std::string_view name) {
+    CustomEvent(name, "", "");
+}
 
 void Firebase_Analytics::SetUserProperty(std::string_view name, std::string_view value) {
     kits::Analytics* kit = ServiceKits::Current().analytics;

@@ -14,14 +14,16 @@ namespace Tovo {
 class RemoteConfigValuesAds {
 public:
     static std::string ANDROID_INTERSTITIAL_IDS;  ///< interstitial units (Android)
-    static std::string ANDROID_REWARDED_IDS;  ///< rewarded units (Android)
-    static std::string ANDROID_BANNER_ID;  ///< banner unit (Android)
-    static std::string ANDROID_APPOPEN_IDS;  ///< app-open units (Android)
-    static std::string IOS_INTERSTITIAL_IDS;  ///< interstitial units (iOS)
-    static std::string IOS_REWARDED_IDS;  ///< rewarded units (iOS)
-    static std::string IOS_BANNER_ID;  ///< banner unit (iOS)
-    static std::string IOS_APPOPEN_IDS;  ///< app-open units (iOS)
-    static int INTERSTITIAL_OVERRIDE;  ///< interstitial override count: when it is 0 or more, the ads layer serves some interstitial requests with a rewarded ad; -1 switches this off
+    static std::string ANDROID_REWARDED_IDS;      ///< rewarded units (Android)
+    static std::string ANDROID_BANNER_ID;         ///< banner unit (Android)
+    static std::string ANDROID_APPOPEN_IDS;       ///< app-open units (Android)
+    static std::string IOS_INTERSTITIAL_IDS;      ///< interstitial units (iOS)
+    static std::string IOS_REWARDED_IDS;          ///< rewarded units (iOS)
+    static std::string IOS_BANNER_ID;             ///< banner unit (iOS)
+    static std::string IOS_APPOPEN_IDS;           ///< app-open units (iOS)
+    static int
+        INTERSTITIAL_OVERRIDE;  ///< interstitial override count: when it is 0 or more, the ads layer serves
+                                ///< some interstitial requests with a rewarded ad; -1 switches this off
 
     /// Adds the ad settings' current values to `defaults` and registers the whole map with the
     /// service; `registered` runs on the main thread once the defaults are in place.

@@ -9,8 +9,8 @@ namespace Tovo {
 namespace {
 
 void Reject(std::string_view key, const kits::RemoteConfigValue& value, std::string_view wanted) {
-    engine::Log::Warning("Tovo.Firebase_RemoteConfig. Ignoring remote " + std::string(key) + " = \"" + value.Text() +
-                         "\": not " + std::string(wanted) + "; keeping the default");
+    engine::Log::Warning("Tovo.Firebase_RemoteConfig. Ignoring remote " + std::string(key) + " = \"" +
+                         value.Text() + "\": not " + std::string(wanted) + "; keeping the default");
 }
 
 }  // namespace
@@ -47,7 +47,8 @@ bool RemoteSetting::Apply(const kits::RemoteConfigValue& value) const {
     if (refresh == RemoteRefresh::None) return false;
     if (value.Source() == kits::ConfigSource::Static) {
         // Neither registered nor fetched: an empty reading would wipe the built-in default.
-        engine::Log::Warning("Tovo.Firebase_RemoteConfig. No value for " + std::string(key) + "; keeping the default");
+        engine::Log::Warning("Tovo.Firebase_RemoteConfig. No value for " + std::string(key) +
+                             "; keeping the default");
         return false;
     }
     switch (refresh) {

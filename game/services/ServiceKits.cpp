@@ -1,6 +1,7 @@
 #include "game/services/ServiceKits.h"
 
 #include "engine/core/Engine.h"
+#include "engine/core/Log.h"
 #include "engine/core/MainThreadQueue.h"
 #include "engine/core/Routine.h"
 
@@ -17,7 +18,8 @@ ServiceKits::Poster ServiceKits::MainThreadPoster() {
         // The queue is shared, so a completion arriving after the engine is gone is harmless.
         return [queue = context->mainThreadQueue()](Task task) { queue->Post(std::move(task)); };
     }
-    return [](Task task) { task(); };
+    // Running it on the kit's thread would race the main thread; nothing can take it.
+    return [](Task) { engine::Log::Error("Tovo.Services. No main thread to hand a completion to; dropped"); };
 }
 
 bool ServiceKits::RunAfterGameTime(float seconds, Task task) {

@@ -29,7 +29,7 @@ struct ServiceKits {
     /// The process's links.
     static ServiceKits& Current();
     /// Taken on the main thread, usable from any thread: hands a task to the main thread (the
-    /// engine's queue; with no engine context, runs it at once).
+    /// engine's queue). With no engine context and no replacement, tasks are dropped (logged).
     static Poster MainThreadPoster();
     /// Runs `task` on the main thread after `seconds` of game time; false when nothing can wait.
     static bool RunAfterGameTime(float seconds, Task task);

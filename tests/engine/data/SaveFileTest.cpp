@@ -78,7 +78,7 @@ TEST_F(SaveFileTest, EveryTypeRoundTripsThroughDiskExactly) {
         {"s.emoji", std::string("coins \xF0\x9F\xAA\x99 x3")},
         {"a.empty", std::vector<std::int32_t>{}},
         {"a.edges", std::vector<std::int32_t>{std::numeric_limits<std::int32_t>::min(), -1, 0, 1,
-                                               std::numeric_limits<std::int32_t>::max()}},
+                                              std::numeric_limits<std::int32_t>::max()}},
     };
     {
         SaveFile writer(dir_);
@@ -166,7 +166,8 @@ TEST_F(SaveFileTest, StoreKeepsThePreviousCopyAsBackup) {
     ASSERT_TRUE(backup.has_value());
     EXPECT_EQ(std::get<std::int32_t>(backup->at("v")), 1);
     std::vector<std::string> names;
-    for (const auto& entry : std::filesystem::directory_iterator(dir_)) names.push_back(entry.path().filename());
+    for (const auto& entry : std::filesystem::directory_iterator(dir_))
+        names.push_back(entry.path().filename());
     std::sort(names.begin(), names.end());
     EXPECT_EQ(names, (std::vector<std::string>{"s", "s.bak"}));
 }
@@ -233,11 +234,15 @@ TEST_F(SaveFileTest, StoreValueWritesOneEntryAndDeleteRemovesBothCopies) {
 
 TEST_F(SaveFileTest, InvalidUtf8IsWrittenWithReplacementsRatherThanFailing) {
     SaveFile file(dir_);
-    file.Set<std::string>("s", "bad", std::string("ab\xFF" "cd"));
+    file.Set<std::string>("s", "bad",
+                          std::string("ab\xFF"
+                                      "cd"));
     ASSERT_EQ(file.Store("s"), SaveStatus::Ok);
     SaveFile reader(dir_);
     ASSERT_EQ(reader.Load("s"), SaveStatus::Ok);
-    EXPECT_EQ(reader.Get<std::string>("s", "bad", ""), "ab\xEF\xBF\xBD" "cd");
+    EXPECT_EQ(reader.Get<std::string>("s", "bad", ""),
+              "ab\xEF\xBF\xBD"
+              "cd");
 }
 
 }  // namespace

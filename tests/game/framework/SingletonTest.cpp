@@ -1,6 +1,10 @@
 #include "game/framework/SingletonComponent.h"
 #include "game/framework/SingletonSettingsAsset.h"
 
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+
 #include <gtest/gtest.h>
 
 #include "engine/backend/headless/TestHost.h"
@@ -17,6 +21,12 @@ protected:
 };
 struct TestAdsSettings : SingletonSettingsAsset<TestAdsSettings> {
     int bannerLevel = 20;
+
+    static std::unique_ptr<TestAdsSettings> FromResource(const engine::TextAsset& asset) {
+        auto settings = std::make_unique<TestAdsSettings>();
+        settings->bannerLevel = std::stoi(asset.text);
+        return settings;
+    }
 };
 }  // namespace zentu
 
@@ -47,8 +57,9 @@ TEST_F(SingletonTest, FrameworkCopyWarnsOnEachEmptyInstanceButExistsStaysSilent)
     EXPECT_TRUE(log.Lines().empty());
     EXPECT_EQ(zentu::TestPopupManager::Instance(), nullptr);
     EXPECT_EQ(zentu::TestPopupManager::Instance(), nullptr);
-    EXPECT_EQ(CountLines(log, "[SingletonComponent] Returning null instance for component of type "
-                              "zentu.TestPopupManager."),
+    EXPECT_EQ(CountLines(log,
+                         "[SingletonComponent] Returning null instance for component of type "
+                         "zentu.TestPopupManager."),
               2);
 }
 
@@ -96,27 +107,31 @@ TEST_F(SingletonTest, DestroyedInstanceCountsAsMissingAndIsSearchedAgain) {
     EXPECT_EQ(zentu::TestSoundManager::Instance(), fresh);
 }
 
-TEST_F(SingletonTest, MissingSettingsAssetIsMadeInMemoryOnce) {
-    zentu::TestAdsSettings::Reset();
-    LogCapture log;
-    EXPECT_EQ(zentu::TestAdsSettings::Instance().bannerLevel, 20);
-    zentu::TestAdsSettings::Instance().bannerLevel = 7;
-    EXPECT_EQ(zentu::TestAdsSettings::Instance().bannerLevel, 7);
-    EXPECT_EQ(CountLines(log, "Creating Resources/TestAdsSettings.asset"), 1);
-
-    zentu::TestAdsSettings::Reset();
-    std::string asked;
-    zentu::TestAdsSettings::SetLoader([&](std::string_view path) {
-        asked = path;
-        auto loaded = std::make_unique<zentu::TestAdsSettings>();
-        loaded->bannerLevel = 35;
-        return loaded;
-    });
-    log.Clear();
-    EXPECT_EQ(zentu::TestAdsSettings::Instance().bannerLevel, 35);
-    EXPECT_EQ(asked, "TestAdsSettings");
-    EXPECT_TRUE(log.Lines().empty());
-    zentu::TestAdsSettings::Reset();
+TEST(SingletonSettingsAssetTest, AssetIsLoadedByItsShortNameElseMadeInMemoryOnce) {
+    std::string pattern = (std::filesystem::temp_directory_path() / "settings-assets-XXXXXX").string();
+    ASSERT_NE(::mkdtemp(pattern.data()), nullptr);
+    const std::filesystem::path assets = pattern;
+    engine::TestHostSettings settings;
+    settings.assetsDir = assets.string();
+    {
+        engine::TestHost host(settings);
+        zentu::TestAdsSettings::ResetInstance();
+        LogCapture log;
+        EXPECT_EQ(zentu::TestAdsSettings::Instance().bannerLevel, 20);
+        zentu::TestAdsSettings::Instance().bannerLevel = 7;
+        EXPECT_EQ(zentu::TestAdsSettings::Instance().bannerLevel, 7);
+        EXPECT_EQ(CountLines(log, "Creating Resources/TestAdsSettings.asset"), 1);
+    }
+    std::ofstream(assets / "TestAdsSettings.txt") << "35";
+    {
+        engine::TestHost host(settings);
+        zentu::TestAdsSettings::ResetInstance();
+        LogCapture log;
+        EXPECT_EQ(zentu::TestAdsSettings::Instance().bannerLevel, 35);
+        EXPECT_FALSE(log.Contains("Creating Resources/"));
+        zentu::TestAdsSettings::ResetInstance();
+    }
+    std::filesystem::remove_all(assets);
 }
 
 }  // namespace

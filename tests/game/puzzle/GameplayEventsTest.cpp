@@ -25,8 +25,9 @@ TEST_F(GameplayEventsTest, ListenersHearEachEventInSubscriptionOrderWithItsPaylo
         const auto* word = std::any_cast<std::string>(&args);
         heard.push_back("first " + std::to_string(static_cast<int>(e)) + (word ? " " + *word : ""));
     });
-    GameplayEventStream::OnGameplayAction.Add(
-        &second, [&](GameplayEvents e, const std::any&) { heard.push_back("second " + std::to_string(static_cast<int>(e))); });
+    GameplayEventStream::OnGameplayAction.Add(&second, [&](GameplayEvents e, const std::any&) {
+        heard.push_back("second " + std::to_string(static_cast<int>(e)));
+    });
 
     GameplayEventStream::SendGameplayEvent(GameplayEvents::WORD_FOUND_EXTRA, std::string("Ωμέγα"));
     GameplayEventStream::SendGameplayEvent(GameplayEvents::GAME_COMPLETE);

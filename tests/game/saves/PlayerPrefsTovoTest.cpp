@@ -3,6 +3,8 @@
 #include <bit>
 #include <limits>
 
+#include "engine/backend/headless/TestHost.h"
+#include "engine/core/Clock.h"
 #include "engine/core/Log.h"
 #include "engine/data/SaveFile.h"
 #include "tests/game/saves/SaveFixture.h"
@@ -23,6 +25,13 @@ protected:
         Restart();
     }
 };
+
+std::string ReadFile(const std::filesystem::path& path) {
+    std::ifstream in(path, std::ios::binary);
+    std::stringstream text;
+    text << in.rdbuf();
+    return text.str();
+}
 
 std::optional<std::map<std::string, engine::SaveValue, std::less<>>> DiskEntries(const std::string& text) {
     return engine::SaveFile::Parse(text);
@@ -58,12 +67,26 @@ TEST_F(PlayerPrefsTovoTest, EveryTypeSurvivesASaveAndTheNextRun) {
     EXPECT_EQ(PlayerPrefsTovo::GetInt("i"), std::numeric_limits<int>::min());
     EXPECT_EQ(PlayerPrefsTovo::GetLong("lmax", 0), std::numeric_limits<std::int64_t>::max());
     EXPECT_EQ(PlayerPrefsTovo::GetLong("lmin", 0), std::numeric_limits<std::int64_t>::min());
-    EXPECT_EQ(std::bit_cast<std::uint32_t>(PlayerPrefsTovo::GetFloat("f", 0)), std::bit_cast<std::uint32_t>(third));
+    EXPECT_EQ(std::bit_cast<std::uint32_t>(PlayerPrefsTovo::GetFloat("f", 0)),
+              std::bit_cast<std::uint32_t>(third));
     EXPECT_TRUE(PlayerPrefsTovo::GetBool("b", false));
     EXPECT_EQ(PlayerPrefsTovo::GetString("s", ""), text);
-    EXPECT_EQ(PlayerPrefsTovo::GetIntArray("a", {}, 2), (std::vector<int>{7, 0, -7, std::numeric_limits<int>::max()}));
+    EXPECT_EQ(PlayerPrefsTovo::GetIntArray("a", {}, 2),
+              (std::vector<int>{7, 0, -7, std::numeric_limits<int>::max()}));
     EXPECT_EQ(PlayerPrefsTovo::GetLong("csaveDate", 0), ticks_);
     EXPECT_TRUE(log.Lines().empty());
+}
+
+TEST_F(PlayerPrefsTovoTest, DefaultsToTheApplicationDataFolderAndTheEngineClock) {
+    PlayerPrefsTovo::SetClock(nullptr);
+    engine::TestHost host;
+    const engine::DateTime local = engine::DateTime::FromParts(2026, 12, 27, 18, 45, 0);
+    engine::Clock::SetNow(local);
+    PlayerPrefsTovo::Init();
+    PlayerPrefsTovo::Save();
+    auto disk = engine::SaveFile::Parse(ReadFile(std::filesystem::path(host.dataDir()) / "SaveFile.es3"));
+    ASSERT_TRUE(disk.has_value());
+    EXPECT_EQ(std::get<std::int64_t>(disk->at("csaveDate")), local.ticks);
 }
 
 TEST_F(PlayerPrefsTovoTest, ValuesSetButNeverSavedAreLostWithTheProcess) {
@@ -96,7 +119,8 @@ TEST_F(PlayerPrefsTovoTest, LocalSaveIsRefusedBelowTheLaunchLevelButTheUploadIsS
     LogCapture log;
     ticks_ += 1234;
     PlayerProfile::SetMaxLevel(39);
-    EXPECT_TRUE(log.Contains(LogLevel::Error, "Tovo.SAVING.LOCAL LEVEL IS LESS THAN STARTING SAVE! ABORTING LOCAL SAVE"));
+    EXPECT_TRUE(log.Contains(LogLevel::Error,
+                             "Tovo.SAVING.LOCAL LEVEL IS LESS THAN STARTING SAVE! ABORTING LOCAL SAVE"));
     EXPECT_EQ(ReadDisk("SaveFile.es3"), before);
     EXPECT_EQ(PlayerPrefsTovo::GetLong("csaveDate", 0), ticks_) << "stamped in memory all the same";
     EXPECT_EQ(uploads_, 1) << "no cloud copy read yet, so the upload goes ahead";
@@ -110,7 +134,8 @@ TEST_F(PlayerPrefsTovoTest, UploadIsRefusedBelowTheLastCloudCopysLevel) {
     PlayerPrefsTovo::SetCloudSaveLevel(31);
     LogCapture log;
     PlayerPrefsTovo::Save();
-    EXPECT_TRUE(log.Contains(LogLevel::Error, "Tovo.SAVING.LOCAL LEVEL IS LESS THAN CLOUD SAVE! ABORTING CLOUD SAVE"));
+    EXPECT_TRUE(log.Contains(LogLevel::Error,
+                             "Tovo.SAVING.LOCAL LEVEL IS LESS THAN CLOUD SAVE! ABORTING CLOUD SAVE"));
     EXPECT_EQ(uploads_, 0);
     PlayerProfile::SetMaxLevel(31);
     EXPECT_EQ(uploads_, 1);
@@ -209,7 +234,8 @@ TEST_F(PlayerPrefsTovoTest, CloudCopyReplacesTheStoreOnlyWhenItsLevelAndCoinsAre
     EXPECT_FALSE(PlayerPrefsTovo::SetFromStringJSON(std::nullopt));
     EXPECT_FALSE(PlayerPrefsTovo::SetFromStringJSON("{\"maxlevel\": 99"));
     EXPECT_TRUE(log.Contains(LogLevel::Error, "not a valid save"));
-    EXPECT_EQ(PlayerPrefsTovo::CloudSaveLevel(), 77) << "an unreadable copy tells nothing about the cloud level";
+    EXPECT_EQ(PlayerPrefsTovo::CloudSaveLevel(), 77)
+        << "an unreadable copy tells nothing about the cloud level";
 }
 
 }  // namespace

@@ -149,7 +149,8 @@ TEST_F(SaveContainerTest, EveryKeyHasItsTextTypeAndDefaultAndAFreshStoreReadsThe
                 } else if constexpr (std::is_same_v<V, std::string_view>) {
                     EXPECT_EQ(PlayerPrefsTovo::GetString(info.key, v), v);
                 } else if constexpr (std::is_same_v<V, SaveDefaultZeros>) {
-                    EXPECT_EQ(PlayerPrefsTovo::GetIntArray(info.key, {}, v.size), std::vector<int>(v.size, 0));
+                    EXPECT_EQ(PlayerPrefsTovo::GetIntArray(info.key, {}, v.size),
+                              std::vector<int>(v.size, 0));
                 } else if constexpr (std::is_same_v<V, SaveDefaultRemote>) {
                     bool found = false;
                     for (const auto& setting : Tovo::Firebase_RemoteConfig::Settings()) {

@@ -98,7 +98,8 @@ TEST_F(AnalyticsControllerTest, UnavailableKitStillEndsStartUpAndAnswersLateSubs
         const char* log;
     };
     const Case cases[] = {
-        {"dependencies missing", "UnavailableMissing", "Could not resolve all Firebase dependencies: UnavailableMissing"},
+        {"dependencies missing", "UnavailableMissing",
+         "Could not resolve all Firebase dependencies: UnavailableMissing"},
         {"check cannot start", "throw", "FAILED TO INIT FIREBASE"},
         {"no kit", nullptr, "FAILED TO INIT FIREBASE"},
     };
@@ -140,8 +141,9 @@ TEST_F(AnalyticsControllerTest, FullStartUpAnswersEarlySubscribersAndSendsTheAud
     AnalyticsController::Init();
     ASSERT_TRUE(main_.RunUntil([] { return AnalyticsController::IsInitializeComplete(); }));
     EXPECT_EQ(early, 1);
-    EXPECT_EQ(KitEventNames(), (std::vector<std::string>{"MinutesWithoutAdsStart_0", "TimeBetweenInterstitials_60",
-                                                          "LevelsForInterstitialStart_15"}));
+    EXPECT_EQ(KitEventNames(),
+              (std::vector<std::string>{"MinutesWithoutAdsStart_0", "TimeBetweenInterstitials_60",
+                                        "LevelsForInterstitialStart_15"}));
 }
 
 }  // namespace

@@ -40,7 +40,8 @@ TEST_F(EngineHandOverTest, StartUpCompletesOnTheMainLoopAndTheQueueDrainsInGameT
     StartKitsOnEngine();
     const auto mainThread = std::this_thread::get_id();
     std::thread::id completedOn;
-    AnalyticsController::OnInitializeComplete.Add(&completedOn, [&] { completedOn = std::this_thread::get_id(); });
+    AnalyticsController::OnInitializeComplete.Add(&completedOn,
+                                                  [&] { completedOn = std::this_thread::get_id(); });
     AnalyticsController::CustomEvent("FIRST_RUN");
     AnalyticsController::Init();
     ASSERT_TRUE(PumpUntil([] { return AnalyticsController::IsInitializeComplete(); }));
@@ -61,7 +62,8 @@ TEST_F(EngineHandOverTest, UnansweredCheckKeepsEventsQueuedWhileThePollGoesOn) {
     AnalyticsController::Init();
     host_.RunFor(2.0f);
     EXPECT_EQ(AnalyticsController::PendingEvents().size(), 1u);
-    EXPECT_FALSE(AnalyticsController::IsInitializeComplete()) << "a check that never answers keeps start-up open";
+    EXPECT_FALSE(AnalyticsController::IsInitializeComplete())
+        << "a check that never answers keeps start-up open";
 }
 
 }  // namespace

@@ -21,8 +21,9 @@ protected:
 };
 
 TEST_F(RemoteSettingsTest, SixSettingsAreFixedAndTheRestAreRegisteredWithTheAdUnits) {
-    const std::set<std::string_view> fixed = {"VUZO_ECO_ACTIVE",   "VUZO_LEVELSPERBOTTLE_LIST", "VUZO_ECO_CHEATING",
-                                              "VUZO_ECO_SANDBOX",  "REWARD_EXTRA_WORD",         "REWARD_OVERRIDE_CSV"};
+    const std::set<std::string_view> fixed = {"VUZO_ECO_ACTIVE",   "VUZO_LEVELSPERBOTTLE_LIST",
+                                              "VUZO_ECO_CHEATING", "VUZO_ECO_SANDBOX",
+                                              "REWARD_EXTRA_WORD", "REWARD_OVERRIDE_CSV"};
     WriteServer(R"({"REWARD_EXTRA_WORD": 99, "REWARD_OVERRIDE_CSV": "1,1", "VUZO_ECO_ACTIVE": true,
                     "VUZO_LEVELSPERBOTTLE_LIST": "1", "VUZO_ECO_CHEATING": true, "VUZO_ECO_SANDBOX": false})");
     StartKits();
@@ -34,7 +35,8 @@ TEST_F(RemoteSettingsTest, SixSettingsAreFixedAndTheRestAreRegisteredWithTheAdUn
         const bool isFixed = setting.refresh == RemoteRefresh::None;
         if (isFixed) unregistered.insert(setting.key);
         // A registered key answers at least with its default; a fixed one was never handed over.
-        EXPECT_EQ(remote_->GetValue(setting.key).Source() != kits::ConfigSource::Static || isFixed, true) << setting.key;
+        EXPECT_EQ(remote_->GetValue(setting.key).Source() != kits::ConfigSource::Static || isFixed, true)
+            << setting.key;
         registered += isFixed ? 0 : 1;
     }
     for (const auto& setting : RemoteConfigValuesAds::Settings()) {

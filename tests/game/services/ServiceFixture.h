@@ -92,7 +92,9 @@ protected:
         links.remoteConfig = remote_.get();
         links.analytics = analytics_.get();
         links.postToMainThread = [this](std::function<void()> task) { main_.Post(std::move(task)); };
-        links.runAfterGameTime = [this](float, std::function<void()> task) { timers_.push_back(std::move(task)); };
+        links.runAfterGameTime = [this](float, std::function<void()> task) {
+            timers_.push_back(std::move(task));
+        };
     }
     /// Lets the pending game-time waits elapse.
     void ElapseGameTime() {
@@ -101,7 +103,9 @@ protected:
         for (auto& task : due) task();
     }
 
-    void WriteServer(const std::string& text) const { std::ofstream(root_ / "cloud" / "remote_config.json") << text; }
+    void WriteServer(const std::string& text) const {
+        std::ofstream(root_ / "cloud" / "remote_config.json") << text;
+    }
     std::vector<nlohmann::json> KitLines() const {
         std::ifstream in(root_ / "data" / "analytics.jsonl");
         std::vector<nlohmann::json> lines;

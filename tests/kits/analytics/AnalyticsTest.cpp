@@ -39,8 +39,9 @@ TEST_F(AnalyticsTest, DependencyCheckAnswersTheConfiguredStatusOnTheWorker) {
         options.status = configured;
         Analytics kit(options);
         std::promise<std::pair<DependencyStatus, std::thread::id>> done;
-        kit.CheckAndFixDependenciesAsync(
-            [&](DependencyStatus status) { done.set_value({status, std::this_thread::get_id()}); });
+        kit.CheckAndFixDependenciesAsync([&](DependencyStatus status) {
+            done.set_value({status, std::this_thread::get_id()});
+        });
         auto future = done.get_future();
         ASSERT_EQ(future.wait_for(std::chrono::seconds(10)), std::future_status::ready);
         auto [status, thread] = future.get();

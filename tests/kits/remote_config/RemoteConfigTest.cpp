@@ -27,8 +27,12 @@ protected:
     }
     void TearDown() override { std::filesystem::remove_all(root_); }
 
-    RemoteConfigOptions Options() const { return RemoteConfigOptions::ForFolders(root_ / "data", root_ / "cloud"); }
-    void WriteServer(const std::string& text) const { std::ofstream(root_ / "cloud" / "remote_config.json") << text; }
+    RemoteConfigOptions Options() const {
+        return RemoteConfigOptions::ForFolders(root_ / "data", root_ / "cloud");
+    }
+    void WriteServer(const std::string& text) const {
+        std::ofstream(root_ / "cloud" / "remote_config.json") << text;
+    }
 
     static void SetDefaults(RemoteConfig& config, std::map<std::string, kits::RemoteConfigDefault> defaults) {
         std::promise<void> done;
@@ -39,7 +43,9 @@ protected:
     static std::pair<FetchStatus, bool> Fetch(RemoteConfig& config) {
         std::promise<std::pair<FetchStatus, bool>> done;
         const auto caller = std::this_thread::get_id();
-        config.FetchAsync([&](FetchStatus status) { done.set_value({status, std::this_thread::get_id() != caller}); });
+        config.FetchAsync([&](FetchStatus status) {
+            done.set_value({status, std::this_thread::get_id() != caller});
+        });
         auto future = done.get_future();
         EXPECT_EQ(future.wait_for(std::chrono::seconds(10)), std::future_status::ready);
         return future.get();
@@ -81,7 +87,9 @@ TEST(RemoteConfigValueTest, ReadingsAnswerOnlyWhatTheTextHolds) {
 TEST_F(RemoteConfigTest, FetchedValuesWinOverDefaultsOnceActivated) {
     WriteServer(R"({"PRICE_HINT": 75.9, "UseBoardsFeature": false, "BG_MAIN_NAME": "7"})");
     RemoteConfig config(Options());
-    SetDefaults(config, {{"PRICE_HINT", std::int64_t{50}}, {"UseBoardsFeature", true}, {"StartingCoins", std::int64_t{500}},
+    SetDefaults(config, {{"PRICE_HINT", std::int64_t{50}},
+                         {"UseBoardsFeature", true},
+                         {"StartingCoins", std::int64_t{500}},
                          {"RequestNotificationPermissionDelay", 1.5}});
     EXPECT_EQ(config.GetValue("PRICE_HINT").Source(), ConfigSource::Default);
     EXPECT_EQ(config.GetValue("RequestNotificationPermissionDelay").Double(), 1.5);
