@@ -56,9 +56,12 @@ private:
 
 const char* LevelName(engine::LogLevel level) {
     switch (level) {
-        case engine::LogLevel::Info: return "info";
-        case engine::LogLevel::Warning: return "warning";
-        case engine::LogLevel::Error: return "error";
+        case engine::LogLevel::Info:
+            return "info";
+        case engine::LogLevel::Warning:
+            return "warning";
+        case engine::LogLevel::Error:
+            return "error";
     }
     return "info";
 }
@@ -137,7 +140,8 @@ int RunTestLevels(std::span<const std::string> args, std::ostream& out, std::ost
             for (int n = 1; n <= count; ++n) {
                 const auto start = std::chrono::steady_clock::now();
                 const bool ok = lists.GetLevelFromFileIndexTesting(n, pass.mode);
-                const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+                const double seconds =
+                    std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
                 totalSeconds += seconds;
                 if (seconds > worstSeconds) {
                     worstSeconds = seconds;
@@ -157,8 +161,9 @@ int RunTestLevels(std::span<const std::string> args, std::ostream& out, std::ost
         for (const Failure& failure : failures) out << failure.file << ' ' << failure.level << "\n";
     }
     char times[160];
-    std::snprintf(times, sizeof times, "%zu levels (%zu chapter, %zu daily), %zu failed; mean %.3f ms, worst %.3f ms",
-                  total, lists.levelsChapters.size(), lists.levelsDailyChallenge.size(), failures.size(),
+    std::snprintf(times, sizeof times,
+                  "%zu levels (%zu chapter, %zu daily), %zu failed; mean %.3f ms, worst %.3f ms", total,
+                  lists.levelsChapters.size(), lists.levelsDailyChallenge.size(), failures.size(),
                   total == 0 ? 0.0 : totalSeconds / static_cast<double>(total) * 1e3, worstSeconds * 1e3);
     out << times;
     if (worst.level > 0) out << " (" << worst.file << ' ' << worst.level << ')';

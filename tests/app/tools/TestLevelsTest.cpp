@@ -28,7 +28,8 @@ ToolRun TestLevels(const std::vector<std::string>& args) {
 
 // The last line: counts, then the mean and worst time per level and which level was the worst.
 void ExpectSummary(const std::string& out, const std::string& counts) {
-    const std::regex summary(counts + R"(; mean [0-9]+\.[0-9]{3} ms, worst [0-9]+\.[0-9]{3} ms \((chapter|daily) [0-9]+\)\n$)");
+    const std::regex summary(
+        counts + R"(; mean [0-9]+\.[0-9]{3} ms, worst [0-9]+\.[0-9]{3} ms \((chapter|daily) [0-9]+\)\n$)");
     EXPECT_TRUE(std::regex_search(out, summary)) << out;
 }
 
@@ -44,7 +45,8 @@ TEST(GlyphorToolsTestLevels, LevelsWithoutABoardAreListedAndFail) {
     // Chapter 2 has two words with no letter in common, chapter 3 no words; so has daily level 1.
     const ToolRun run = TestLevels({"--assets", kAssets, "de"});
     EXPECT_EQ(run.status, 1);
-    EXPECT_EQ(run.out.substr(0, run.out.find("6 levels")), "FAILED LEVELS IN de\nchapter 2\nchapter 3\ndaily 1\n");
+    EXPECT_EQ(run.out.substr(0, run.out.find("6 levels")),
+              "FAILED LEVELS IN de\nchapter 2\nchapter 3\ndaily 1\n");
     ExpectSummary(run.out, R"(6 levels \(4 chapter, 2 daily\), 3 failed)");
     EXPECT_NE(run.err.find("Tovo.LEVEL de FAILED: 2"), std::string::npos) << run.err;
 }
