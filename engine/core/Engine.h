@@ -42,7 +42,8 @@ enum class FramePhase {
 struct EngineSettings {
     /// Command-line arguments (without the program name); "--data-dir DIR" is read from them.
     std::vector<std::string> args;
-    /// Persistent data folder; empty means --data-dir, else $XDG_DATA_HOME/glyphor, else ~/.local/share/glyphor.
+    /// Persistent data folder; empty means --data-dir, else $XDG_DATA_HOME/glyphor, else
+    /// ~/.local/share/glyphor.
     std::string dataDir;
     /// Shipped assets folder; empty means $GLYPHOR_ASSETS_DIR, else assets/ near the executable or cwd.
     std::string assetsDir;
@@ -51,9 +52,9 @@ struct EngineSettings {
 };
 
 /// One engine context: every object, scene, routine, clock and fact of a run. The engine's facades
-/// (Time, SceneManager, Screen, Application, ...) read the current context, which is the most
-/// recently constructed one still alive. Each test makes its own (usually through TestHost).
-/// Main thread only, except MainThread::Post.
+/// (Time, SceneManager, Screen, Application, ...) read the current context: the most recently
+/// constructed (or made current) one still alive. Objects belong to the context they were made in.
+/// Each test makes its own (usually through TestHost). Main thread only, except MainThread::Post.
 class Engine {
 public:
     explicit Engine(EngineSettings settings = {});
@@ -64,6 +65,10 @@ public:
     /// The current context; throws std::logic_error when there is none.
     static Engine& Current();
     static Engine* CurrentOrNull();
+    /// The live context with that id, or null.
+    static Engine* FindContext(std::uint32_t contextId);
+    /// Makes this context current (for runs that keep two contexts, such as two simulated devices).
+    void MakeCurrent();
 
     /// Runs one frame of unscaledDelta real seconds (negative is taken as 0).
     void Step(float unscaledDelta);
@@ -74,7 +79,8 @@ public:
     /// Sends OnApplicationFocus the same way.
     void SetFocused(bool focused);
     bool focused() const { return focused_; }
-    /// OnApplicationQuit to every awake behaviour, then every scene torn down. Idempotent.
+    /// OnApplicationQuit to every awake behaviour, then every scene torn down, then the preferences
+    /// saved. Idempotent; called inside a frame, it happens when the frame ends.
     void Shutdown();
     bool isShutDown() const { return shutDown_; }
     /// Set by Application::Quit; the backend's loop ends the run when it sees it.
@@ -108,9 +114,11 @@ public:
     ClockState& clock() { return clock_; }
     PreferenceStore& preferences() { return *preferences_; }
 
-    /// The persistent data folder for these settings: explicit, --data-dir, $XDG_DATA_HOME/glyphor, ~/.local/share/glyphor.
+    /// The persistent data folder for these settings: explicit, --data-dir, $XDG_DATA_HOME/glyphor,
+    /// ~/.local/share/glyphor.
     static std::string ResolveDataDir(const EngineSettings& settings);
-    /// The assets folder: explicit, $GLYPHOR_ASSETS_DIR, else assets/ beside or above the executable, else in the cwd.
+    /// The assets folder: explicit, $GLYPHOR_ASSETS_DIR, else assets/ beside or above the executable, else in
+    /// the cwd.
     static std::string ResolveAssetsDir(const EngineSettings& settings);
 
     bool IsLive(ObjectId id) const;
@@ -200,7 +208,6 @@ private:
 
     EngineSettings settings_;
     std::uint32_t contextId_;
-    Engine* previous_ = nullptr;
 
     std::vector<Slot> slots_;
     std::vector<std::uint32_t> freeSlots_;
@@ -240,6 +247,7 @@ private:
     bool quitRequested_ = false;
     bool shutDown_ = false;
     bool inFrame_ = false;
+    bool shutdownRequested_ = false;
 };
 
 }  // namespace engine

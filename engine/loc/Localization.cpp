@@ -85,20 +85,13 @@ std::string Localization::TranslateWith(std::string_view term, std::span<const s
 }
 
 void Localization::LocalizeAll() {
-    // Snapshots, so that handlers may register, unregister, subscribe or unsubscribe while this runs.
+    // A snapshot, so that a localisable may register or unregister others (or be destroyed) while this runs.
     const std::vector<Localizable*> localizables = localizables_;
     for (Localizable* localizable : localizables) {
         if (std::find(localizables_.begin(), localizables_.end(), localizable) != localizables_.end())
             localizable->OnLocalize();
     }
-    std::vector<std::pair<std::uint64_t, std::function<void()>>> handlers;
-    handlers.reserve(subscriptions_.size());
-    for (const Subscription& s : subscriptions_) handlers.emplace_back(s.id, s.handler);
-    for (const auto& [id, handler] : handlers) {
-        const bool live = std::any_of(subscriptions_.begin(), subscriptions_.end(),
-                                      [id = id](const Subscription& s) { return s.id == id; });
-        if (live && handler) handler();
-    }
+    OnLocalize.Invoke();
 }
 
 void Localization::Register(Localizable& localizable) {
@@ -112,17 +105,6 @@ void Localization::Unregister(Localizable& localizable) {
     if (localizable.localization_ != this) return;
     localizable.localization_ = nullptr;
     localizables_.erase(std::remove(localizables_.begin(), localizables_.end(), &localizable), localizables_.end());
-}
-
-void Localization::SubscribeLocalize(Owner owner, std::function<void()> handler) {
-    UnsubscribeLocalize(owner);
-    subscriptions_.push_back({owner, nextSubscriptionId_++, std::move(handler)});
-}
-
-void Localization::UnsubscribeLocalize(Owner owner) {
-    subscriptions_.erase(std::remove_if(subscriptions_.begin(), subscriptions_.end(),
-                                        [owner](const Subscription& s) { return s.owner == owner; }),
-                         subscriptions_.end());
 }
 
 }  // namespace engine

@@ -1,12 +1,10 @@
 #pragma once
 
+#include "engine/core/Event.h"
 #include "engine/loc/TermTable.h"
 #include "engine/loc/TextFormat.h"
 
-#include <cstdint>
 #include <filesystem>
-#include <functional>
-#include <initializer_list>
 #include <set>
 #include <span>
 #include <string>
@@ -22,9 +20,6 @@ class Localizable;
 /// with "{0}", "{1}" arguments, and the localise event. Main thread only.
 class Localization {
 public:
-    /// A subscription's owner; subscribing again with the same owner replaces the earlier handler.
-    using Owner = const void*;
-
     Localization() = default;
     ~Localization();
     Localization(const Localization&) = delete;
@@ -68,24 +63,14 @@ public:
     void Register(Localizable& localizable);
     void Unregister(Localizable& localizable);
 
-    /// Subscribes to the localise event; one entry per owner. Safe during dispatch: a handler added then
-    /// is first called on the next event, one removed then is not called again.
-    void SubscribeLocalize(Owner owner, std::function<void()> handler);
-    void UnsubscribeLocalize(Owner owner);
+    /// The localise event, raised by LocalizeAll after the localisables.
+    Event<> OnLocalize;
 
 private:
-    struct Subscription {
-        Owner owner;
-        std::uint64_t id;
-        std::function<void()> handler;
-    };
-
     TermTable terms_;
     std::vector<std::filesystem::path> folders_;
     std::string language_;
     std::vector<Localizable*> localizables_;
-    std::vector<Subscription> subscriptions_;
-    std::uint64_t nextSubscriptionId_ = 1;
     mutable std::set<std::pair<std::string, std::string>> reportedMissing_;
 };
 

@@ -139,20 +139,26 @@ TEST(Localization, LaterSourcesOverrideAndBadHeadersAreRejected) {
     EXPECT_FALSE(Localization().LoadFolder(kFixtures / "absent"));
 }
 
+namespace {
+
+struct Listener {
+    Localization* loc = nullptr;
+    std::vector<std::string> seen;
+    void OnLocalize() { seen.push_back(loc->CurrentLanguage() + ":" + loc->Translate("Main/Claim")); }
+};
+
+}  // namespace
+
 TEST(Localization, LanguageChangeRaisesTheLocaliseEvent) {
     Localization loc;
     ASSERT_TRUE(loc.LoadFolder(kFixtures));
-    int first = 0;
-    int second = 0;
-    std::vector<std::string> seen;
-    const int ownerA = 0;
-    const int ownerB = 0;
-    loc.SubscribeLocalize(&ownerA, [&] { ++first; });
-    loc.SubscribeLocalize(&ownerA, [&] {
-        ++first;
-        seen.push_back(loc.CurrentLanguage() + ":" + loc.Translate("Main/Claim"));
-    });  // replaces, never doubles
-    loc.SubscribeLocalize(&ownerB, [&] { ++second; });
+    Listener listener{&loc, {}};
+    int lambdaCalls = 0;
+    const int owner = 0;
+    for (int i = 0; i < 2; ++i) {  // subscribing twice keeps one entry
+        loc.OnLocalize.Add(&listener, &Listener::OnLocalize);
+        loc.OnLocalize.Add(&owner, [&] { ++lambdaCalls; });
+    }
     CountingLabel label;
     loc.Register(label);
     loc.Register(label);
@@ -160,20 +166,19 @@ TEST(Localization, LanguageChangeRaisesTheLocaliseEvent) {
     loc.SetCurrentLanguage("en");
     loc.SetCurrentLanguage("en");  // no change, no event
     loc.SetCurrentLanguage("ru");
-    EXPECT_EQ(first, 2);
-    EXPECT_EQ(second, 2);
+    EXPECT_EQ(listener.seen, (std::vector<std::string>{"en:Claim", "ru:Забрать"}));
+    EXPECT_EQ(lambdaCalls, 2);
     EXPECT_EQ(label.calls, 2);
-    EXPECT_EQ(seen, (std::vector<std::string>{"en:Claim", "ru:Забрать"}));
 
-    loc.UnsubscribeLocalize(&ownerB);
+    loc.OnLocalize.RemoveAll(&owner);
     loc.Unregister(label);
-    loc.LocalizeAll();
-    EXPECT_EQ(first, 3);
-    EXPECT_EQ(second, 2);
+    loc.LocalizeAll();  // re-applies without a change: handlers must tolerate it
+    EXPECT_EQ(listener.seen.size(), 3u);
+    EXPECT_EQ(lambdaCalls, 2);
     EXPECT_EQ(label.calls, 2);
 }
 
-TEST(Localization, HandlersMayChangeSubscriptionsDuringTheEvent) {
+TEST(Localization, LocalisablesAndHandlersMayChangeDuringLocalizeAll) {
     Localization loc;
     const int ownerA = 0, ownerB = 0, ownerC = 0;
     int b = 0, c = 0;
@@ -182,12 +187,12 @@ TEST(Localization, HandlersMayChangeSubscriptionsDuringTheEvent) {
     killer.onCall = [&] { doomed.reset(); };  // destroys a localisable still waiting its turn
     loc.Register(killer);
     loc.Register(*doomed);
-    loc.SubscribeLocalize(&ownerA, [&] {
-        loc.UnsubscribeLocalize(&ownerB);
-        loc.SubscribeLocalize(&ownerC, [&] { ++c; });
-        loc.UnsubscribeLocalize(&ownerA);
+    loc.OnLocalize.Add(&ownerA, [&] {
+        loc.OnLocalize.RemoveAll(&ownerB);
+        loc.OnLocalize.Add(&ownerC, [&] { ++c; });
+        loc.OnLocalize.RemoveAll(&ownerA);
     });
-    loc.SubscribeLocalize(&ownerB, [&] { ++b; });
+    loc.OnLocalize.Add(&ownerB, [&] { ++b; });
 
     loc.LocalizeAll();
     EXPECT_EQ(killer.calls, 1);
@@ -196,6 +201,7 @@ TEST(Localization, HandlersMayChangeSubscriptionsDuringTheEvent) {
     EXPECT_EQ(c, 0);  // added during the event: from the next one on
     loc.LocalizeAll();
     EXPECT_EQ(c, 1);
+    EXPECT_EQ(killer.calls, 2);
 }
 
 TEST(Localization, LocalisablesOutliveTheLibraryAndReloadRereadsSources) {
@@ -213,7 +219,7 @@ TEST(Localization, LocalisablesOutliveTheLibraryAndReloadRereadsSources) {
     ASSERT_TRUE(loc.LoadFolder(folder));
     loc.SetCurrentLanguage("en");
     int events = 0;
-    loc.SubscribeLocalize(&events, [&] { ++events; });
+    loc.OnLocalize.Add(&events, [&] { ++events; });
     ASSERT_TRUE(engine::AtomicFile::Write(folder / "terms.csv", "Key,en\nMain/Home,Start\n"));
     loc.ReloadSources();
     EXPECT_EQ(loc.Translate("Main/Home"), "Start");
