@@ -72,7 +72,15 @@ BundleDownload::~BundleDownload() {
     if (thread_.joinable()) thread_.join();
 }
 
-bool BundleDownload::IsDone() const { return state_->done.load(std::memory_order_acquire); }
-bool BundleDownload::Succeeded() const { return state_->succeeded; }
-const std::string& BundleDownload::Bytes() const { return state_->bytes; }
-const std::string& BundleDownload::Error() const { return state_->error; }
+bool BundleDownload::IsDone() const {
+    return state_->done.load(std::memory_order_acquire);
+}
+bool BundleDownload::Succeeded() const {
+    return state_->succeeded;
+}
+const std::string& BundleDownload::Bytes() const {
+    return state_->bytes;
+}
+const std::string& BundleDownload::Error() const {
+    return state_->error;
+}

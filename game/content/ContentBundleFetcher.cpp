@@ -87,7 +87,8 @@ engine::Routine ContentBundleFetcher::Fetch(std::optional<BundleInfo> info, Call
         url = FileUrl(GetPath(info->GetFileName()));
         Trace(3, url);
     } else {
-        FirebaseAssetManager::GetURLFromURI(info->DownloadUrl, [&url](const std::string& resolved) { url = resolved; });
+        FirebaseAssetManager::GetURLFromURI(info->DownloadUrl,
+                                            [&url](const std::string& resolved) { url = resolved; });
         float waited = 0.0f;
         while (url.empty() && waited < kUrlWait) {
             co_await engine::NextFrame{};

@@ -7,7 +7,9 @@
 std::optional<SavedURIContainer> FirebaseAssetManager::savedURI;
 std::string FirebaseAssetManager::persistantPath;
 
-std::string FirebaseAssetManager::CacheFilePath(const std::string& dataFolder) { return dataFolder + "/bundlecache.dat"; }
+std::string FirebaseAssetManager::CacheFilePath(const std::string& dataFolder) {
+    return dataFolder + "/bundlecache.dat";
+}
 
 void FirebaseAssetManager::Load() {
     persistantPath = engine::Application::persistentDataPath();

@@ -22,7 +22,8 @@ public:
     /// The first URL stored for the URI, else "" (loads first when needed).
     static std::string GetFromCache(const std::string& uri);
     /// The cached URL, or "" with an error line; the callback gets it at once.
-    static void GetURLFromURI(const std::string& uri, const std::function<void(const std::string&)>& callback);
+    static void GetURLFromURI(const std::string& uri,
+                              const std::function<void(const std::string&)>& callback);
     /// Appends an entry and saves.
     static void AddToCache(const std::string& uri, const std::string& url);
     /// Writes the table; a failed write is logged and leaves the old file.

@@ -42,9 +42,12 @@ protected:
         return *outcome;
     }
 
-    std::string CacheFile() const { return FirebaseAssetManager::CacheFilePath(engine::Application::persistentDataPath()); }
+    std::string CacheFile() const {
+        return FirebaseAssetManager::CacheFilePath(engine::Application::persistentDataPath());
+    }
 
-    ContentBundleFetcher* fetcher_ = engine::GameObject::Create("Fetcher")->AddComponent<ContentBundleFetcher>();
+    ContentBundleFetcher* fetcher_ =
+        engine::GameObject::Create("Fetcher")->AddComponent<ContentBundleFetcher>();
 };
 
 TEST_F(ContentBundleFetch, ShippedFilesAndResolvedUrls) {
@@ -89,10 +92,11 @@ TEST_F(ContentBundleFetch, ShippedFilesAndResolvedUrls) {
 TEST_F(ContentBundleFetch, AnUnknownUriFailsAfterTenSeconds) {
     engine::LogCapture log;
     auto outcome = std::make_shared<Outcome>();
-    fetcher_->GetBundle(BundleInfo{"x.bin", "gs://glyphor/unknown", ""}, [outcome](std::shared_ptr<ContentBundle> b) {
-        ++outcome->calls;
-        outcome->bundle = std::move(b);
-    });
+    fetcher_->GetBundle(BundleInfo{"x.bin", "gs://glyphor/unknown", ""},
+                        [outcome](std::shared_ptr<ContentBundle> b) {
+                            ++outcome->calls;
+                            outcome->bundle = std::move(b);
+                        });
     EXPECT_TRUE(log.Contains(engine::LogLevel::Error, "failed to get URL for download gs://glyphor/unknown"));
     host_.RunFor(9.5f, 0.5f);
     EXPECT_TRUE(fetcher_->isRunning());
@@ -109,9 +113,10 @@ TEST_F(ContentBundleFetch, TheUrlCacheIsAJsonFileThatSurvivesARestart) {
     FirebaseAssetManager::AddToCache("gs://a", "http://three");
     const engine::FileText file = engine::AtomicFile::Read(CacheFile());
     ASSERT_TRUE(file.Ok());
-    EXPECT_EQ(file.text,
-              R"({"SavedUriList":[{"Original":"gs://a","DownloadUrl":"http://one"},)"
-              R"({"Original":"gs://b","DownloadUrl":"http://two"},{"Original":"gs://a","DownloadUrl":"http://three"}]})");
+    EXPECT_EQ(
+        file.text,
+        R"({"SavedUriList":[{"Original":"gs://a","DownloadUrl":"http://one"},)"
+        R"({"Original":"gs://b","DownloadUrl":"http://two"},{"Original":"gs://a","DownloadUrl":"http://three"}]})");
 
     FirebaseAssetManager::Reset();
     engine::GameObject::Create("Assets")->AddComponent<FirebaseAssetManager>();

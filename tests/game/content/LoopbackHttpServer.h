@@ -24,7 +24,8 @@ public:
         address.sin_port = 0;
         socklen_t length = sizeof address;
         if (listener_ < 0 || ::bind(listener_, reinterpret_cast<sockaddr*>(&address), sizeof address) != 0 ||
-            ::listen(listener_, 8) != 0 || ::getsockname(listener_, reinterpret_cast<sockaddr*>(&address), &length) != 0) {
+            ::listen(listener_, 8) != 0 ||
+            ::getsockname(listener_, reinterpret_cast<sockaddr*>(&address), &length) != 0) {
             return;
         }
         port_ = ntohs(address.sin_port);
@@ -41,7 +42,9 @@ public:
 
     /// 0 when the server could not start.
     int port() const { return port_; }
-    std::string Url(const std::string& path) const { return "http://127.0.0.1:" + std::to_string(port_) + path; }
+    std::string Url(const std::string& path) const {
+        return "http://127.0.0.1:" + std::to_string(port_) + path;
+    }
     /// The paths asked for, in order.
     std::vector<std::string> Requests() const {
         std::lock_guard lock(mutex_);
@@ -71,12 +74,13 @@ private:
             }
             const auto it = bodies_.find(path);
             const std::string body = it != bodies_.end() ? it->second : "not here";
-            const std::string response = std::string(it != bodies_.end() ? "HTTP/1.0 200 OK" : "HTTP/1.0 404 Not Found") +
-                                         "\r\nContent-Length: " + std::to_string(body.size()) +
-                                         "\r\nConnection: close\r\n\r\n" + body;
+            const std::string response =
+                std::string(it != bodies_.end() ? "HTTP/1.0 200 OK" : "HTTP/1.0 404 Not Found") +
+                "\r\nContent-Length: " + std::to_string(body.size()) + "\r\nConnection: close\r\n\r\n" + body;
             size_t sent = 0;
             while (sent < response.size()) {
-                const ssize_t put = ::send(client, response.data() + sent, response.size() - sent, MSG_NOSIGNAL);
+                const ssize_t put =
+                    ::send(client, response.data() + sent, response.size() - sent, MSG_NOSIGNAL);
                 if (put <= 0) break;
                 sent += static_cast<size_t>(put);
             }
