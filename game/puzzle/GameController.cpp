@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <atomic>
-#include <exception>
 #include <filesystem>
 
 #include "engine/core/Application.h"
@@ -901,15 +900,7 @@ void GameController::LoadWordFile() {
     load->worker = std::make_shared<LoadExtraWordsWorker>(wordFile ? wordFile->text : std::string());
     // The thread holds its own references, so it never reaches into a load that was dropped.
     load->thread = std::thread([worker = load->worker, failed = load->failed] {
-        try {
-            worker->Run();
-        } catch (const std::exception& error) {
-            failed->store(true);
-            engine::Log::Error(std::string("Tovo.LOADING.Extra words failed to load: ") + error.what());
-        } catch (...) {
-            failed->store(true);
-            engine::Log::Error("Tovo.LOADING.Extra words failed to load");
-        }
+        if (!LoadExtraWordsWorker::RunLogged(*worker)) failed->store(true);
     });
     currentLoad_ = std::move(load);
 }

@@ -1,6 +1,9 @@
 #include "game/puzzle/LoadExtraWordsWorker.h"
 
+#include <exception>
 #include <utility>
+
+#include "engine/core/Log.h"
 
 #include "engine/data/Unicode.h"
 
@@ -23,6 +26,18 @@ std::string LoadExtraWordsWorker::Fold(std::string_view word) {
     }
     if (ascii) return engine::Unicode::AsciiToLower(word);
     return Removes(engine::Unicode::ToLowerWord(word));
+}
+
+bool LoadExtraWordsWorker::RunLogged(Worker& worker) {
+    try {
+        worker.Run();
+        return true;
+    } catch (const std::exception& error) {
+        engine::Log::Error(std::string("Tovo.LOADING.Extra words failed to load: ") + error.what());
+    } catch (...) {
+        engine::Log::Error("Tovo.LOADING.Extra words failed to load");
+    }
+    return false;
 }
 
 void LoadExtraWordsWorker::Begin() { allWords = {}; }
