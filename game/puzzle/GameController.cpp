@@ -558,7 +558,7 @@ void GameController::RefuseHint(int hintType, bool offerAd, const char* analytic
 }
 
 void GameController::ShowHint(bool bfree) {
-    if (!CurrentActiveLevel) return;
+    if (!IsPlayable()) return;
     if (Coins() < CoinCostPerHint() && !bfree) {
         RefuseHint(0, true, "NOCOINS_HINTS");
         return;
@@ -566,7 +566,7 @@ void GameController::ShowHint(bool bfree) {
     ActiveLevel& level = *CurrentActiveLevel;
     const HintTarget target = BoardProgress(*level.levelData, *level.levelSaveData).ChooseHint();
     // Only a revealed letter is paid for.
-    if (target.word == nullptr || !IsPlayable()) return;
+    if (target.word == nullptr) return;
     if (!bfree) TakeCoins(CoinCostPerHint());
     ShowLetterForHint(level, *target.word, target.letterIndex);
     PlaySound("hint-used");
@@ -575,7 +575,7 @@ void GameController::ShowHint(bool bfree) {
 }
 
 void GameController::ShowMultiHint() {
-    if (!CurrentActiveLevel) return;
+    if (!IsPlayable()) return;
     if (Coins() < CoinCostPerMultiHint()) {
         RefuseHint(2, false, "NOCOINS_MULTIHINTS");
         return;
@@ -584,7 +584,7 @@ void GameController::ShowMultiHint() {
     BoardProgress progress(*level.levelData, *level.levelSaveData);
     const bool grid = level.levelData->LevelType() == LevelData::Type::Grid;
     const bool anyLeft = grid ? !progress.BlankCells().empty() : !progress.ListHintCandidates().empty();
-    if (!anyLeft || !IsPlayable()) return;
+    if (!anyLeft) return;
     TakeCoins(CoinCostPerMultiHint());
     if (grid) {
         ShowMultiHintForGrid(level, numToShowForMultiHint);
@@ -629,7 +629,7 @@ void GameController::ShowMultiHintForList(ActiveLevel& level, int numberOfHints)
 }
 
 void GameController::TogglePlayerSelectingHint(bool bFree) {
-    if (!CurrentActiveLevel) return;
+    if (!IsPlayable() && !PlayerSelectingHint) return;
     if (PlayerSelectingHint) {
         EndPlayerSelectingHint();
         return;

@@ -216,11 +216,23 @@ protected:
         PlayerPrefsTovo::Init(host.dataDir());
         framework.log = &log;
         features.log = &log;
+        ListenToEvents();
+    }
+    void ListenToEvents() {
         Glyphor::GameplayEventStream::OnGameplayAction.Add(&log, [this](Glyphor::GameplayEvents e, const std::any& args) {
             std::string entry = "event " + std::string(EventName(e));
             if (const auto* word = std::any_cast<std::string>(&args)) entry += " " + *word;
             log.push_back(entry);
         });
+    }
+    /// Ends the game scene and the process (the store saved, as on pause) and starts a new process
+    /// on the same data folder and save file.
+    void Restart() {
+        DestroyController();
+        PlayerPrefsTovo::Save();
+        ResetProcess();
+        PlayerPrefsTovo::Init(host.dataDir());
+        ListenToEvents();
     }
     void TearDown() override {
         if (controllerObject) engine::Destroy(controllerObject);
