@@ -104,7 +104,7 @@ const DrawList& Canvas::FrameDrawList() { return UiContext::Current().drawList; 
 void Canvas::OnDisable() { std::erase(Registry(), this); }
 
 const UiCamera* Canvas::EventCamera() const {
-    return renderMode == CanvasRenderMode::ScreenSpaceCamera ? worldCamera : nullptr;
+    return renderMode == CanvasRenderMode::ScreenSpaceCamera ? worldCamera.Get() : nullptr;
 }
 
 UiRect Canvas::PixelRect() const {
