@@ -16,6 +16,7 @@
 #include "game/content/LevelData.h"
 #include "game/content/LevelSaveData.h"
 #include "game/content/WordData.h"
+#include "game/framework/SaveManager.h"
 #include "game/puzzle/BoardProgress.h"
 #include "game/puzzle/GameSaveObject.h"
 #include "game/puzzle/InterstitialPacing.h"
@@ -70,7 +71,7 @@ void GameController::TakeCoins(int price) {
 }
 
 void GameController::PlaySound(const std::string& id) {
-    if (framework != nullptr) framework->PlaySound(id);
+    Framework().PlaySound(id);
 }
 
 // ---------------------------------------------------------------------------------------------
@@ -94,7 +95,7 @@ void GameController::OnAwake() {
         localization->OnLocalize.Add(this, &GameController::OnLocalize);
     }
     HideTutorialHand();
-    if (framework != nullptr) framework->RegisterSaveable(SaveId(), [this] { return Save(); });
+    Framework().RegisterSaveable(*this);
 
     for (ViewLink<IWordBoard>* board : {&wordBoardGrid, &wordBoardList}) {
         if (!*board) continue;
@@ -337,9 +338,7 @@ void GameController::StartLevel(ActiveLevel level) {
         ShowTutorialHand();
     }
     SendGameplayEvent(GameplayEvents::GAME_STARTED);
-    if (framework != nullptr) {
-        for (const std::string& word : current.levelSaveData->foundExtraWords) framework->AddExtraWordToPopup(word);
-    }
+    for (const std::string& word : current.levelSaveData->foundExtraWords) Framework().AddExtraWordToPopup(word);
 }
 
 // ---------------------------------------------------------------------------------------------
@@ -463,7 +462,7 @@ void GameController::PlayNextLevel(const ActiveLevel& level) {
         StartLevel(packInfo, categoryInfo, levelIndex);
         return;
     }
-    if (framework != nullptr) framework->ScreenHome();
+    Framework().ScreenHome();
     if (features != nullptr) features->UpdateUI();
 }
 
@@ -549,10 +548,8 @@ void GameController::FoundWordShown(ActiveLevel& level, const WordData& word,
 
 void GameController::RefuseHint(int hintType, bool offerAd, const char* analyticsEvent) {
     LastUsedHintType = hintType;
-    if (framework != nullptr) {
-        framework->ShowNoHintsAdButton(offerAd);
-        framework->ShowPopup("not_enough_coins", {}, nullptr);
-    }
+    if (_noHintsAdButton) _noHintsAdButton->SetActive(offerAd);
+    Framework().ShowPopup("not_enough_coins", {}, nullptr);
     AnalyticsController::CustomEvent(analyticsEvent);
     SendGameplayEvent(GameplayEvents::NOCOINS);
 }
@@ -802,15 +799,14 @@ void GameController::CompleteLevelDailyChallenge(ActiveLevel& level) {
 
 engine::Routine GameController::ShowLevelCompletePopup(std::vector<std::any> popupInData, std::string popupId) {
     co_await engine::WaitForSeconds{0.5f};
-    if (framework == nullptr) co_return;
-    framework->ShowPopup(popupId, std::move(popupInData), [this](bool cancelled, const std::vector<std::any>& outData) {
+    Framework().ShowPopup(popupId, std::move(popupInData), [this](bool cancelled, const std::vector<std::any>& outData) {
         OnLevelCompletePopupClosed(cancelled, outData);
     });
 }
 
 void GameController::OnLevelCompletePopupClosed(bool cancelled, const std::vector<std::any>& outData) {
     if (cancelled || outData.size() != 1) {
-        if (framework != nullptr) framework->ScreenBack();
+        Framework().ScreenBack();
         return;
     }
     const auto* action = std::any_cast<std::string>(&outData.front());
@@ -844,7 +840,7 @@ bool GameController::LoadSave() {
     levelSaveDatas.clear();
     const std::filesystem::path legacy = SaveFilePath();
     // The shared JSON save file must never be taken for the legacy one and deleted.
-    const bool legacyIsShared = legacy.filename() == "save.json";
+    const bool legacyIsShared = legacy.lexically_normal() == std::filesystem::path(zentu::SaveManager::SaveFilePath()).lexically_normal();
     if (!legacyIsShared) {
         const engine::FileText text = engine::AtomicFile::Read(legacy);
         if (text.Ok()) {
@@ -861,11 +857,9 @@ bool GameController::LoadSave() {
             std::filesystem::remove(legacy, error);
         }
     }
-    if (framework != nullptr) {
-        if (std::optional<engine::JsonNode> node = framework->LoadSave(SaveId()); node && node->IsObject()) {
-            ParseSaveData(*node);
-            return true;
-        }
+    if (std::optional<engine::JsonNode> node = Framework().LoadSave(SaveId()); node && node->IsObject()) {
+        ParseSaveData(*node);
+        return true;
     }
     return false;
 }

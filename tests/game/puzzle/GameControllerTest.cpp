@@ -268,21 +268,21 @@ TEST_F(GameControllerTest, RefusedHintsOpenThePopupAndOnlySingleAndTargetComeBac
     struct Case {
         std::function<void()> ask;
         int type;
-        CallLog calls;
+        bool offersAd;
         CallLog afterAd;
     };
     const Case cases[] = {
-        {[&] { gc->ShowHint(); }, 0, {"adButton.Show", "popup not_enough_coins", "event NOCOINS"},
-         {"list.ShowLetter SUN 0 pay", "sound hint-used", "event USED_HINT"}},
-        {[&] { gc->TogglePlayerSelectingHint(); }, 1, {"adButton.Show", "popup not_enough_coins", "event NOCOINS"},
-         {"menus.SelectingHint", "event USED_HINT_TARGET"}},
-        {[&] { gc->ShowMultiHint(); }, 2, {"adButton.Hide", "popup not_enough_coins", "event NOCOINS"}, {}},
+        {[&] { gc->ShowHint(); }, 0, true, {"list.ShowLetter SUN 0 pay", "sound hint-used", "event USED_HINT"}},
+        {[&] { gc->TogglePlayerSelectingHint(); }, 1, true, {"menus.SelectingHint", "event USED_HINT_TARGET"}},
+        {[&] { gc->ShowMultiHint(); }, 2, false, {}},
     };
     for (const Case& c : cases) {
         gc->EndPlayerSelectingHint();
+        adButton->SetActive(!c.offersAd);
         log.clear();
         c.ask();
-        EXPECT_EQ(log, c.calls) << c.type;
+        EXPECT_EQ(log, (CallLog{"popup not_enough_coins", "event NOCOINS"})) << c.type;
+        EXPECT_EQ(adButton->activeSelf(), c.offersAd) << c.type;
         EXPECT_EQ(gc->LastUsedHintType, c.type);
         log.clear();
         gc->ShowLastHintFree();
@@ -313,7 +313,7 @@ TEST_F(GameControllerTest, ATargetHintIsFreeOrPaidAsItsModeWasEntered) {
     PlayerProfile::SetCoins(20);  // spent meanwhile: the paid letter is refused
     log.clear();
     list->OnWordBoardCellClicked.Invoke(1, 0);
-    EXPECT_EQ(log, (CallLog{"menus.SelectingHint", "adButton.Show", "popup not_enough_coins", "event NOCOINS"}));
+    EXPECT_EQ(log, (CallLog{"menus.SelectingHint", "popup not_enough_coins", "event NOCOINS"}));
     EXPECT_EQ(GameController::Coins(), 20);
     EXPECT_FALSE(gc->CurrentActiveLevel->levelSaveData->GetHintIndices("RUNS")->at(0));
 }

@@ -149,7 +149,7 @@ class FakeFramework : public Glyphor::IPuzzleFramework {
 public:
     CallLog* log = nullptr;
     std::map<std::string, engine::JsonTree> saveFile;
-    std::map<std::string, std::function<engine::JsonTree()>> saveables;
+    std::map<std::string, zentu::ISaveable*> saveables;
     struct Shown {
         std::string id;
         std::vector<std::any> inData;
@@ -163,12 +163,9 @@ public:
         popups.push_back({id, std::move(inData), std::move(onClosed)});
     }
     void AddExtraWordToPopup(const std::string& word) override { log->push_back("popup.extrawords " + word); }
-    void ShowNoHintsAdButton(bool show) override { log->push_back(show ? "adButton.Show" : "adButton.Hide"); }
     void ScreenBack() override { log->push_back("screen.Back"); }
     void ScreenHome() override { log->push_back("screen.Home"); }
-    void RegisterSaveable(const std::string& saveId, std::function<engine::JsonTree()> save) override {
-        saveables[saveId] = std::move(save);
-    }
+    void RegisterSaveable(zentu::ISaveable& saveable) override { saveables[saveable.SaveId()] = &saveable; }
     std::optional<engine::JsonNode> LoadSave(const std::string& saveId) override {
         auto it = saveFile.find(saveId);
         if (it == saveFile.end()) return std::nullopt;
@@ -176,7 +173,7 @@ public:
     }
     /// Writes every registered node, as the save manager does on pause.
     void WriteAll() {
-        for (auto& [id, save] : saveables) saveFile[id] = save();
+        for (auto& [id, saveable] : saveables) saveFile[id] = saveable->Save();
     }
 };
 
@@ -275,7 +272,9 @@ protected:
             coins->log = &log;
             auto* hand = go.AddComponent<FakeHand>();
             hand->log = &log;
+            adButton = engine::GameObject::Create("NoHintsAdButton", go.transform());
             auto* gc = go.AddComponent<Glyphor::GameController>();
+            gc->_noHintsAdButton = adButton;
             gc->wordBoardGrid = grid;
             gc->wordBoardList = list;
             gc->letterWheel = wheel;
@@ -319,6 +318,7 @@ protected:
     FakeBoard* grid = nullptr;
     FakeBoard* list = nullptr;
     FakeWheel* wheel = nullptr;
+    engine::GameObject* adButton = nullptr;
 };
 
 }  // namespace puzzle_test
