@@ -10,7 +10,10 @@
 #include <gtest/gtest.h>
 
 #include "engine/core/Log.h"
+#include "engine/data/AtomicFile.h"
 #include "engine/data/JsonTree.h"
+#include "engine/loc/Localization.h"
+#include "game/framework/SaveManager.h"
 #include "tests/game/puzzle/PuzzleFixture.h"
 
 namespace {
@@ -344,6 +347,59 @@ TEST_F(GameControllerTest, TheSaveNodeHoldsUnfinishedLevelsAndARestartRestoresTh
     log.clear();
     wheel->OnWordSelected.Invoke("TO");
     EXPECT_EQ(log.back(), "sound word-already-found");
+}
+
+TEST_F(GameControllerTest, TheScenesSaveFileCarriesProgressAcrossARestart) {
+    auto useScene = [](GameController& c) { c.framework = nullptr; };
+    engine::GameObject* saves = engine::GameObject::Create("Saves");
+    saves->AddComponent<zentu::SaveManager>();
+    auto* gc = CreateController(Packs(Pack({{CrossLevel()}})), "", useScene);
+    EXPECT_TRUE(gc->isFirstRun);
+    gc->StartLevel(1);
+    wheel->OnWordSelected.Invoke("TO");
+    host.Pause(true);
+    host.Pause(false);
+    const engine::JsonNode file = engine::JsonNode::Parse(engine::AtomicFile::Read(zentu::SaveManager::SaveFilePath()).text);
+    EXPECT_EQ(file["save"]["levels"][0]["id"].AsString(), "cross");
+    EXPECT_EQ(file["save"]["levels"][0]["data"]["found_words"][0].AsString(), "TO");
+
+    engine::Destroy(saves);
+    Restart();
+    engine::GameObject::Create("Saves")->AddComponent<zentu::SaveManager>();
+    gc = CreateController(Packs(Pack({{CrossLevel()}})), "", useScene);
+    EXPECT_FALSE(gc->isFirstRun);
+    ASSERT_NE(gc->GetLevelSaveData("cross"), nullptr);
+    EXPECT_EQ(gc->GetLevelSaveData("cross")->foundWords, std::vector<std::string>{"TO"});
+    EXPECT_TRUE(std::filesystem::exists(zentu::SaveManager::SaveFilePath()));
+}
+
+TEST_F(GameControllerTest, ALanguageChangeReloadsTheWordsAndRegeneratesTheNextLevel) {
+    engine::Localization localization;
+    localization.SetCurrentLanguage("en");
+    PlayerProfile::SetSavedLanguage("en");
+    auto* gc = CreateController(Packs(Pack({{CrossLevel("a"), ListLevel("b")}})), "",
+                                [&](GameController& c) { c.localization = &localization; });
+    gc->StartLevel(2);
+    PlayerProfile::SetMaxLevel(1);
+    engine::LogCapture capture;
+    log.clear();
+    localization.SetCurrentLanguage("de");
+    EXPECT_TRUE(capture.Contains(engine::LogLevel::Info, "Tovo.OnLocalize :de"));
+    EXPECT_TRUE(gc->IsLoadingWords());
+    EXPECT_EQ(gc->GetLevelData(0, 0, 1)->LevelFileContents(), "");
+    EXPECT_FALSE(gc->GetLevelData(0, 0, 0)->LevelFileContents().empty());
+    // No word-list parser runs here, so the cleared level cannot be made again: the level stays.
+    EXPECT_TRUE(capture.Contains(engine::LogLevel::Error, "Level Failed To Load."));
+    EXPECT_EQ(log, CallLog{"daily.LocalizationChanged"});
+    EXPECT_EQ(gc->CurrentActiveLevel->levelData->Id(), "b");
+    host.RunUntil([gc] { return !gc->IsLoadingWords(); });
+    ASSERT_NE(gc->allWords, nullptr);
+    EXPECT_TRUE(gc->allWords->contains("aah"));
+
+    log.clear();
+    localization.LocalizeAll();  // the same language again
+    EXPECT_EQ(log, CallLog{});
+    DestroyController();  // before the library it listens to
 }
 
 TEST_F(GameControllerTest, ASavedNodeOnlyRaisesTheProfileAndDropsOldEntriesWithoutProgress) {
