@@ -138,7 +138,8 @@ public:
     void ShowTutorialHand();
     void HideTutorialHand();
     void PlayNextLevel(const ActiveLevel& level);
-    bool GetNextLevel(const ActiveLevel& level, PackInfo*& packInfo, CategoryInfo*& categoryInfo, int& levelIndex);
+    bool GetNextLevel(const ActiveLevel& level, PackInfo*& packInfo, CategoryInfo*& categoryInfo,
+                      int& levelIndex);
 
     // Interstitial pacing.
     void InterstitialSown();
@@ -171,7 +172,8 @@ public:
     static void AddScoreWeekly(int score);
     void OnLevelCompletePopupClosed(bool cancelled, const std::vector<std::any>& outData);
     /// The twelve values the level-complete popups read, in their order.
-    static std::vector<std::any> LevelCompletePopupInput(const ActiveLevel& level, const LevelCompletionOutcome& outcome);
+    static std::vector<std::any> LevelCompletePopupInput(const ActiveLevel& level,
+                                                         const LevelCompletionOutcome& outcome);
 
     // Save and dictionary.
     std::string SaveId() const override { return saveFileName; }
@@ -202,8 +204,8 @@ private:
     IWordBoard* BoardFor(LevelData& level);
     void ShowWordOnBoard(ActiveLevel& level, const WordData& word, bool awardCoins);
     void ShowWordsOnBoard(ActiveLevel& level, const std::vector<const WordData*>& words);
-    void FoundWordShown(ActiveLevel& level, const WordData& word, const std::vector<const WordData*>& crossing,
-                        bool boardComplete);
+    void FoundWordShown(ActiveLevel& level, const WordData& word,
+                        const std::vector<const WordData*>& crossing, bool boardComplete);
     void ShowMultiHintForGrid(ActiveLevel& level, int numberOfHints);
     void ShowMultiHintForList(ActiveLevel& level, int numberOfHints);
     void ShowLetterForTargetHint(const WordData& wordData, int letterIndex);

@@ -49,7 +49,8 @@ TEST_F(GameControllerTest, NumbersTheCatalogueAcrossLandmarksAndChapters) {
     struct Case {
         int pack, category, level, game, packNumber, categoryNumber;
     };
-    for (const Case c : {Case{0, 0, 2, 3, 3, 3}, Case{0, 1, 0, 4, 4, 1}, Case{1, 0, 0, 6, 1, 1}, Case{1, 0, 3, 9, 4, 4}}) {
+    for (const Case c :
+         {Case{0, 0, 2, 3, 3, 3}, Case{0, 1, 0, 4, 4, 1}, Case{1, 0, 0, 6, 1, 1}, Case{1, 0, 3, 9, 4, 4}}) {
         const Glyphor::LevelData* level = gc->GetLevelData(c.pack, c.category, c.level);
         ASSERT_NE(level, nullptr);
         EXPECT_EQ(level->GameLevelNumber, c.game);
@@ -71,14 +72,14 @@ TEST_F(GameControllerTest, LevelNumbersOutOfRangeStartNothingAndEmptyLandmarksAr
     gc->StartLevel(2);
     ASSERT_TRUE(gc->CurrentActiveLevel.has_value());
     EXPECT_EQ(gc->CurrentActiveLevel->levelData->Id(), "b");
-    EXPECT_EQ(LogFrom("list.Setup"), (CallLog{"list.Setup b", "grid.Clear", "extra.Count 0", "wheel.Setup", "hand.Show",
-                                              "wheel.Positions RUNS", "event GAME_STARTED"}));
+    EXPECT_EQ(LogFrom("list.Setup"), (CallLog{"list.Setup b", "grid.Clear", "extra.Count 0", "wheel.Setup",
+                                              "hand.Show", "wheel.Positions RUNS", "event GAME_STARTED"}));
     EXPECT_TRUE(HasAnalytics("START_LEVEL_2"));
 }
 
 TEST_F(GameControllerTest, LocksAndNextLevelFollowTheCatalogue) {
-    auto* gc = CreateController(Packs(Pack({{CrossLevel("a"), ListLevel("b")}, {CrossLevel("c")}}),
-                                      Pack({{ListLevel("d")}})));
+    auto* gc = CreateController(
+        Packs(Pack({{CrossLevel("a"), ListLevel("b")}, {CrossLevel("c")}}), Pack({{ListLevel("d")}})));
     PlayerProfile::SetMaxLevel(2);
     auto& landmarks = gc->packInfos[0]->categoryInfos;
     EXPECT_FALSE(GameController::IsLevelLocked(*gc->GetLevelData(0, 1, 0)));
@@ -93,8 +94,8 @@ TEST_F(GameControllerTest, LocksAndNextLevelFollowTheCatalogue) {
         bool found;
         int nextPack, nextCategory, nextIndex;
     };
-    for (const Case c : {Case{0, 0, 0, true, 0, 0, 1}, Case{0, 0, 1, true, 0, 1, 0}, Case{0, 1, 0, true, 1, 0, 0},
-                         Case{1, 0, 0, false, 0, 0, 0}}) {
+    for (const Case c : {Case{0, 0, 0, true, 0, 0, 1}, Case{0, 0, 1, true, 0, 1, 0},
+                         Case{0, 1, 0, true, 1, 0, 0}, Case{1, 0, 0, false, 0, 0, 0}}) {
         ActiveLevel level;
         level.packInfo = gc->packInfos[static_cast<size_t>(c.pack)].get();
         level.categoryInfo = level.packInfo->categoryInfos[static_cast<size_t>(c.category)].get();
@@ -122,7 +123,8 @@ TEST_F(GameControllerTest, TheVerdictJudgesInOrderWithItsEventsAndSounds) {
         CallLog calls;
     };
     const Step steps[] = {
-        {"TA", {"grid.ShowWord TA pay", "hand.Hide", "event WORD_FOUND", "sel.Correct", "sound word-correct"}},
+        {"TA",
+         {"grid.ShowWord TA pay", "hand.Hide", "event WORD_FOUND", "sel.Correct", "sound word-correct"}},
         {"TA", {"sel.AlreadyFound", "grid.ShakeWord TA", "sound word-already-found"}},
         {"TAN", {"extra.Count 1", "event WORD_FOUND_EXTRA TAN", "sel.ExtraWord", "sound word-extra"}},
         {"TAN", {"sel.AlreadyFound", "extra.Shake", "sound word-already-found"}},
@@ -145,8 +147,8 @@ TEST_F(GameControllerTest, TheLastWordCompletesTheLevelInsideItsVerdict) {
     log.clear();
     wheel->OnWordSelected.Invoke("AN");
     EXPECT_EQ(log, (CallLog{"grid.ShowWord TA", "grid.ShowWord AN pay", "sound completed",
-                            "attribution.LevelCompleted 1", "event GAME_COMPLETE", "hand.Hide", "event WORD_FOUND",
-                            "sel.Correct", "sound word-correct"}));
+                            "attribution.LevelCompleted 1", "event GAME_COMPLETE", "hand.Hide",
+                            "event WORD_FOUND", "sel.Correct", "sound word-correct"}));
     EXPECT_EQ(PlayerProfile::WordsFound(), 2);  // the crossing TA does not count
     EXPECT_EQ(GameController::LastCompletedLevelNumber(), 1);
     EXPECT_EQ(gc->GetLevelSaveData("cross"), nullptr);
@@ -218,11 +220,13 @@ TEST_F(GameControllerTest, SingleAndMultiHintsChargeTheirPricesForRevealedLetter
     EXPECT_EQ(log, (CallLog{"coins.150", "list.ShowLetter ABC 0 pay", "sound hint-used", "event USED_HINT"}));
     log.clear();
     gc->ShowHint();
-    EXPECT_EQ(log, (CallLog{"coins.100", "list.ShowLetter DCBA 0 pay", "sound hint-used", "event USED_HINT"}));
+    EXPECT_EQ(log,
+              (CallLog{"coins.100", "list.ShowLetter DCBA 0 pay", "sound hint-used", "event USED_HINT"}));
     log.clear();
     gc->ShowMultiHint();  // 100 for five of the five letters left: both words complete, no WORD_FOUND
     EXPECT_EQ(GameController::Coins(), 0);
-    EXPECT_EQ(std::count_if(log.begin(), log.end(), [](const std::string& s) { return s.rfind("list.ShowLetter", 0) == 0; }),
+    EXPECT_EQ(std::count_if(log.begin(), log.end(),
+                            [](const std::string& s) { return s.rfind("list.ShowLetter", 0) == 0; }),
               5);
     EXPECT_EQ(std::count(log.begin(), log.end(), "event WORD_FOUND"), 0);
     EXPECT_EQ(log.back(), "event USED_HINT_MULTI");
@@ -258,7 +262,8 @@ TEST_F(GameControllerTest, AMultiHintRevealsOnlyWhatIsLeft) {
     gc->CurrentActiveLevel->levelSaveData->characterGrid[0][0] = u'T';
     log.clear();
     gc->ShowMultiHint();
-    EXPECT_EQ(std::count_if(log.begin(), log.end(), [](const std::string& s) { return s.rfind("grid.ShowLetter", 0) == 0; }),
+    EXPECT_EQ(std::count_if(log.begin(), log.end(),
+                            [](const std::string& s) { return s.rfind("grid.ShowLetter", 0) == 0; }),
               3);
     EXPECT_TRUE(gc->IsBoardComplete(*gc->CurrentActiveLevel));
     EXPECT_EQ(GameController::Coins(), 0);
@@ -275,8 +280,14 @@ TEST_F(GameControllerTest, RefusedHintsOpenThePopupAndOnlySingleAndTargetComeBac
         CallLog afterAd;
     };
     const Case cases[] = {
-        {[&] { gc->ShowHint(); }, 0, true, {"list.ShowLetter SUN 0 pay", "sound hint-used", "event USED_HINT"}},
-        {[&] { gc->TogglePlayerSelectingHint(); }, 1, true, {"menus.SelectingHint", "event USED_HINT_TARGET"}},
+        {[&] { gc->ShowHint(); },
+         0,
+         true,
+         {"list.ShowLetter SUN 0 pay", "sound hint-used", "event USED_HINT"}},
+        {[&] { gc->TogglePlayerSelectingHint(); },
+         1,
+         true,
+         {"menus.SelectingHint", "event USED_HINT_TARGET"}},
         {[&] { gc->ShowMultiHint(); }, 2, false, {}},
     };
     for (const Case& c : cases) {
@@ -309,7 +320,8 @@ TEST_F(GameControllerTest, ATargetHintIsFreeOrPaidAsItsModeWasEntered) {
     EXPECT_TRUE(gc->PlayerSelectingHint);
     log.clear();
     list->OnWordBoardCellClicked.Invoke(1, 3);
-    EXPECT_EQ(log, (CallLog{"coins.30", "menus.SelectingHint", "list.ShowLetter RUNS 3 pay", "sound hint-used"}));
+    EXPECT_EQ(log,
+              (CallLog{"coins.30", "menus.SelectingHint", "list.ShowLetter RUNS 3 pay", "sound hint-used"}));
 
     gc->GiveCoins(30, false);
     gc->TogglePlayerSelectingHint();
@@ -329,11 +341,12 @@ TEST_F(GameControllerTest, TheSaveNodeHoldsUnfinishedLevelsAndARestartRestoresTh
     wheel->OnWordSelected.Invoke("TAN");
     gc->gameTimeEllapsed = 42.0f;
     framework.WriteAll();
-    EXPECT_EQ(engine::DumpJson(framework.saveFile.at("save")),
-              R"({"version":2,"levels":[{"id":"cross","data":{"found_words":["TO","TAN"],)"
-              R"("hint_indices":[{"key":"TO","value":[false,false]},{"key":"AN","value":[false,false]},)"
-              R"({"key":"TA","value":[false,false]}],"character_grid":[[84,32],[79,32]],"extra_words":["TAN"],)"
-              R"("collectedVuzoEcoItems":0}}],"coins":120,"game_points":0,"last_completed_level_number":0})");
+    EXPECT_EQ(
+        engine::DumpJson(framework.saveFile.at("save")),
+        R"({"version":2,"levels":[{"id":"cross","data":{"found_words":["TO","TAN"],)"
+        R"("hint_indices":[{"key":"TO","value":[false,false]},{"key":"AN","value":[false,false]},)"
+        R"({"key":"TA","value":[false,false]}],"character_grid":[[84,32],[79,32]],"extra_words":["TAN"],)"
+        R"("collectedVuzoEcoItems":0}}],"coins":120,"game_points":0,"last_completed_level_number":0})");
 
     Restart();
     EXPECT_NEAR(PlayerPrefsTovo::GetFloat("gameTimeEllapsed", 0.0f), 42.0f, 0.1f);  // plus the last frame
@@ -342,8 +355,8 @@ TEST_F(GameControllerTest, TheSaveNodeHoldsUnfinishedLevelsAndARestartRestoresTh
     EXPECT_FALSE(gc->isFirstRun);
     gc->StartLevel(1);
     EXPECT_EQ(gc->CurrentActiveLevel->levelSaveData->foundWords, (std::vector<std::string>{"TO", "TAN"}));
-    EXPECT_EQ(LogFrom("extra.Count"), (CallLog{"extra.Count 1", "wheel.Setup", "event GAME_STARTED",
-                                               "popup.extrawords TAN"}));
+    EXPECT_EQ(LogFrom("extra.Count"),
+              (CallLog{"extra.Count 1", "wheel.Setup", "event GAME_STARTED", "popup.extrawords TAN"}));
     log.clear();
     wheel->OnWordSelected.Invoke("TO");
     EXPECT_EQ(log.back(), "sound word-already-found");
@@ -359,7 +372,8 @@ TEST_F(GameControllerTest, TheScenesSaveFileCarriesProgressAcrossARestart) {
     wheel->OnWordSelected.Invoke("TO");
     host.Pause(true);
     host.Pause(false);
-    const engine::JsonNode file = engine::JsonNode::Parse(engine::AtomicFile::Read(zentu::SaveManager::SaveFilePath()).text);
+    const engine::JsonNode file =
+        engine::JsonNode::Parse(engine::AtomicFile::Read(zentu::SaveManager::SaveFilePath()).text);
     EXPECT_EQ(file["save"]["levels"][0]["id"].AsString(), "cross");
     EXPECT_EQ(file["save"]["levels"][0]["data"]["found_words"][0].AsString(), "TO");
 
@@ -446,7 +460,8 @@ TEST_F(GameControllerTest, TheLegacyFileIsReadOnceAndTheSharedSaveFileIsNeverDel
     DestroyController();
 
     // A legacy name equal to the shared file's is not taken for a legacy file.
-    CreateController(Packs(Pack({{CrossLevel()}})), "", [](GameController& c) { c.legacySaveFileName = "save"; });
+    CreateController(Packs(Pack({{CrossLevel()}})), "",
+                     [](GameController& c) { c.legacySaveFileName = "save"; });
     EXPECT_TRUE(std::filesystem::exists(dir / "save.json"));
     EXPECT_EQ(GameController::Coins(), 900);
 }
