@@ -19,7 +19,8 @@ void CategoryInfo::GetBackgroundAsync(const std::function<void(std::shared_ptr<e
 }
 
 std::shared_ptr<engine::Sprite> CategoryInfo::GetImageFromAtlas() const {
-    if (backgroundIndex < 0) return BundleJsonParser::GetImageFromAtlas("Images/" + bundleName, imageFileName);
+    if (backgroundIndex < 0)
+        return BundleJsonParser::GetImageFromAtlas("Images/" + bundleName, imageFileName);
     std::string atlas;
     std::string image;
     BundleJsonParser::GetAtlasForImage(backgroundIndex, atlas, image);

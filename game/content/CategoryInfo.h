@@ -34,7 +34,8 @@ public:
     std::vector<std::unique_ptr<LevelData>> LevelDatas;
 
     /// Hands the callback the locked picture, or the background (loaded and kept on first use).
-    void GetBackgroundAsync(const std::function<void(std::shared_ptr<engine::Sprite>)>& callback, bool locked);
+    void GetBackgroundAsync(const std::function<void(std::shared_ptr<engine::Sprite>)>& callback,
+                            bool locked);
     /// Loads the background sprite from its atlas; null when it is not in the assets.
     std::shared_ptr<engine::Sprite> GetImageFromAtlas() const;
     void SetImageSprite(std::shared_ptr<engine::Sprite> sprite) { backgroundOverride = std::move(sprite); }
