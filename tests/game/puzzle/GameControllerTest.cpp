@@ -406,7 +406,7 @@ TEST_F(GameControllerTest, ALanguageChangeReloadsTheWordsAndRegeneratesTheNextLe
     EXPECT_TRUE(capture.Contains(engine::LogLevel::Error, "Level Failed To Load."));
     EXPECT_EQ(log, CallLog{"daily.LocalizationChanged"});
     EXPECT_EQ(gc->CurrentActiveLevel->levelData->Id(), "b");
-    host.RunUntil([gc] { return !gc->IsLoadingWords(); });
+    WaitForWords(gc);
     ASSERT_NE(gc->allWords, nullptr);
     EXPECT_TRUE(gc->allWords->contains("aah"));
 
@@ -481,7 +481,7 @@ TEST_F(GameControllerTest, ANewDictionaryReplacesTheOldOnlyWhenItIsHandedOver) {
     gc->LoadWordFile();  // supersedes the load before
     wheel->OnWordSelected.Invoke("TAN");
     EXPECT_EQ(log.back(), "sound word-extra");  // the old set until the new one is in
-    host.RunUntil([gc] { return !gc->IsLoadingWords(); });
+    WaitForWords(gc);
     log.clear();
     for (const char* word : {"NAT", "ANT"}) wheel->OnWordSelected.Invoke(word);
     EXPECT_EQ(log, (CallLog{"sel.Wrong", "sound word-invalid", "extra.Count 2", "event WORD_FOUND_EXTRA ANT",

@@ -297,8 +297,13 @@ protected:
         controllerObject = engine::Instantiate(engine::Prefabs::Get("Game"));
         auto* gc = controllerObject->GetComponent<Glyphor::GameController>();
         // The dictionary hands over on the first frame after its thread finishes.
-        host.RunUntil([gc] { return !gc->IsLoadingWords(); });
+        WaitForWords(gc);
         return gc;
+    }
+    /// Runs frames until the dictionary's thread has finished and the set is handed over. Frames take
+    /// no time here, so the thread gets as many as it needs.
+    void WaitForWords(Glyphor::GameController* gc) {
+        ASSERT_TRUE(host.RunUntil([gc] { return !gc->IsLoadingWords(); }, 100'000'000));
     }
     /// Ends this run of the game scene (saving as the save manager would) and clears the log.
     void DestroyController() {
