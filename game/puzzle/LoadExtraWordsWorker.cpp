@@ -1,6 +1,9 @@
 #include "game/puzzle/LoadExtraWordsWorker.h"
 
+#include <exception>
 #include <utility>
+
+#include "engine/core/Log.h"
 
 #include "engine/data/Unicode.h"
 
@@ -9,7 +12,8 @@ namespace Glyphor {
 LoadExtraWordsWorker::LoadExtraWordsWorker(std::string text) : wordFileContents(std::move(text)) {}
 
 std::string LoadExtraWordsWorker::Removes(std::string_view text) {
-    return engine::Unicode::NormalizeC(engine::Unicode::RemoveNonSpacingMarks(engine::Unicode::NormalizeD(text)));
+    return engine::Unicode::NormalizeC(
+        engine::Unicode::RemoveNonSpacingMarks(engine::Unicode::NormalizeD(text)));
 }
 
 std::string LoadExtraWordsWorker::Fold(std::string_view word) {
@@ -25,9 +29,25 @@ std::string LoadExtraWordsWorker::Fold(std::string_view word) {
     return Removes(engine::Unicode::ToLowerWord(word));
 }
 
-void LoadExtraWordsWorker::Begin() { allWords = {}; }
+bool LoadExtraWordsWorker::RunLogged(Worker& worker) {
+    try {
+        worker.Run();
+        return true;
+    } catch (const std::exception& error) {
+        engine::Log::Error(std::string("Tovo.LOADING.Extra words failed to load: ") + error.what());
+    } catch (...) {
+        engine::Log::Error("Tovo.LOADING.Extra words failed to load");
+    }
+    return false;
+}
 
-void LoadExtraWordsWorker::BeginWithSeed(int) { Begin(); }
+void LoadExtraWordsWorker::Begin() {
+    allWords = {};
+}
+
+void LoadExtraWordsWorker::BeginWithSeed(int) {
+    Begin();
+}
 
 void LoadExtraWordsWorker::DoWork() {
     std::string_view rest = wordFileContents;

@@ -24,6 +24,9 @@ public:
     static std::string Removes(std::string_view text);
     /// The form a word takes in the dictionary and in a lookup: lower-cased, then folded.
     static std::string Fold(std::string_view word);
+    /// Runs a worker as a thread entry: an exception ends the run, is logged and gives false, so it
+    /// never escapes the thread.
+    static bool RunLogged(Worker& worker);
 
 protected:
     void Begin() override;
