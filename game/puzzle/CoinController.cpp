@@ -7,6 +7,7 @@
 #include "engine/data/Rounding.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Text.h"
+#include "game/puzzle/GameController.h"
 #include "game/puzzle/PathMoverComponent.h"
 #include "game/puzzle/PathMoverSpawner.h"
 #include "game/saves/PlayerProfile.h"
@@ -46,7 +47,7 @@ void CoinController::AnimateCoins(int fromCoinAmount, int, const std::vector<eng
         SetCoinsText(end);
         return;
     }
-    if (playSound) playSound("coins-awarded");
+    PlayViewSound(playSound, "coins-awarded");
     const double from = fromCoinAmount;
     for (int i = 1; i <= n; ++i) {
         const double share = std::min(1.0, std::max(0.0, static_cast<double>(i) / n));
@@ -69,8 +70,8 @@ void CoinController::AnimateCoins(int fromCoinAmount, int toCoinAmount,
 
 void CoinController::AwardCoins(int amount, engine::Vector3 startLocation, int spawncount) {
     const int before = PlayerProfile::Coins();
-    if (giveCoins)
-        giveCoins(amount);
+    if (GameController::Exists())
+        GameController::Instance()->GiveCoins(amount, false);
     else
         PlayerProfile::SetCoins(PlayerProfile::CoinSum(before, amount));
     const int after = PlayerProfile::Coins();

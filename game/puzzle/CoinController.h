@@ -9,6 +9,8 @@
 #include "engine/core/Math.h"
 #include "engine/core/Ref.h"
 #include "game/framework/SingletonComponent.h"
+#include "game/puzzle/PuzzleViews.h"
+#include "game/puzzle/ViewSound.h"
 
 namespace engine {
 class CanvasGroup;
@@ -21,7 +23,7 @@ namespace Glyphor {
 
 /// The on-screen coin counter. Coins are credited first; an award then flies one coin per source to
 /// the counter, which steps up as each lands and ends on the player's balance.
-class CoinController : public SingletonComponent<CoinController> {
+class CoinController : public SingletonComponent<CoinController>, public ICoinController {
 public:
     engine::Ref<engine::Text> coinsText;
     /// Where coins fly to (the counter's coin icon).
@@ -31,11 +33,8 @@ public:
     /// Counter values waiting for coins still in flight, first in first out; shared by all bursts.
     std::deque<int> newCoinValues;
 
-    /// Credits coins to the player (`GameController.GiveCoins` (amount, false) in the game); by
-    /// default straight onto the profile's balance.
-    std::function<void(int amount)> giveCoins;
-    /// Plays a sound by id; unset plays nothing.
-    std::function<void(const std::string&)> playSound;
+    /// Plays a sound by id; unset goes through the game controller.
+    SoundHook playSound;
 
     /// Flies one coin from each world position to the counter, which counts from `fromCoinAmount` up
     /// to the balance read now; `toCoinAmount` is not read. With no position nothing flies and the
@@ -45,10 +44,10 @@ public:
     /// The same from the world positions of rects.
     void AnimateCoins(int fromCoinAmount, int toCoinAmount, const std::vector<engine::RectTransform*>& fromRects,
                       float time, float scale);
-    /// Credits `amount`, then flies `spawncount` coins from `startLocation` (1.5 s, scale 2).
+    /// Credits `amount` (through the game controller when there is one), then flies `spawncount` coins from `startLocation` (1.5 s, scale 2).
     void AwardCoins(int amount, engine::Vector3 startLocation, int spawncount);
     /// Shows `coins` in the counter format; the second argument is not used.
-    void SetCoinsText(int coins, bool subtract = false);
+    void SetCoinsText(int coins, bool subtract = false) override;
     /// Shows the balance as a plain integer.
     void UpdateTextToCurrentCoins();
     void ShowCoinDisplay();

@@ -72,7 +72,7 @@ void PathMoverSpawner::OnCoinLanded(engine::Vector2) {
         engine::TweenPunchScale(*icon, {punchScale, punchScale, punchScale}, punchTime, vibrato, 1.0f).SetEase(punchEase);
     }
     Replay(_coinVFX.Get());
-    if (!_coinImpactSound.empty() && playSound) playSound(_coinImpactSound);
+    if (!_coinImpactSound.empty()) Glyphor::PlayViewSound(playSound, _coinImpactSound);
 }
 
 void PathMoverSpawner::Replay(engine::GameObject* effect) {

@@ -11,6 +11,7 @@
 #include "engine/tween/Ease.h"
 #include "engine/tween/TweenPath.h"
 #include "game/framework/SingletonComponent.h"
+#include "game/puzzle/ViewSound.h"
 
 namespace engine {
 class GameObject;
@@ -44,8 +45,8 @@ public:
     engine::Ease punchEase = engine::Ease::InQuint;
     /// Sound id played when a coin lands; empty plays nothing.
     std::string _coinImpactSound;
-    /// Plays a sound by id; unset plays nothing.
-    std::function<void(const std::string&)> playSound;
+    /// Plays a sound by id; unset goes through the game controller.
+    Glyphor::SoundHook playSound;
 
     /// Launches `amountCoins` coins, `spawnInterval` apart, each from a random one of `origin`
     /// (world positions) to `target`, flying `timeTravel` seconds at take-off scale `scale`.

@@ -5,6 +5,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
+#include "game/puzzle/GameController.h"
 #include "game/puzzle/GameplayEvents.h"
 #include "game/puzzle/UIPoolFactory.h"
 #include "game/puzzle/WordBoardCellItem.h"
@@ -22,7 +23,11 @@ void WordBoardCell::SetState(State state) {
     WordBoardCellItem* item = myCellItem.Get();
     if (state != State::Blank && item != nullptr) item->CellRevealed();
     if (state != State::Blank && HasSpecialItem() && item != nullptr) {
-        GameplayEventStream::OnCollectedEventItem(std::any(item->gameObject()));
+        const std::any payload(item->gameObject());
+        if (GameController::Exists())
+            GameController::Instance()->OnCollectedEventItem(payload);
+        else
+            GameplayEventStream::OnCollectedEventItem(payload);
         return;
     }
     if (state == State::Blank) {

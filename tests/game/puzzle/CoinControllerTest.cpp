@@ -119,13 +119,8 @@ TEST_F(CoinFixture, OverlappingBurstsShareOneQueueInLandingOrder) {
 
 TEST_F(CoinFixture, AwardCreditsFirstThenFliesFromOnePlace) {
     PlayerProfile::SetCoins(10);
-    int credited = 0;
-    coins.giveCoins = [&](int amount) {
-        credited += amount;
-        PlayerProfile::SetCoins(PlayerProfile::Coins() + amount);
-    };
     coins.AwardCoins(30, {0, 0, 0}, 3);
-    EXPECT_EQ(credited, 30);
+    EXPECT_EQ(PlayerProfile::Coins(), 40);
     EXPECT_EQ(Texts(Watch(3.5f)), (std::vector<std::string>{"20", "30", "40"}));
 }
 
