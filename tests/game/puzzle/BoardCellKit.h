@@ -59,3 +59,33 @@ inline UIPoolFactory& MakeFactory(PuzzleViewKit& kit, float coinTimeToDisable = 
 }
 
 }  // namespace puzzle_test
+
+#include <memory>
+
+#include "game/content/ActiveLevel.h"
+#include "game/content/LevelData.h"
+#include "game/content/LevelSaveData.h"
+#include "game/content/PackInfo.h"
+
+namespace puzzle_test {
+
+/// A level with its chapter and a fresh progress record, as the game controller hands it to a board.
+struct TestLevel {
+    explicit TestLevel(const std::string& json, int gameLevelNumber = 7) : data(json) {
+        data.ParseLevelFile();
+        data.GameLevelNumber = gameLevelNumber;
+        pack.color = {0.3f, 0.6f, 0.9f, 1.0f};
+        save = std::make_unique<Glyphor::LevelSaveData>(data);
+        active.packInfo = &pack;
+        active.levelData = &data;
+        active.levelSaveData = save.get();
+    }
+    const Glyphor::WordData& Word(const std::string& upper) { return *data.GetLevelWordData(upper); }
+
+    Glyphor::PackInfo pack;
+    Glyphor::LevelData data;
+    std::unique_ptr<Glyphor::LevelSaveData> save;
+    Glyphor::ActiveLevel active;
+};
+
+}  // namespace puzzle_test
