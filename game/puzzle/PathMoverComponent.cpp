@@ -52,6 +52,7 @@ void PathMoverComponent::MoveToTarget(engine::Vector3 endLocation, float scale) 
 
     if (engine::Transform* image = coinImage.Get()) {
         engine::Tweens::Kill(image);
-        engine::TweenScale(*image, engine::Vector3{initialScale.x, initialScale.y, 0.0f}, time).SetEase(engine::Ease::Linear);
+        engine::TweenScale(*image, engine::Vector3{initialScale.x, initialScale.y, 0.0f}, time)
+            .SetEase(engine::Ease::Linear);
     }
 }

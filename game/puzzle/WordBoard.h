@@ -51,7 +51,9 @@ public:
     void ShowWord(const WordData& word) { ShowWord(word, true, true); }
     void ShowWord(const WordData& word, bool animate, bool awardCoins) override;
     /// One hinted letter, animated, paying its coin if it still lies there.
-    void ShowLetterForHint(const WordData& word, int letterIndex) { ShowLetterForHint(word, letterIndex, true, true); }
+    void ShowLetterForHint(const WordData& word, int letterIndex) {
+        ShowLetterForHint(word, letterIndex, true, true);
+    }
     void ShowLetterForHint(const WordData& word, int letterIndex, bool animate, bool awardCoins) override;
     /// Jiggles the word's cells across its direction and back to rest.
     void ShakeWord(const WordData& word) override;

@@ -63,7 +63,9 @@ public:
     void SetSpecialItemVisuals();
     void SetupVisuals() { SetSpecialItemVisuals(); }
     bool HasCoin() const { return SpecialItem == SpecialItems::Coin; }
-    bool HasSpecialItem() const { return SpecialItem != SpecialItems::Coin && SpecialItem != SpecialItems::None; }
+    bool HasSpecialItem() const {
+        return SpecialItem != SpecialItems::Coin && SpecialItem != SpecialItems::None;
+    }
     /// Shows the reveal effect, unless the riding item turns it off.
     void ShowVFX();
     void HideVFX();

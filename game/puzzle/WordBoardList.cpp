@@ -58,8 +58,10 @@ void WordBoardList::Initialize() {
     if (wordBoardCellPool != nullptr) return;
     engine::Transform* container = ObjectPool::CreatePoolContainer(transform(), "pool_container");
     wordBoardCellPool = std::make_unique<ObjectPool>(wordBoardCellTemplate, kPooledAhead, container);
-    columnContainerPool = std::make_unique<ObjectPool>(ColumnTemplate(static_cast<float>(spaceBetweenRows)), kPooledAhead, container);
-    rowContainerPool = std::make_unique<ObjectPool>(RowTemplate(static_cast<float>(spaceBetweenLetters)), kPooledAhead, container);
+    columnContainerPool = std::make_unique<ObjectPool>(ColumnTemplate(static_cast<float>(spaceBetweenRows)),
+                                                       kPooledAhead, container);
+    rowContainerPool = std::make_unique<ObjectPool>(RowTemplate(static_cast<float>(spaceBetweenLetters)),
+                                                    kPooledAhead, container);
     cellContainerPool = std::make_unique<ObjectPool>(CellHolderTemplate(), kPooledAhead, container);
 
     engine::GameObject* board = engine::GameObject::Create("board_container", transform());
@@ -88,9 +90,11 @@ void WordBoardList::Setup(ActiveLevel& level) {
 std::vector<int> WordBoardList::ColumnSizes(int wordCount) const {
     std::vector<int> sizes;
     if (wordCount <= 0 || maxNumberOfColumns <= 0 || preferredWordsPerColumn <= 0) return sizes;
-    const int columns = std::min(maxNumberOfColumns, static_cast<int>(std::ceil(static_cast<float>(wordCount) /
-                                                                                static_cast<float>(preferredWordsPerColumn))));
-    const int perColumn = static_cast<int>(std::floor(static_cast<float>(wordCount) / static_cast<float>(columns)));
+    const int columns = std::min(maxNumberOfColumns,
+                                 static_cast<int>(std::ceil(static_cast<float>(wordCount) /
+                                                            static_cast<float>(preferredWordsPerColumn))));
+    const int perColumn =
+        static_cast<int>(std::floor(static_cast<float>(wordCount) / static_cast<float>(columns)));
     int remainder = wordCount - perColumn * columns;
     for (int c = 0; c < columns; ++c) {
         sizes.push_back(perColumn + (remainder > 0 ? 1 : 0));
@@ -119,7 +123,8 @@ void WordBoardList::BuildList(ActiveLevel& level) {
     }
 }
 
-void WordBoardList::BuildWord(const WordData& word, int wordIndex, engine::Transform* row, engine::Color chapter) {
+void WordBoardList::BuildWord(const WordData& word, int wordIndex, engine::Transform* row,
+                              engine::Color chapter) {
     std::vector<engine::Ref<WordBoardCell>> cells;
     const std::u32string letters = engine::Unicode::Decode(word.Word);
     for (std::size_t i = 0; i < letters.size(); ++i) {

@@ -77,11 +77,13 @@ TEST_F(CoinFixture, CounterStepsUpAsCoinsLandAndEndsOnTheBalanceReadAtTheCall) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.balance);
         PlayerProfile::SetCoins(c.balance);
-        std::vector<engine::Vector3> from(static_cast<std::size_t>(c.sources), engine::Vector3{-300, -500, 0});
+        std::vector<engine::Vector3> from(static_cast<std::size_t>(c.sources),
+                                          engine::Vector3{-300, -500, 0});
         coins.AnimateCoins(c.from, 99999, from, 1.0f, 1.0f);  // the second amount is not read
         const auto shown = Watch(c.sources * 0.5f + 1.5f);
         EXPECT_EQ(Texts(shown), c.shown);
-        for (std::size_t i = 1; i < shown.size(); ++i) EXPECT_NEAR(shown[i].second - shown[i - 1].second, 0.5f, 0.03f);
+        for (std::size_t i = 1; i < shown.size(); ++i)
+            EXPECT_NEAR(shown[i].second - shown[i - 1].second, 0.5f, 0.03f);
         EXPECT_TRUE(coins.newCoinValues.empty());
     }
     EXPECT_EQ(sounds, (std::vector<std::string>(3, "coins-awarded")));
@@ -149,9 +151,9 @@ TEST(CoinControllerFormat, CounterFormat) {
         std::int64_t value;
         const char* text;
     } cases[] = {
-        {0, "0"},           {99999, "99999"},     {100000, "100k"},   {123456, "123.5k"},
-        {999999, "1000k"},  {1234567, "1.235M"},  {1000000, "1M"},    {2000000000, "2B"},
-        {2500000000, "2.5B"},
+        {0, "0"},           {99999, "99999"},   {100000, "100k"},
+        {123456, "123.5k"}, {999999, "1000k"},  {1234567, "1.235M"},
+        {1000000, "1M"},    {2000000000, "2B"}, {2500000000, "2.5B"},
     };
     for (const Case& c : cases) EXPECT_EQ(CoinController::FormatCoins(c.value), c.text) << c.value;
 }

@@ -19,7 +19,8 @@ std::string ListLevel(int n) {
     std::string json = R"({"type":1,"letters":"abc","id":"list","words":[)";
     for (int i = 0; i < n; ++i) {
         std::string word = {static_cast<char>('a' + i / 26 % 26), static_cast<char>('a' + i % 26), 'x'};
-        json += std::string(i ? "," : "") + R"({"word":")" + word + R"(","awardCoins":)" + (i == 0 ? "true" : "false") + "}";
+        json += std::string(i ? "," : "") + R"({"word":")" + word + R"(","awardCoins":)" +
+                (i == 0 ? "true" : "false") + "}";
     }
     return json + "]}";
 }
@@ -43,7 +44,8 @@ struct ListFixture : ::testing::Test {
             engine::Transform* column = board->GetChild(i);
             if (!column->gameObject()->activeSelf()) continue;
             int rows = 0;
-            for (int j = 0; j < column->childCount(); ++j) rows += column->GetChild(j)->gameObject()->activeSelf() ? 1 : 0;
+            for (int j = 0; j < column->childCount(); ++j)
+                rows += column->GetChild(j)->gameObject()->activeSelf() ? 1 : 0;
             out.push_back(rows);
         }
         return out;
@@ -97,7 +99,8 @@ TEST_F(ListFixture, CellsAreNumberedByWordAndLetterAndCoinWordsPayOnEveryLetter)
 TEST_F(ListFixture, NextLevelReusesThePooledCellsWithoutStaleCoins) {
     puzzle_test::TestLevel first(ListLevel(3));
     list.Setup(first.active);
-    puzzle_test::TestLevel second(R"({"type":1,"letters":"ab","id":"two","words":[{"word":"ab"},{"word":"ba"}]})");
+    puzzle_test::TestLevel second(
+        R"({"type":1,"letters":"ab","id":"two","words":[{"word":"ab"},{"word":"ba"}]})");
     list.Setup(second.active);
     EXPECT_EQ(list.wordBoardCellPool->Instances().size(), 10u);
     for (const auto& word : second.data.Words())
