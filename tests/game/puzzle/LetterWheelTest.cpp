@@ -12,26 +12,12 @@
 #include "game/framework/ObjectPool.h"
 #include "game/puzzle/LetterUI.h"
 #include "game/puzzle/LetterWheelLine.h"
-#include "tests/game/puzzle/PuzzleViewKit.h"
+#include "tests/game/puzzle/BoardCellKit.h"
 
 namespace Glyphor {
 namespace {
 
-engine::Prefab LetterTemplate() {
-    return {"letter_ui", [](engine::GameObject& go) {
-                auto* rt = go.AddComponent<engine::RectTransform>();
-                rt->SetAnchorMin({0.5f, 0.5f});
-                rt->SetAnchorMax({0.5f, 0.5f});
-                rt->SetSizeDelta({100, 100});
-                auto* letter = go.AddComponent<LetterUI>();
-                engine::GameObject* indicator = engine::GameObject::Create("indicator", go.transform());
-                indicator->AddComponent<engine::RectTransform>()->SetSizeDelta({100, 100});
-                letter->selectedIndicator = indicator->AddComponent<engine::Image>();
-                engine::GameObject* text = engine::GameObject::Create("text", go.transform());
-                text->AddComponent<engine::RectTransform>()->SetSizeDelta({100, 100});
-                letter->letterText = text->AddComponent<engine::Text>();
-            }};
-}
+using puzzle_test::LetterTemplate;
 
 constexpr engine::Vector2 kWheelCentre{0, -400};
 
