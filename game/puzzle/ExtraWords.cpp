@@ -18,7 +18,7 @@ void ExtraWords::SetNumExtraWordsFound(int count) {
     if (engine::Text* text = extraWordsText.Get()) text->SetText(std::to_string(count));
 }
 
-engine::Routine ExtraWords::ShakeContainer() {
+engine::Routine ExtraWords::ShakeRoutine() {
     engine::RectTransform* rt = GetRectTransform();
     if (rt == nullptr) co_return;
     const float origin = rt->anchoredPosition().x;
@@ -35,6 +35,8 @@ engine::Routine ExtraWords::ShakeContainer() {
     }
 }
 
-void ExtraWords::Shake() { StartRoutine(ShakeContainer()); }
+void ExtraWords::ShakeContainer() {
+    StartRoutine(ShakeRoutine());
+}
 
 }  // namespace Glyphor

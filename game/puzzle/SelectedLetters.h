@@ -6,6 +6,7 @@
 #include "engine/core/Ref.h"
 #include "engine/core/Routine.h"
 #include "engine/ui/UiComponent.h"
+#include "game/puzzle/PuzzleViews.h"
 
 namespace engine {
 class GameObject;
@@ -18,7 +19,7 @@ namespace Glyphor {
 
 /// The letters being traced, shown above the wheel on a chapter-coloured plate, and the short
 /// feedback once the word is judged. Holds no game state.
-class SelectedLetters : public engine::UiBehaviour {
+class SelectedLetters : public engine::UiBehaviour, public ISelectedLetters {
 public:
     static constexpr float ShakeAmount = 10.0f;
     static constexpr float ShakeAnimDuration = 0.05f;
@@ -30,15 +31,15 @@ public:
     engine::Ref<engine::Text> selectedLettersText;
 
     /// Shows the letters at full alpha on a plate of `color`, ending any running feedback.
-    void SetSelectedLetters(const std::string& letters, engine::Color color);
+    void SetSelectedLetters(const std::string& letters, engine::Color color) override;
     /// A correct word: the plate fades and the letters float up and fade.
-    void SetCorrect();
+    void SetCorrect() override;
     /// A wrong word: the display shakes, then fades.
-    void SetWrong();
+    void SetWrong() override;
     /// A word found before: the display fades.
-    void SetAlreadyFound();
+    void SetAlreadyFound() override;
     /// An extra word: the plate fades and the letters fly, shrinking, to `animateTo`.
-    void SetExtraWord(engine::RectTransform* animateTo);
+    void SetExtraWord(engine::RectTransform* animateTo) override;
 
 private:
     void FadeBackground();
