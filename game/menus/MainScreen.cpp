@@ -69,7 +69,11 @@ void MainScreen::UpdateMachineLock() {
 
 void MainScreen::UpdateCloudPopup() {
     // Without a cloud sign-in there is nothing to invite the player to.
-    HideCloudSavePopup();
+    if (!cloud || PlayerProfile::MaxLevel() < 0 || cloud->IsSignedIn()) {
+        HideCloudSavePopup();
+    } else {
+        ShowCloudSavePopup();
+    }
 }
 
 void MainScreen::ShowCloudSavePopup() { Glyphor::SetShown(_cloudSavePopup.Get(), true); }

@@ -2,6 +2,7 @@
 
 #include "engine/core/Ref.h"
 #include "game/framework/Screen.h"
+#include "game/menus/CloudPopup.h"
 
 namespace engine {
 class CanvasGroup;
@@ -25,6 +26,8 @@ public:
     engine::Ref<engine::Text> _wordsForaAchineUnlockText;
     /// The sign-in hint.
     engine::Ref<engine::GameObject> _cloudSavePopup;
+    /// The cloud sign-in; without it the hint stays hidden.
+    Glyphor::ViewLink<Glyphor::ICloudSignIn> cloud;
     /// Translations and the language-change event; may be null.
     engine::Localization* localization = nullptr;
 
