@@ -23,6 +23,16 @@ engine::GameObject* Rect(const std::string& name, engine::Transform* parent) {
     return go;
 }
 
+class SignIn : public engine::Behaviour, public Glyphor::ICloudSignIn {
+public:
+    bool IsSignedIn() const override { return signedIn; }
+    std::string GetEmail() const override { return ""; }
+    std::string GetUserId() const override { return ""; }
+    void OnGoogleSignInButtonClicked() override {}
+    void OnLogoutButtonClicked() override { signedIn = false; }
+    bool signedIn = true;
+};
+
 class MainScreenTest : public SaveFixture {
 protected:
     void SetUp() override {
@@ -103,6 +113,17 @@ TEST_F(MainScreenTest, TheBoardsEntryFollowsTheRemoteSwitch) {
     Tovo::Firebase_RemoteConfig::UseBoardsFeature = false;
     Build();
     EXPECT_FALSE(home->_boardsButton->activeSelf());
+}
+
+TEST_F(MainScreenTest, TheSignInHintShowsOnlyToAPlayerWhoIsSignedOut) {
+    Build();
+    auto* cloud = engine::GameObject::Create("Cloud")->AddComponent<SignIn>();
+    home->cloud = cloud;
+    ShowHomeAgain();
+    EXPECT_FALSE(home->_cloudSavePopup->activeSelf());
+    cloud->signedIn = false;
+    ShowHomeAgain();
+    EXPECT_TRUE(home->_cloudSavePopup->activeSelf());
 }
 
 }  // namespace
