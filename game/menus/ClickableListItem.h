@@ -4,7 +4,7 @@
 #include <functional>
 
 #include "engine/core/Ref.h"
-#include "engine/ui/UiComponent.h"
+#include "game/framework/UIComponentBase.h"
 
 namespace engine {
 class Button;
@@ -13,7 +13,7 @@ class Button;
 namespace Glyphor {
 
 /// A list row that reports its button's clicks with its index and data.
-class ClickableListItem : public engine::UiBehaviour {
+class ClickableListItem : public ::UIComponentBase {
 public:
     /// Receives (Index, Data) on a click.
     using ClickHandler = std::function<void(int index, const std::any& data)>;
