@@ -322,6 +322,7 @@ void GameController::StartLevel(ActiveLevel level) {
     if (!data.IsLoaded()) data.ParseLevelFile();
     ActiveLevel& current = *CurrentActiveLevel;
 
+    reportedItems_.clear();
     // Restoring a board shows its found words again; none of that is a new find.
     restoringBoard_ = true;
     const bool list = data.LevelType() == LevelData::Type::List;

@@ -48,7 +48,8 @@ public:
     static void SendGameplayEvent(GameplayEvents eventname, const std::any& args = {}) {
         GameplayEventStream::SendGameplayEvent(eventname, args);
     }
-    /// A board cell revealed a special item (ignored while a level's board is being restored).
+    /// A board cell revealed a special item (its scene object): reported once per level, and not while
+    /// a level's board is being restored.
     void OnCollectedEventItem(const std::any& item);
 
     GameController();
@@ -228,6 +229,7 @@ private:
     ScenePuzzleFramework sceneFramework_;
     bool targetHintFree_ = false;
     bool restoringBoard_ = false;
+    std::unordered_set<const engine::GameObject*> reportedItems_;
 };
 
 }  // namespace Glyphor

@@ -394,6 +394,10 @@ void GameController::OnLevelCompletePopupClosed(bool cancelled, const std::vecto
 
 void GameController::OnCollectedEventItem(const std::any& item) {
     if (restoringBoard_) return;
+    // A cell may reveal its item more than once (tapped, then shown by a word); it counts once per level.
+    if (const auto* object = std::any_cast<engine::GameObject*>(&item)) {
+        if (!reportedItems_.insert(*object).second) return;
+    }
     GameplayEventStream::OnCollectedEventItem(item);
 }
 

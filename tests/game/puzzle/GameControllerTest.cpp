@@ -131,6 +131,8 @@ TEST_F(GameControllerTest, TheVerdictJudgesInOrderWithItsEventsAndSounds) {
         {"CAFÉ", {"extra.Count 2", "event WORD_FOUND_EXTRA CAFÉ", "sel.ExtraWord", "sound word-extra"}},
         {"NOT", {"sel.Wrong", "sound word-invalid"}},
     };
+    wheel->OnSelectedLettersUpdated.Invoke("TA");
+    EXPECT_EQ(log.back(), "sel.TA");
     for (const Step& step : steps) {
         log.clear();
         wheel->OnWordSelected.Invoke(step.word);
@@ -507,13 +509,23 @@ TEST_F(GameControllerTest, PlayNextAfterADailyLevelGoesHome) {
     EXPECT_EQ(gc->CurrentActiveLevel->levelData, &daily);
 }
 
-TEST_F(GameControllerTest, BoardItemsAreReportedWhenRevealedButNotWhenTheBoardIsRestored) {
+TEST_F(GameControllerTest, BoardItemsAreReportedOncePerLevelAndNeverWhenTheBoardIsRestored) {
     auto* gc = CreateController(Packs(Pack({{CrossLevel()}})));
     grid->reportItemOnSetup = true;
     gc->StartLevel(1);
     EXPECT_EQ(std::count(log.begin(), log.end(), "event COLLECTED_EVENT_ITEM restored item"), 0);
     gc->OnCollectedEventItem(std::string("revealed item"));
     EXPECT_EQ(log.back(), "event COLLECTED_EVENT_ITEM revealed item");
+
+    log.clear();
+    engine::GameObject* item = engine::GameObject::Create("EcoItem");
+    engine::GameObject* other = engine::GameObject::Create("EcoItem");
+    for (engine::GameObject* revealed : {item, item, other}) gc->OnCollectedEventItem(revealed);
+    EXPECT_EQ(log, (CallLog{"event COLLECTED_EVENT_ITEM", "event COLLECTED_EVENT_ITEM"}));
+    gc->StartLevel(1);  // a new visit of the level has its items again
+    log.clear();
+    gc->OnCollectedEventItem(item);
+    EXPECT_EQ(log, CallLog{"event COLLECTED_EVENT_ITEM"});
 }
 
 TEST_F(GameControllerTest, InterstitialsWaitForTheLevelsAndTheGap) {
