@@ -13,6 +13,7 @@
 #include "engine/data/AtomicFile.h"
 #include "engine/data/JsonTree.h"
 #include "engine/loc/Localization.h"
+#include "game/content/CSVLevelParser.h"
 #include "game/framework/SaveManager.h"
 #include "tests/game/puzzle/PuzzleFixture.h"
 
@@ -416,6 +417,35 @@ TEST_F(GameControllerTest, ALanguageChangeReloadsTheWordsAndRegeneratesTheNextLe
     localization.LocalizeAll();  // the same language again
     EXPECT_EQ(log, CallLog{});
     DestroyController();  // before the library it listens to
+}
+
+TEST_F(GameControllerTest, AGeneratedLevelKeepsItsProgressUnderItsIdAcrossARestart) {
+    PlayerProfile::SetSavedLanguage("en");
+    engine::GameObject* parser = nullptr;
+    auto start = [this, &parser] {
+        parser = engine::GameObject::Create("Parser");
+        parser->AddComponent<Glyphor::CSVLevelParser>()->Initialize();
+        auto* gc = CreateController(Packs(Pack({{"", ""}})));
+        gc->StartLevel(2);
+        return gc;
+    };
+    auto* gc = start();
+    ASSERT_TRUE(gc->CurrentActiveLevel.has_value());
+    Glyphor::LevelData& level = *gc->CurrentActiveLevel->levelData;
+    const std::string id = level.Id();
+    ASSERT_EQ(id.size(), 32u);
+    const std::string first = level.Words().front().Word;
+    wheel->OnWordSelected.Invoke(first);
+
+    engine::Destroy(parser);
+    Restart();
+    gc = start();
+    ASSERT_TRUE(gc->CurrentActiveLevel.has_value());
+    EXPECT_EQ(gc->CurrentActiveLevel->levelData->Id(), id);
+    EXPECT_EQ(gc->CurrentActiveLevel->levelSaveData->foundWords, std::vector<std::string>{first});
+    for (const auto& word : gc->CurrentActiveLevel->levelData->Words()) wheel->OnWordSelected.Invoke(word.Word);
+    EXPECT_EQ(GameController::LastCompletedLevelNumber(), 2);
+    EXPECT_EQ(gc->GetLevelSaveData(id), nullptr);
 }
 
 TEST_F(GameControllerTest, ASavedNodeOnlyRaisesTheProfileAndDropsOldEntriesWithoutProgress) {
