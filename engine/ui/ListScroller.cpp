@@ -100,7 +100,7 @@ ListCellView* ListScroller::GetCellView(const ListCellTemplate& t) {
         }
     }
     ScrollRect* sr = GetScrollRect();
-    RectTransform* parent = sr && sr->content ? sr->content.Get() : Rect();
+    RectTransform* parent = sr && sr->content ? sr->content.Get() : GetRectTransform();
     if (!parent || !t.create) return nullptr;
     ListCellView* v = t.create(*parent);
     if (!v) return nullptr;
@@ -122,7 +122,7 @@ void ListScroller::Recycle(ListCellView* v) {
 }
 
 void ListScroller::PlaceView(ListCellView& v, int index) {
-    RectTransform* rt = v.Rect();
+    RectTransform* rt = v.GetRectTransform();
     if (!rt) return;
     const int axis = vertical ? 1 : 0;
     ui::SetInsetAndSize(*rt, axis, layout_.CellStart(index), layout_.CellSize(index));

@@ -82,10 +82,11 @@ void Screen::Transition(TransitionInfo& info, bool back, bool immediate, bool sh
         engine::TweenHandle* tween = nullptr;
         if (info.animationType == TransitionInfo::Type::Fade) {
             engine::CanvasGroup& group = Group();
-            alphaTween = Tween(group, [&group](float a) { group.SetAlpha(a); }, show ? 0.0f : 1.0f,
-                               show ? 1.0f : 0.0f, duration, info);
+            alphaTween = Tween(
+                group, [&group](float a) { group.SetAlpha(a); }, show ? 0.0f : 1.0f, show ? 1.0f : 0.0f,
+                duration, info);
             tween = &alphaTween;
-        } else if (engine::RectTransform* rt = Rect()) {
+        } else if (engine::RectTransform* rt = GetRectTransform()) {
             const float w = rt->rect().width;
             const float from = show ? (back ? -w : w) : 0.0f;
             const float to = show ? 0.0f : (back ? w : -w);

@@ -34,7 +34,7 @@ public:
     ListCellView* GetCellView(ListScroller& s, int dataIndex, int) override {
         ++asked;
         ListCellView* v = s.GetCellView(row);
-        if (v) ui::Go(*v->Rect()).SetName("row " + std::to_string(dataIndex));
+        if (v) ui::Go(*v->GetRectTransform()).SetName("row " + std::to_string(dataIndex));
         return v;
     }
     int asked = 0;
@@ -67,7 +67,7 @@ struct ScrollerFixture {
     }
     UiRect RowRect(int dataIndex) const {
         ListCellView* v = scroller->GetCellViewAtDataIndex(dataIndex);
-        return v ? ScreenRectOf(*v->Rect()) : UiRect{};
+        return v ? ScreenRectOf(*v->GetRectTransform()) : UiRect{};
     }
 };
 
@@ -107,7 +107,9 @@ TEST(ListScroller, ThousandRowsKeepAboutOneScreenfulOfViews) {
         f.kit.Frame();
         SCOPED_TRACE(target);
         ASSERT_NE(f.scroller->GetCellViewAtDataIndex(target), nullptr);
-        if (target == 123) EXPECT_NEAR(f.RowRect(target).Center().y, 960, 1e-2);  // centred in the viewport
+        if (target == 123) {
+            EXPECT_NEAR(f.RowRect(target).Center().y, 960, 1e-2);  // centred in the viewport
+        }
     }
     EXPECT_FLOAT_EQ(f.RowRect(999).yMin, 0);  // unused after the jumps away: the row view is gone
     EXPECT_LE(f.scroller->CreatedViewCount(), 10);
@@ -119,6 +121,33 @@ TEST(ListScroller, ThousandRowsKeepAboutOneScreenfulOfViews) {
     int drawnRows = 0;
     for (const DrawItem& item : list.Items()) drawnRows += item.source.rfind("row ", 0) == 0 ? 1 : 0;
     EXPECT_EQ(drawnRows, static_cast<int>(f.scroller->ActiveCellViews().size()));
+}
+
+TEST(ListScroller, HorizontalListFollowsAFingerToTheLeft) {
+    UiKit kit;
+    Rows rows;
+    rows.count = 50;
+    rows.height = 150;  // widths, for a horizontal list
+    RectTransform& view = kit.Rect("strip", kit.root(), At({}, {600, 200}));  // x 240 .. 840
+    kit.Add<Image>(view);
+    ScrollRect& scroll = kit.Add<ScrollRect>(view);
+    scroll.content = &kit.Rect("content", view, Fill());
+    scroll.inertia = false;
+    ListScroller& s = kit.Add<ListScroller>(view);
+    s.vertical = false;
+    s.spacing = 10;
+    s.Delegate = &rows;
+    kit.Frame();
+    s.ReloadData();
+    kit.Frame();
+    ASSERT_NE(s.GetCellViewAtDataIndex(3), nullptr);
+    EXPECT_EQ(s.GetCellViewAtDataIndex(4), nullptr);  // 4 x 160 = 640 > 600
+    EXPECT_FLOAT_EQ(ScreenRectOf(*s.GetCellViewAtDataIndex(1)->GetRectTransform()).xMin, 240 + 160);
+    EXPECT_FLOAT_EQ(ScreenRectOf(*s.GetCellViewAtDataIndex(1)->GetRectTransform()).Height(), 200);
+    kit.Drag({800, 960}, {500, 960}, 6);
+    EXPECT_NEAR(s.GetScrollPosition(), 300, 1e-3);
+    EXPECT_EQ(s.GetCellViewAtDataIndex(0), nullptr);
+    EXPECT_FLOAT_EQ(ScreenRectOf(*s.GetCellViewAtDataIndex(2)->GetRectTransform()).xMin, 240 + 320 - 300);
 }
 
 TEST(ListScroller, TweenedJumpReloadAndRefresh) {

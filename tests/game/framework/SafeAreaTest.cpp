@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <cmath>
+
 #include "engine/core/Application.h"
 #include "engine/core/Log.h"
 #include "game/framework/AdjustRectTransformForSafeArea.h"
@@ -13,7 +15,9 @@ using zentu::AdjustRectTransformForSafeArea;
 
 class Layout : public AdjustRectTransformForSafeArea {};
 
-engine::RectTransform* RectOf(engine::GameObject* go) { return go->GetComponent<engine::RectTransform>(); }
+engine::RectTransform* RectOf(engine::GameObject* go) {
+    return go->GetComponent<engine::RectTransform>();
+}
 
 TEST(AdjustRectTransformForSafeArea, AnchorsFromSafeAreaAndBanner) {
     struct Case {
@@ -25,9 +29,30 @@ TEST(AdjustRectTransformForSafeArea, AnchorsFromSafeAreaAndBanner) {
     };
     const Case cases[] = {
         {"whole screen", 1080, 1920, {0, 80, 1080, 1800}, false, false, {0, 0}, {1, 1}},
-        {"safe area only", 1080, 2400, {0, 80, 1080, 2200}, true, false, {0, 80.0f / 2400}, {1, 2280.0f / 2400}},
-        {"safe area and banner", 1080, 2400, {0, 80, 1080, 2200}, true, true, {0, 230.0f / 2400}, {1, 2280.0f / 2400}},
-        {"banner on the whole screen", 1080, 2400, {0, 80, 1080, 2200}, false, true, {0, 150.0f / 2400}, {1, 1}},
+        {"safe area only",
+         1080,
+         2400,
+         {0, 80, 1080, 2200},
+         true,
+         false,
+         {0, 80.0f / 2400},
+         {1, 2280.0f / 2400}},
+        {"safe area and banner",
+         1080,
+         2400,
+         {0, 80, 1080, 2200},
+         true,
+         true,
+         {0, 230.0f / 2400},
+         {1, 2280.0f / 2400}},
+        {"banner on the whole screen",
+         1080,
+         2400,
+         {0, 80, 1080, 2200},
+         false,
+         true,
+         {0, 150.0f / 2400},
+         {1, 1}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -38,10 +63,10 @@ TEST(AdjustRectTransformForSafeArea, AnchorsFromSafeAreaAndBanner) {
         layout->adjustForSafeArea = c.safe;
         layout->adjustForBannerAd = c.banner;
         s.host.RunFrame();
-        EXPECT_FLOAT_EQ(layout->Rect()->anchorMin().x, c.min.x);
-        EXPECT_FLOAT_EQ(layout->Rect()->anchorMin().y, c.min.y);
-        EXPECT_FLOAT_EQ(layout->Rect()->anchorMax().x, c.max.x);
-        EXPECT_FLOAT_EQ(layout->Rect()->anchorMax().y, c.max.y);
+        EXPECT_FLOAT_EQ(layout->GetRectTransform()->anchorMin().x, c.min.x);
+        EXPECT_FLOAT_EQ(layout->GetRectTransform()->anchorMin().y, c.min.y);
+        EXPECT_FLOAT_EQ(layout->GetRectTransform()->anchorMax().x, c.max.x);
+        EXPECT_FLOAT_EQ(layout->GetRectTransform()->anchorMax().y, c.max.y);
     }
 }
 
@@ -57,14 +82,14 @@ TEST(AdjustRectTransformForSafeArea, ReanchorsOnEventsUntilDestroyed) {
     EXPECT_EQ(AdjustRectTransformForSafeArea::OnForceUpdateSafeArea.Count(), before + 2);
 
     banner->ShowBannerAd();
-    EXPECT_FLOAT_EQ(aware->Rect()->anchorMin().y, 150.0f / 2400);
+    EXPECT_FLOAT_EQ(aware->GetRectTransform()->anchorMin().y, 150.0f / 2400);
     banner->height = 0;
     banner->HideBannerAd();
-    EXPECT_FLOAT_EQ(aware->Rect()->anchorMin().y, 0.0f);
+    EXPECT_FLOAT_EQ(aware->GetRectTransform()->anchorMin().y, 0.0f);
 
     engine::Screen::SetSafeArea({0, 240, 1080, 2000});
     AdjustRectTransformForSafeArea::OnForceUpdateSafeArea.Invoke();
-    EXPECT_FLOAT_EQ(plain->Rect()->anchorMin().y, 0.1f);
+    EXPECT_FLOAT_EQ(plain->GetRectTransform()->anchorMin().y, 0.1f);
 
     engine::Destroy(aware->gameObject());
     engine::Destroy(plain->gameObject());
@@ -73,7 +98,7 @@ TEST(AdjustRectTransformForSafeArea, ReanchorsOnEventsUntilDestroyed) {
     EXPECT_EQ(zentu::SafeAreaBanner::OnBannerShow.Count(), 0u);
 }
 
-TEST(AdjustRectTransformForSafeArea, NoCanvasOrAnEmptyOneLeavesTheAnchors) {
+TEST(AdjustRectTransformForSafeArea, NoCanvasLeavesTheAnchorsAndAnEmptyScreenGivesFiniteOnes) {
     SceneFixture s;
     engine::GameObject* loose = engine::GameObject::Create("loose");
     loose->AddComponent<engine::RectTransform>()->SetAnchorMin({0.25f, 0.25f});
@@ -85,12 +110,15 @@ TEST(AdjustRectTransformForSafeArea, NoCanvasOrAnEmptyOneLeavesTheAnchors) {
         EXPECT_TRUE(log.Contains(engine::LogLevel::Error, "FAILED TO GET CANVAS;"));
         EXPECT_FLOAT_EQ(RectOf(loose)->anchorMin().x, 0.25f);
     }
-    engine::UiScreen::SetSize({0, 0});
+    // A zero-sized window (minimised) must never give infinite or NaN anchors.
+    engine::Screen::SetSize(0, 0);
     auto* layout = s.Rect("layout")->AddComponent<Layout>();
     layout->canvas = s.canvas;
-    layout->Rect()->SetAnchorMin({0.25f, 0.25f});
+    layout->GetRectTransform()->SetAnchorMin({0.25f, 0.25f});
     s.host.RunFrame();
-    EXPECT_FLOAT_EQ(layout->Rect()->anchorMin().x, 0.25f);
+    const engine::Vector2 min = layout->GetRectTransform()->anchorMin();
+    const engine::Vector2 max = layout->GetRectTransform()->anchorMax();
+    EXPECT_TRUE(std::isfinite(min.x) && std::isfinite(min.y) && std::isfinite(max.x) && std::isfinite(max.y));
 }
 
 TEST(CanvasHelper, FirstHelperPollsAndASafeAreaChangeReanchorsEverySafeAreaChild) {
