@@ -373,7 +373,14 @@ void GameController::OnLevelCompletePopupClosed(bool cancelled, const std::vecto
         return;
     }
     const auto* action = std::any_cast<std::string>(&outData.front());
-    if (action != nullptr && *action == "play_next" && CurrentActiveLevel) PlayNextLevel(*CurrentActiveLevel);
+    if (action == nullptr || *action != "play_next" || !CurrentActiveLevel) return;
+    // A daily level has no next chapter level, whatever pack it was started with.
+    if (GAMETYPE == GameTypes::DailyChallenge) {
+        Framework().ScreenHome();
+        if (features != nullptr) features->UpdateUI();
+        return;
+    }
+    PlayNextLevel(*CurrentActiveLevel);
 }
 
 // ---------------------------------------------------------------------------------------------

@@ -534,9 +534,8 @@ TEST_F(GameControllerTest, PlayNextAfterADailyLevelGoesHome) {
     auto* gc = CreateController(Packs(Pack({{CrossLevel("chapter")}})));
     Glyphor::LevelData daily(ListLevel("daily"));
     daily.GameLevelNumber = 8;
-    Glyphor::PackInfo dailyPack;
-    dailyPack.categoryInfos.push_back(std::make_unique<Glyphor::CategoryInfo>());
-    gc->StartLevelCustom(&daily, &dailyPack, GameTypes::DailyChallenge);
+    // Started with a chapter's own pack, it still has no next chapter level.
+    gc->StartLevelCustom(&daily, gc->packInfos[0].get(), GameTypes::DailyChallenge);
     EXPECT_EQ(GameController::GAMETYPE, GameTypes::DailyChallenge);
     for (const char* word : {"SUN", "RUNS"}) wheel->OnWordSelected.Invoke(word);
     EXPECT_EQ(GameController::LastCompletedLevelNumber(), 0);
