@@ -13,6 +13,7 @@
 #include "engine/data/AtomicFile.h"
 #include "engine/data/JsonTree.h"
 #include "engine/loc/Localization.h"
+#include "game/content/CSVLevelParser.h"
 #include "game/framework/SaveManager.h"
 #include "tests/game/puzzle/PuzzleFixture.h"
 
@@ -131,6 +132,8 @@ TEST_F(GameControllerTest, TheVerdictJudgesInOrderWithItsEventsAndSounds) {
         {"CAFÉ", {"extra.Count 2", "event WORD_FOUND_EXTRA CAFÉ", "sel.ExtraWord", "sound word-extra"}},
         {"NOT", {"sel.Wrong", "sound word-invalid"}},
     };
+    wheel->OnSelectedLettersUpdated.Invoke("TA");
+    EXPECT_EQ(log.back(), "sel.TA");
     for (const Step& step : steps) {
         log.clear();
         wheel->OnWordSelected.Invoke(step.word);
@@ -416,6 +419,36 @@ TEST_F(GameControllerTest, ALanguageChangeReloadsTheWordsAndRegeneratesTheNextLe
     DestroyController();  // before the library it listens to
 }
 
+TEST_F(GameControllerTest, AGeneratedLevelKeepsItsProgressUnderItsIdAcrossARestart) {
+    PlayerProfile::SetSavedLanguage("en");
+    engine::GameObject* parser = nullptr;
+    auto start = [this, &parser] {
+        parser = engine::GameObject::Create("Parser");
+        parser->AddComponent<Glyphor::CSVLevelParser>()->Initialize();
+        auto* gc = CreateController(Packs(Pack({{"", ""}})));
+        gc->StartLevel(2);
+        return gc;
+    };
+    auto* gc = start();
+    ASSERT_TRUE(gc->CurrentActiveLevel.has_value());
+    Glyphor::LevelData& level = *gc->CurrentActiveLevel->levelData;
+    const std::string id = level.Id();
+    ASSERT_EQ(id.size(), 32u);
+    const std::string first = level.Words().front().Word;
+    wheel->OnWordSelected.Invoke(first);
+
+    engine::Destroy(parser);
+    Restart();
+    gc = start();
+    ASSERT_TRUE(gc->CurrentActiveLevel.has_value());
+    EXPECT_EQ(gc->CurrentActiveLevel->levelData->Id(), id);
+    EXPECT_EQ(gc->CurrentActiveLevel->levelSaveData->foundWords, std::vector<std::string>{first});
+    for (const auto& word : gc->CurrentActiveLevel->levelData->Words())
+        wheel->OnWordSelected.Invoke(word.Word);
+    EXPECT_EQ(GameController::LastCompletedLevelNumber(), 2);
+    EXPECT_EQ(gc->GetLevelSaveData(id), nullptr);
+}
+
 TEST_F(GameControllerTest, ASavedNodeOnlyRaisesTheProfileAndDropsOldEntriesWithoutProgress) {
     PlayerProfile::SetCoins(500);
     PlayerProfile::SetMaxLevel(4);
@@ -459,11 +492,20 @@ TEST_F(GameControllerTest, TheLegacyFileIsReadOnceAndTheSharedSaveFileIsNeverDel
     (void)gc;
     DestroyController();
 
+    // A legacy file that does not parse is kept aside and the node read instead.
+    { std::ofstream(dir / "save_legacy.json") << "{not json"; }
+    framework.saveFile["save"] = engine::JsonTree::parse(R"({"version":2,"levels":[],"coins":990})");
+    CreateController(Packs(Pack({{CrossLevel()}})));
+    EXPECT_EQ(GameController::Coins(), 990);
+    EXPECT_FALSE(std::filesystem::exists(dir / "save_legacy.json"));
+    EXPECT_TRUE(std::filesystem::exists(dir / "save_legacy.json.corrupt-1"));
+    DestroyController();
+
     // A legacy name equal to the shared file's is not taken for a legacy file.
     CreateController(Packs(Pack({{CrossLevel()}})), "",
                      [](GameController& c) { c.legacySaveFileName = "save"; });
     EXPECT_TRUE(std::filesystem::exists(dir / "save.json"));
-    EXPECT_EQ(GameController::Coins(), 900);
+    EXPECT_EQ(GameController::Coins(), 990);
 }
 
 TEST_F(GameControllerTest, NoSaveIsAFirstRun) {
@@ -492,9 +534,8 @@ TEST_F(GameControllerTest, PlayNextAfterADailyLevelGoesHome) {
     auto* gc = CreateController(Packs(Pack({{CrossLevel("chapter")}})));
     Glyphor::LevelData daily(ListLevel("daily"));
     daily.GameLevelNumber = 8;
-    Glyphor::PackInfo dailyPack;
-    dailyPack.categoryInfos.push_back(std::make_unique<Glyphor::CategoryInfo>());
-    gc->StartLevelCustom(&daily, &dailyPack, GameTypes::DailyChallenge);
+    // Started with a chapter's own pack, it still has no next chapter level.
+    gc->StartLevelCustom(&daily, gc->packInfos[0].get(), GameTypes::DailyChallenge);
     EXPECT_EQ(GameController::GAMETYPE, GameTypes::DailyChallenge);
     for (const char* word : {"SUN", "RUNS"}) wheel->OnWordSelected.Invoke(word);
     EXPECT_EQ(GameController::LastCompletedLevelNumber(), 0);
@@ -507,13 +548,23 @@ TEST_F(GameControllerTest, PlayNextAfterADailyLevelGoesHome) {
     EXPECT_EQ(gc->CurrentActiveLevel->levelData, &daily);
 }
 
-TEST_F(GameControllerTest, BoardItemsAreReportedWhenRevealedButNotWhenTheBoardIsRestored) {
+TEST_F(GameControllerTest, BoardItemsAreReportedOncePerLevelAndNeverWhenTheBoardIsRestored) {
     auto* gc = CreateController(Packs(Pack({{CrossLevel()}})));
     grid->reportItemOnSetup = true;
     gc->StartLevel(1);
     EXPECT_EQ(std::count(log.begin(), log.end(), "event COLLECTED_EVENT_ITEM restored item"), 0);
     gc->OnCollectedEventItem(std::string("revealed item"));
     EXPECT_EQ(log.back(), "event COLLECTED_EVENT_ITEM revealed item");
+
+    log.clear();
+    engine::GameObject* item = engine::GameObject::Create("EcoItem");
+    engine::GameObject* other = engine::GameObject::Create("EcoItem");
+    for (engine::GameObject* revealed : {item, item, other}) gc->OnCollectedEventItem(revealed);
+    EXPECT_EQ(log, (CallLog{"event COLLECTED_EVENT_ITEM", "event COLLECTED_EVENT_ITEM"}));
+    gc->StartLevel(1);  // a new visit of the level has its items again
+    log.clear();
+    gc->OnCollectedEventItem(item);
+    EXPECT_EQ(log, CallLog{"event COLLECTED_EVENT_ITEM"});
 }
 
 TEST_F(GameControllerTest, InterstitialsWaitForTheLevelsAndTheGap) {
