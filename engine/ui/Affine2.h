@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cmath>
+#include <utility>
 
 #include "engine/core/Math.h"
 #include "engine/ui/UiRect.h"
@@ -39,6 +40,15 @@ struct Affine2 {
     bool AxisAligned() const { return std::fabs(b) < 1e-6f && std::fabs(c) < 1e-6f; }
     /// Bounds of a mapped rect.
     UiRect ApplyBounds(const UiRect& r) const {
+        if (b == 0.0f && c == 0.0f) {
+            float x0 = a * r.xMin + tx;
+            float x1 = a * r.xMax + tx;
+            float y0 = d * r.yMin + ty;
+            float y1 = d * r.yMax + ty;
+            if (x0 > x1) std::swap(x0, x1);
+            if (y0 > y1) std::swap(y0, y1);
+            return {x0, y0, x1, y1};
+        }
         const Vector2 p[4] = {Apply({r.xMin, r.yMin}), Apply({r.xMin, r.yMax}), Apply({r.xMax, r.yMax}), Apply({r.xMax, r.yMin})};
         UiRect out{p[0].x, p[0].y, p[0].x, p[0].y};
         for (const Vector2& q : p) {

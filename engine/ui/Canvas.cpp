@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "engine/core/Engine.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/CanvasWalk.h"
 #include "engine/ui/Graphic.h"
@@ -10,7 +11,6 @@
 #include "engine/ui/ScrollMath.h"
 #include "engine/ui/UiCamera.h"
 #include "engine/ui/UiContext.h"
-#include "engine/core/Engine.h"
 
 namespace engine {
 namespace {
@@ -18,40 +18,12 @@ namespace {
 // Live canvases register themselves while enabled, in the state of their engine context.
 std::vector<Canvas*>& Registry() { return UiContext::Current().canvases; }
 
-void Walk(const RectTransform& rt, const WalkState& parent, bool isRoot, CanvasVisitor& v) {
-    const GameObject& go = ui::Go(rt);
-    if (!ui::ActiveInHierarchy(go)) return;
-    WalkState s = parent;
-    if (!isRoot) s.toScreen = parent.toScreen * ui::LocalToParent(rt);
-    if (CanvasGroup* group = ui::Find<CanvasGroup>(go); group && group->IsRunning()) {
-        s.alpha *= group->GetAlpha();
-        s.interactable = s.interactable && group->interactable;
-        s.blocksRaycasts = s.blocksRaycasts && group->blocksRaycasts;
-    }
-    if (!v.Enter(s)) return;
-    Mask* mask = ui::Find<Mask>(go);
-    if (mask && !mask->IsRunning()) mask = nullptr;
-    if (Graphic* g = ui::Find<Graphic>(go); g && g->IsRunning()) v.VisitGraphic(*g, s, mask && !mask->showMaskGraphic);
-    const int n = ui::ChildCount(rt);
-    if (n == 0) return;
-    if (mask) {
-        const UiRect bounds = s.toScreen.ApplyBounds(ui::LocalRect(rt));
-        s.clip = s.clipped ? s.clip.Intersect(bounds) : bounds;
-        s.clipped = true;
-        v.PushClip(s.clip);
-    }
-    for (int i = 0; i < n; ++i) {
-        if (RectTransform* child = ui::ChildRect(rt, i)) Walk(*child, s, false, v);
-    }
-    if (mask) v.PopClip();
-}
-
 class DrawVisitor final : public CanvasVisitor {
 public:
     explicit DrawVisitor(DrawList& list) : list_(list) {}
     void VisitGraphic(Graphic& g, const WalkState& s, bool hidden) override {
         if (hidden || s.alpha <= 0.0f) return;
-        DrawContext ctx{&list_, s.toScreen, s.alpha, s.clipped, s.clip};
+        DrawContext ctx{&list_, s.toScreen, s.rect, s.alpha, s.clipped, s.clip};
         g.Draw(ctx);
     }
     void PushClip(const UiRect& clip) override {
@@ -74,7 +46,7 @@ public:
         if (!g.raycastTarget) return;
         Affine2 inv;
         if (!s.toScreen.Invert(inv)) return;
-        if (g.HitTest(inv.Apply(point_))) hit = &g;  // later in drawing order is on top
+        if (g.HitTest(inv.Apply(point_), s.rect)) hit = &g;  // later in drawing order is on top
     }
     Graphic* hit = nullptr;
 
@@ -84,10 +56,9 @@ private:
 
 }  // namespace
 
-UiRect UiCamera::PixelRect() const {
-    if (!pixelRect.Empty()) return pixelRect;
-    const Vector2 s = ui::ScreenSize();
-    return {0, 0, s.x, s.y};
+void Canvas::Awake() {
+    // A canvas is a rect; an object that has only a plain transform gets one.
+    if (!ui::RectOf(Owner())) Owner().AddComponent<RectTransform>();
 }
 
 void Canvas::OnEnable() {
@@ -104,7 +75,7 @@ const DrawList& Canvas::FrameDrawList() { return UiContext::Current().drawList; 
 void Canvas::OnDisable() { std::erase(Registry(), this); }
 
 const UiCamera* Canvas::EventCamera() const {
-    return renderMode == CanvasRenderMode::ScreenSpaceCamera ? worldCamera : nullptr;
+    return renderMode == CanvasRenderMode::ScreenSpaceCamera ? worldCamera.Get() : nullptr;
 }
 
 UiRect Canvas::PixelRect() const {
@@ -120,7 +91,7 @@ float Canvas::ScaleFactor() const {
 }
 
 void Canvas::UpdateScaling() {
-    RectTransform* rt = Rect();
+    RectTransform* rt = GetRectTransform();
     if (!rt) return;
     const UiRect px = PixelRect();
     const float s = ScaleFactor();
@@ -128,7 +99,7 @@ void Canvas::UpdateScaling() {
 }
 
 Affine2 Canvas::CanvasToScreen() const {
-    const RectTransform* rt = Rect();
+    const RectTransform* rt = GetRectTransform();
     const UiRect local = rt ? ui::LocalRect(*rt) : UiRect{};
     const UiRect px = PixelRect();
     const float s = ScaleFactor();
@@ -138,67 +109,47 @@ Affine2 Canvas::CanvasToScreen() const {
 Canvas* Canvas::Of(const GameObject& go) {
     Canvas* found = nullptr;
     for (const RectTransform* rt = ui::RectOf(go); rt; rt = ui::ParentRect(*rt)) {
-        if (Canvas* c = ui::Find<Canvas>(ui::Go(*rt))) found = c;
+        if (Canvas* c = ui::PartsOf(ui::Go(*rt)).canvas) found = c;
     }
     return found;
 }
 
 Affine2 Canvas::RectToScreen(const RectTransform& rt, const UiCamera* camera) {
-    // Compose the local placements up to the root canvas, then the canvas's own mapping.
+    // The chain up to the root, then rects and placements from the root down.
+    thread_local std::vector<const RectTransform*> chain;
+    chain.clear();
+    for (const RectTransform* cur = &rt; cur; cur = ui::ParentRect(*cur)) chain.push_back(cur);
+    const RectTransform& root = *chain.back();
     Affine2 m;
-    const RectTransform* cur = &rt;
-    while (cur) {
-        if (Canvas* c = ui::Find<Canvas>(ui::Go(*cur)); c && !ui::ParentRect(*cur)) {
-            Affine2 toScreen = c->CanvasToScreen();
-            if (camera && camera != c->EventCamera()) {
-                const UiRect px = camera->PixelRect();
-                const UiRect own = c->PixelRect();
-                toScreen.tx += px.xMin - own.xMin;
-                toScreen.ty += px.yMin - own.yMin;
-            }
-            return toScreen * m;
+    if (Canvas* c = ui::PartsOf(ui::Go(root)).canvas) {
+        m = c->CanvasToScreen();
+        if (camera && camera != c->EventCamera()) {
+            const UiRect px = camera->PixelRect();
+            const UiRect own = c->PixelRect();
+            m.tx += px.xMin - own.xMin;
+            m.ty += px.yMin - own.yMin;
         }
-        const RectTransform* parent = ui::ParentRect(*cur);
-        if (!parent) return m;
-        m = ui::LocalToParent(*cur) * m;
-        cur = parent;
+    }
+    UiRect parentRect = ui::LocalRect(root);
+    for (std::size_t i = chain.size() - 1; i-- > 0;) {
+        const RectTransform& cur = *chain[i];
+        m = m * ui::PlacementIn(cur, parentRect);
+        parentRect = ui::RectIn(cur, parentRect);
     }
     return m;
 }
 
 void Canvas::RebuildLayout() {
-    if (RectTransform* rt = Rect()) LayoutRebuilder::RebuildImmediate(*rt);
+    if (RectTransform* rt = GetRectTransform()) LayoutRebuilder::RebuildImmediate(*rt);
 }
 
 void Canvas::BuildDrawList(DrawList& list) {
-    RectTransform* rt = Rect();
+    RectTransform* rt = GetRectTransform();
     if (!rt) return;
     UpdateScaling();
     RebuildLayout();
     DrawVisitor v(list);
     WalkCanvas(*this, v);
-}
-
-void WalkCanvas(Canvas& canvas, CanvasVisitor& visitor) {
-    RectTransform* rt = canvas.Rect();
-    if (!rt) return;
-    WalkState root;
-    root.toScreen = canvas.CanvasToScreen();
-    Walk(*rt, root, true, visitor);
-}
-
-WalkState StateOf(const RectTransform& rt) {
-    WalkState s;
-    s.toScreen = Canvas::RectToScreen(rt);
-    for (const RectTransform* cur = &rt; cur; cur = ui::ParentRect(*cur)) {
-        const GameObject& go = ui::Go(*cur);
-        if (CanvasGroup* group = ui::Find<CanvasGroup>(go); group && group->IsRunning()) {
-            s.alpha *= group->GetAlpha();
-            s.interactable = s.interactable && group->interactable;
-            s.blocksRaycasts = s.blocksRaycasts && group->blocksRaycasts;
-        }
-    }
-    return s;
 }
 
 Graphic* Canvas::Raycast(Vector2 screenPoint) {
@@ -210,7 +161,7 @@ Graphic* Canvas::Raycast(Vector2 screenPoint) {
 std::vector<Canvas*> Canvas::RootCanvases() {
     std::vector<Canvas*> out;
     for (Canvas* c : Registry()) {
-        RectTransform* rt = c->Rect();
+        RectTransform* rt = c->GetRectTransform();
         if (rt && !ui::ParentRect(*rt) && c->IsRunning()) out.push_back(c);
     }
     std::stable_sort(out.begin(), out.end(), [](const Canvas* a, const Canvas* b) { return a->sortingOrder < b->sortingOrder; });

@@ -19,7 +19,7 @@ class Canvas : public UiBehaviour {
 public:
     CanvasRenderMode renderMode = CanvasRenderMode::ScreenSpaceOverlay;
     /// Used when the render mode is the camera one; without a camera the canvas covers the screen.
-    UiCamera* worldCamera = nullptr;
+    Ref<UiCamera> worldCamera;
     /// Canvases draw in ascending order and take pointers in descending order.
     int sortingOrder = 0;
 
@@ -63,6 +63,7 @@ public:
     static const DrawList& FrameDrawList();
 
 protected:
+    void Awake() override;
     void OnEnable() override;
     void OnDisable() override;
 };

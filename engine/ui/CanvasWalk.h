@@ -12,6 +12,7 @@ class RectTransform;
 /// What holds at one node of a canvas walk: its screen mapping and the enclosing groups and masks.
 struct WalkState {
     Affine2 toScreen;
+    UiRect rect;  ///< the node's rect in its own space
     float alpha = 1.0f;
     bool interactable = true;
     bool blocksRaycasts = true;
@@ -34,7 +35,7 @@ public:
 
 /// Walks the canvas's tree.
 void WalkCanvas(Canvas& canvas, CanvasVisitor& visitor);
-/// The walk state of one rect (its groups, masks and screen mapping), as the walk would reach it.
-WalkState StateOf(const RectTransform& rt);
+/// The enclosing canvas groups' alpha and flags of one rect (no screen mapping, no clip).
+WalkState GroupStateOf(const RectTransform& rt);
 
 }  // namespace engine

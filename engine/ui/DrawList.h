@@ -38,7 +38,8 @@ struct DrawItem {
     Color color = Color::white();
     /// Quad and clip: the rectangle in screen pixels. Text: the label's rect.
     UiRect rect;
-    /// Quad: the sprite's texture coordinates (0..1).
+    /// Quad: the part of the sprite to show, in the sprite's own rect (0..1); mesh vertices carry the
+    /// same kind of coordinates. A renderer maps them into the texture through the sprite's pixel rect.
     UiRect uv{0.0f, 0.0f, 1.0f, 1.0f};
     /// Mesh: ranges into the list's vertices and indices (triangles).
     std::uint32_t firstVertex = 0;

@@ -13,8 +13,11 @@ void Graphic::SetColor(const Color& c) {
 }
 
 const UiMesh& Graphic::Mesh() {
-    RectTransform* rt = Rect();
-    const UiRect r = rt ? ui::LocalRect(*rt) : UiRect{};
+    RectTransform* rt = GetRectTransform();
+    return Mesh(rt ? ui::LocalRect(*rt) : UiRect{});
+}
+
+const UiMesh& Graphic::Mesh(const UiRect& r) {
     if (dirty_ || !(r == builtRect_)) {
         mesh_.Clear();
         OnPopulateMesh(mesh_, r);
@@ -24,12 +27,9 @@ const UiMesh& Graphic::Mesh() {
     return mesh_;
 }
 
-bool Graphic::HitTest(Vector2 localPoint) {
-    RectTransform* rt = Rect();
-    return rt && ui::LocalRect(*rt).Contains(localPoint);
-}
+bool Graphic::HitTest(Vector2 localPoint, const UiRect& rect) { return rect.Contains(localPoint); }
 
-bool Graphic::LayoutInput(int, LayoutSizes&) { return false; }
+bool Graphic::LayoutInput(int, const UiRect&, LayoutSizes&) { return false; }
 
 void Graphic::OnPopulateMesh(UiMesh& mesh, const UiRect& rect) {
     if (rect.Empty()) return;
@@ -40,17 +40,17 @@ void Graphic::OnPopulateMesh(UiMesh& mesh, const UiRect& rect) {
 void Graphic::Draw(DrawContext& ctx) { DrawMesh(ctx, nullptr); }
 
 void Graphic::DrawMesh(DrawContext& ctx, const std::shared_ptr<const Sprite>& sprite) {
-    const UiMesh& m = Mesh();
+    const UiMesh& m = Mesh(ctx.rect);
     if (m.vertices.empty()) return;
-    std::vector<DrawVertex> verts;
-    verts.reserve(m.vertices.size());
+    thread_local std::vector<DrawVertex> verts;
+    verts.clear();
     for (const DrawVertex& v : m.vertices) {
         verts.push_back({ctx.toScreen.Apply(v.position), v.uv, ApplyTint(v.color, Tint(), ctx.alpha)});
     }
     DrawItem& item = ctx.list->AddMesh(verts, m.indices);
     item.sprite = sprite;
     item.color = ApplyTint(color_, Tint(), ctx.alpha);
-    item.rect = ctx.toScreen.ApplyBounds(Rect() ? ui::LocalRect(*Rect()) : UiRect{});
+    item.rect = ctx.toScreen.ApplyBounds(ctx.rect);
     item.clipped = ctx.clipped;
     item.clip = ctx.clip;
     item.source = ui::NameOf(Owner());

@@ -15,6 +15,7 @@ class Canvas;
 struct DrawContext {
     DrawList* list = nullptr;
     Affine2 toScreen;        ///< the graphic's rect space to screen pixels
+    UiRect rect;             ///< the graphic's rect in its own space
     float alpha = 1.0f;      ///< product of the enclosing canvas groups' alphas
     bool clipped = false;
     UiRect clip;             ///< screen pixels, valid when clipped
@@ -37,16 +38,19 @@ public:
     void SetVerticesDirty() { dirty_ = true; }
     /// The mesh in the rect's own space, rebuilt now when dirty or when the rect changed size.
     const UiMesh& Mesh();
+    /// The same for a rect the caller already knows.
+    const UiMesh& Mesh(const UiRect& rect);
 
-    /// True when a point in the rect's own space hits it; the rect by default.
-    virtual bool HitTest(Vector2 localPoint);
+    /// True when a point in the rect's own space (`rect`) hits it; the rect by default.
+    virtual bool HitTest(Vector2 localPoint, const UiRect& rect);
     /// Adds what it draws to the list (the mesh by default).
     virtual void Draw(DrawContext& ctx);
-    /// Its own sizes for layouts, along axis 0 (x) or 1 (y); none by default.
-    virtual bool LayoutInput(int axis, LayoutSizes& out);
+    /// Its own sizes for layouts along axis 0 (x) or 1 (y), with its rect as it stands; none by default.
+    virtual bool LayoutInput(int axis, const UiRect& rect, LayoutSizes& out);
 
 protected:
-    /// Fills `mesh` (already cleared) in the rect's space; a plain quad of the colour by default.
+    /// Fills `mesh` (already cleared) in the rect's space; a plain quad of the colour by default. Vertex
+    /// colours are drawn as given (times the tint and the groups' alpha), so they carry the colour.
     virtual void OnPopulateMesh(UiMesh& mesh, const UiRect& rect);
     /// Adds the mesh with the tint and alpha applied; subclasses with their own item kinds call it too.
     void DrawMesh(DrawContext& ctx, const std::shared_ptr<const Sprite>& sprite);

@@ -4,6 +4,10 @@
 
 namespace engine {
 
+float UnitsPerPixel(const Sprite& s) { return s.pixelsPerUnit > 0 ? 100.0f / s.pixelsPerUnit : 1.0f; }
+
+Vector2 NativeSize(const Sprite& s) { return Vector2(s.rect.width, s.rect.height) * UnitsPerPixel(s); }
+
 void Image::SetSprite(std::shared_ptr<const Sprite> sprite) {
     if (sprite == sprite_) return;
     sprite_ = std::move(sprite);
@@ -48,15 +52,15 @@ void Image::SetCornerRadius(float radius, int segments) {
 }
 
 void Image::SetNativeSize() {
-    RectTransform* rt = Rect();
+    RectTransform* rt = GetRectTransform();
     if (!sprite_ || !rt) return;
-    ui::SetSizeAlongAxis(*rt, 0, sprite_->NativeWidth());
-    ui::SetSizeAlongAxis(*rt, 1, sprite_->NativeHeight());
+    ui::SetSizeAlongAxis(*rt, 0, NativeSize(*sprite_).x);
+    ui::SetSizeAlongAxis(*rt, 1, NativeSize(*sprite_).y);
 }
 
-bool Image::LayoutInput(int axis, LayoutSizes& out) {
+bool Image::LayoutInput(int axis, const UiRect&, LayoutSizes& out) {
     out = {};
-    if (sprite_ && type_ != ImageType::Sliced) out.preferred = axis == 0 ? sprite_->NativeWidth() : sprite_->NativeHeight();
+    if (sprite_ && type_ != ImageType::Sliced) out.preferred = axis == 0 ? NativeSize(*sprite_).x : NativeSize(*sprite_).y;
     return true;
 }
 
@@ -66,13 +70,12 @@ void Image::OnPopulateMesh(UiMesh& mesh, const UiRect& rect) {
     g.color = color_;
     g.type = type_;
     if (sprite_) {
-        g.uv = sprite_->uv;
-        const float unit = 100.0f / sprite_->pixelsPerUnit;
-        g.border = {sprite_->borderLeft * unit, sprite_->borderBottom * unit, sprite_->borderRight * unit, sprite_->borderTop * unit};
-        if (sprite_->width > 0 && sprite_->height > 0) {
-            g.uvBorder = {sprite_->borderLeft / sprite_->width, sprite_->borderBottom / sprite_->height,
-                          sprite_->borderRight / sprite_->width, sprite_->borderTop / sprite_->height};
-        }
+        const float unit = UnitsPerPixel(*sprite_);
+        const float* b = sprite_->border;
+        g.border = {b[0] * unit, b[1] * unit, b[2] * unit, b[3] * unit};
+        const float w = sprite_->rect.width;
+        const float h = sprite_->rect.height;
+        if (w > 0 && h > 0) g.uvBorder = {b[0] / w, b[1] / h, b[2] / w, b[3] / h};
     }
     g.cornerRadius = cornerRadius_;
     g.cornerSegments = cornerSegments_;
@@ -84,17 +87,14 @@ void Image::OnPopulateMesh(UiMesh& mesh, const UiRect& rect) {
 }
 
 void Image::Draw(DrawContext& ctx) {
-    RectTransform* rt = Rect();
-    if (!rt) return;
     // A plain rectangle on an unrotated rect is a quad; every other shape goes out as a mesh.
     if (type_ == ImageType::Simple && cornerRadius_ <= 0 && ctx.toScreen.AxisAligned()) {
-        const UiRect local = ui::LocalRect(*rt);
+        const UiRect& local = ctx.rect;
         if (local.Empty()) return;
         DrawItem& item = ctx.list->Add(DrawKind::Quad);
         item.sprite = sprite_;
         item.color = ApplyTint(color_, Tint(), ctx.alpha);
         item.rect = ctx.toScreen.ApplyBounds(local);
-        if (sprite_) item.uv = sprite_->uv;
         // A negative scale mirrors the picture.
         if (ctx.toScreen.a < 0) std::swap(item.uv.xMin, item.uv.xMax);
         if (ctx.toScreen.d < 0) std::swap(item.uv.yMin, item.uv.yMax);

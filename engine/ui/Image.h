@@ -2,11 +2,16 @@
 
 #include <memory>
 
+#include "engine/core/Sprite.h"
 #include "engine/ui/Graphic.h"
 #include "engine/ui/ImageGeometry.h"
-#include "engine/ui/Sprite.h"
 
 namespace engine {
+
+/// Canvas units per sprite pixel: 100 units per `pixelsPerUnit` pixels.
+float UnitsPerPixel(const Sprite& sprite);
+/// A sprite's size in canvas units at its native resolution.
+Vector2 NativeSize(const Sprite& sprite);
 
 /// A sprite or a solid colour: simple, nine-sliced (or rounded), or filled by an amount.
 class Image : public Graphic {
@@ -33,7 +38,7 @@ public:
     /// Sizes the rect to the sprite's native size (nothing without a sprite).
     void SetNativeSize();
 
-    bool LayoutInput(int axis, LayoutSizes& out) override;
+    bool LayoutInput(int axis, const UiRect& rect, LayoutSizes& out) override;
     void Draw(DrawContext& ctx) override;
 
 protected:

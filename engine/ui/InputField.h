@@ -15,9 +15,9 @@ class Graphic;
 class InputField : public Selectable, public PointerClickHandler, public FocusHandler {
 public:
     /// Shows the text.
-    Text* textComponent = nullptr;
+    Ref<Text> textComponent;
     /// Shown while the text is empty.
-    Graphic* placeholder = nullptr;
+    Ref<Graphic> placeholder;
     UiEvent<const std::string&> onValueChanged;
     UiEvent<const std::string&> onEndEdit;
 

@@ -91,14 +91,16 @@ void ListScroller::Resize() {
 
 ListCellView* ListScroller::GetCellView(const ListCellTemplate& t) {
     for (Pool& p : pools_) {
-        if (p.identifier == t.identifier && !p.views.empty()) {
-            ListCellView* v = p.views.back();
+        if (p.identifier != t.identifier) continue;
+        // Views destroyed by someone else read as null and are skipped.
+        while (!p.views.empty()) {
+            ListCellView* v = p.views.back().Get();
             p.views.pop_back();
-            return v;
+            if (v) return v;
         }
     }
     ScrollRect* sr = GetScrollRect();
-    RectTransform* parent = sr && sr->content ? sr->content : Rect();
+    RectTransform* parent = sr && sr->content ? sr->content.Get() : GetRectTransform();
     if (!parent || !t.create) return nullptr;
     ListCellView* v = t.create(*parent);
     if (!v) return nullptr;
@@ -112,15 +114,15 @@ void ListScroller::Recycle(ListCellView* v) {
     ui::SetActive(v->Owner(), false);
     for (Pool& p : pools_) {
         if (p.identifier == v->cellIdentifier) {
-            p.views.push_back(v);
+            p.views.emplace_back(v);
             return;
         }
     }
-    pools_.push_back({v->cellIdentifier, {v}});
+    pools_.push_back({v->cellIdentifier, {Ref<ListCellView>(v)}});
 }
 
 void ListScroller::PlaceView(ListCellView& v, int index) {
-    RectTransform* rt = v.Rect();
+    RectTransform* rt = v.GetRectTransform();
     if (!rt) return;
     const int axis = vertical ? 1 : 0;
     ui::SetInsetAndSize(*rt, axis, layout_.CellStart(index), layout_.CellSize(index));
@@ -134,9 +136,11 @@ void ListScroller::UpdateViews(bool force) {
     if (!force && first == first_ && last == last_) return;
     first_ = first;
     last_ = last;
-    std::vector<ListCellView*> keep;
-    for (ListCellView* v : active_) {
-        if (v->dataIndex >= first && v->dataIndex <= last) keep.push_back(v);
+    std::vector<Ref<ListCellView>> keep;
+    for (const Ref<ListCellView>& r : active_) {
+        ListCellView* v = r.Get();
+        if (!v) continue;
+        if (v->dataIndex >= first && v->dataIndex <= last) keep.push_back(r);
         else Recycle(v);
     }
     active_.swap(keep);
@@ -152,12 +156,23 @@ void ListScroller::UpdateViews(bool force) {
         PlaceView(*v, i);
         active_.push_back(v);
     }
-    std::sort(active_.begin(), active_.end(), [](const ListCellView* a, const ListCellView* b) { return a->dataIndex < b->dataIndex; });
+    std::erase_if(active_, [](const Ref<ListCellView>& r) { return !r; });
+    std::sort(active_.begin(), active_.end(),
+              [](const Ref<ListCellView>& a, const Ref<ListCellView>& b) { return a->dataIndex < b->dataIndex; });
+}
+
+std::vector<ListCellView*> ListScroller::ActiveCellViews() const {
+    std::vector<ListCellView*> out;
+    out.reserve(active_.size());
+    for (const Ref<ListCellView>& r : active_) {
+        if (ListCellView* v = r.Get()) out.push_back(v);
+    }
+    return out;
 }
 
 ListCellView* ListScroller::GetCellViewAtDataIndex(int dataIndex) const {
-    for (ListCellView* v : active_) {
-        if (v->dataIndex == dataIndex) return v;
+    for (const Ref<ListCellView>& r : active_) {
+        if (ListCellView* v = r.Get(); v && v->dataIndex == dataIndex) return v;
     }
     return nullptr;
 }
@@ -174,12 +189,11 @@ void ListScroller::ReloadData(float factor) {
 
 void ListScroller::RefreshActiveCellViews() {
     // A refresh may change the list it walks; work on a copy.
-    const std::vector<ListCellView*> views = active_;
-    for (ListCellView* v : views) v->RefreshCellView();
+    for (ListCellView* v : ActiveCellViews()) v->RefreshCellView();
 }
 
 void ListScroller::ClearActive() {
-    for (ListCellView* v : active_) Recycle(v);
+    for (ListCellView* v : ActiveCellViews()) Recycle(v);
     active_.clear();
     first_ = 0;
     last_ = -1;
@@ -188,7 +202,9 @@ void ListScroller::ClearActive() {
 void ListScroller::ClearAll() {
     ClearActive();
     for (Pool& p : pools_) {
-        for (ListCellView* v : p.views) ui::Destroy(v->Owner());
+        for (const Ref<ListCellView>& r : p.views) {
+            if (ListCellView* v = r.Get()) ui::Destroy(v->Owner());
+        }
     }
     pools_.clear();
     created_ = 0;

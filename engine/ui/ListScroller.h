@@ -84,7 +84,7 @@ public:
     bool IsTweening() const { return tweening_; }
 
     /// The views on show, in row order.
-    const std::vector<ListCellView*>& ActiveCellViews() const { return active_; }
+    std::vector<ListCellView*> ActiveCellViews() const;
     /// The active view of a row, or null.
     ListCellView* GetCellViewAtDataIndex(int dataIndex) const;
     int NumberOfCells() const { return layout_.Count(); }
@@ -101,7 +101,7 @@ protected:
 private:
     struct Pool {
         std::string identifier;
-        std::vector<ListCellView*> views;
+        std::vector<Ref<ListCellView>> views;
     };
     void Resize();
     void UpdateViews(bool force);
@@ -112,7 +112,7 @@ private:
     float ReadScrollPosition() const;
 
     ScrollerLayout layout_;
-    std::vector<ListCellView*> active_;
+    std::vector<Ref<ListCellView>> active_;
     std::vector<Pool> pools_;
     int created_ = 0;
     int first_ = 0;

@@ -14,7 +14,7 @@ float Axis(const Vector2& v, int a) { return a == 0 ? v.x : v.y; }
 
 }  // namespace
 
-RectTransform* ScrollRect::ViewRect() const { return viewport ? viewport : Rect(); }
+RectTransform* ScrollRect::ViewRect() const { return viewport ? viewport.Get() : GetRectTransform(); }
 
 UiRect ScrollRect::ContentBounds() const {
     RectTransform* view = ViewRect();

@@ -17,9 +17,9 @@ class ScrollRect : public UiBehaviour,
 public:
     enum class MovementType { Unrestricted, Elastic, Clamped };
 
-    RectTransform* content = nullptr;
+    Ref<RectTransform> content;
     /// Null uses the scroll view's own rect.
-    RectTransform* viewport = nullptr;
+    Ref<RectTransform> viewport;
     bool horizontal = true;
     bool vertical = true;
     MovementType movementType = MovementType::Elastic;

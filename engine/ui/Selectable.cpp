@@ -16,8 +16,8 @@ Color Mix(const Color& a, const Color& b, float t) {
 
 bool Selectable::IsInteractable() const {
     if (!interactable_) return false;
-    const RectTransform* rt = Rect();
-    return !rt || StateOf(*rt).interactable;
+    const RectTransform* rt = GetRectTransform();
+    return !rt || GroupStateOf(*rt).interactable;
 }
 
 Selectable::State Selectable::CurrentState() const {

@@ -33,7 +33,7 @@ public:
     State CurrentState() const;
 
     /// The graphic tinted by state (null tints nothing).
-    Graphic* targetGraphic = nullptr;
+    Ref<Graphic> targetGraphic;
     ColorBlock colors;
 
     void OnPointerDown(PointerEvent& e) override;

@@ -31,6 +31,8 @@ void Slider::SetWholeNumbers(bool whole) {
     UpdateVisuals();
 }
 
+void Slider::Start() { UpdateVisuals(); }
+
 void Slider::SetValue(float v) { Set(v, true); }
 void Slider::SetValueWithoutNotify(float v) { Set(v, false); }
 
@@ -79,7 +81,7 @@ void Slider::UpdateFromPointer(const PointerEvent& e) {
     RectTransform* track = nullptr;
     if (handleRect) track = ui::ParentRect(*handleRect);
     if (!track && fillRect) track = ui::ParentRect(*fillRect);
-    if (!track) track = Rect();
+    if (!track) track = GetRectTransform();
     if (!track) return;
     Vector2 local;
     if (!ScreenPointToLocalPointInRectangle(*track, e.position, e.camera, local)) return;

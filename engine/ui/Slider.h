@@ -12,9 +12,9 @@ public:
 
     Direction direction = Direction::LeftToRight;
     /// The fill, stretched from the track's start to the value; its parent is the track.
-    RectTransform* fillRect = nullptr;
+    Ref<RectTransform> fillRect;
     /// The knob, placed at the value; its parent is the track it slides along.
-    RectTransform* handleRect = nullptr;
+    Ref<RectTransform> handleRect;
     UiEvent<float> onValueChanged;
 
     float GetMinValue() const { return minValue_; }
@@ -34,6 +34,9 @@ public:
 
     void OnPointerDown(PointerEvent& e) override;
     void OnDrag(PointerEvent& e) override;
+
+protected:
+    void Start() override;
 
 private:
     void Set(float v, bool notify);

@@ -73,8 +73,9 @@ float Text::PreferredWidth() {
     return preferredWidth_;
 }
 
-float Text::PreferredHeight() {
-    const float width = Rect() ? ui::LocalRect(*Rect()).Width() : 0.0f;
+float Text::PreferredHeight() { return PreferredHeightFor(GetRectTransform() ? ui::LocalRect(*GetRectTransform()).Width() : 0.0f); }
+
+float Text::PreferredHeightFor(float width) {
     if (preferredHeightFor_ != width) {
         settings_.font = font_.get();
         preferredHeight_ = PreferredTextHeight(codePoints_, settings_, width);
@@ -83,8 +84,9 @@ float Text::PreferredHeight() {
     return preferredHeight_;
 }
 
-void Text::Rebuild() {
-    const UiRect r = Rect() ? ui::LocalRect(*Rect()) : UiRect{};
+void Text::Rebuild() { Rebuild(GetRectTransform() ? ui::LocalRect(*GetRectTransform()) : UiRect{}); }
+
+void Text::Rebuild(const UiRect& r) {
     if (!glyphsDirty_ && r == builtRect_ && color_ == builtColor_) return;
     settings_.font = font_.get();
     settings_.color = color_;
@@ -115,14 +117,14 @@ bool Text::Truncated() {
     return truncated_;
 }
 
-bool Text::LayoutInput(int axis, LayoutSizes& out) {
+bool Text::LayoutInput(int axis, const UiRect& rect, LayoutSizes& out) {
     out = {};
-    out.preferred = axis == 0 ? PreferredWidth() : PreferredHeight();
+    out.preferred = axis == 0 ? PreferredWidth() : PreferredHeightFor(rect.Width());
     return true;
 }
 
 void Text::Draw(DrawContext& ctx) {
-    Rebuild();
+    Rebuild(ctx.rect);
     if (glyphs_.empty()) return;
     thread_local std::vector<DrawGlyph> placed;
     placed.clear();
@@ -132,7 +134,7 @@ void Text::Draw(DrawContext& ctx) {
     }
     DrawItem& item = ctx.list->AddText(placed);
     item.color = ApplyTint(color_, Tint(), ctx.alpha);
-    item.rect = ctx.toScreen.ApplyBounds(Rect() ? ui::LocalRect(*Rect()) : UiRect{});
+    item.rect = ctx.toScreen.ApplyBounds(ctx.rect);
     item.font = font_ ? font_ : Font::Default();
     // Glyph boxes are in screen pixels, so the run's size is scaled with them.
     item.fontSize = settings_.fontSize * std::sqrt(std::fabs(ctx.toScreen.Determinant()));

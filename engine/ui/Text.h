@@ -45,6 +45,8 @@ public:
     float PreferredWidth();
     /// Height of the text wrapped at the rect's current width.
     float PreferredHeight();
+    /// Height of the text wrapped at a width.
+    float PreferredHeightFor(float width);
 
     /// The glyph quads as they will be drawn (after any glyph modifiers), in the rect's space.
     const std::vector<GlyphQuad>& Glyphs();
@@ -52,7 +54,7 @@ public:
     int LineCount();
     bool Truncated();
 
-    bool LayoutInput(int axis, LayoutSizes& out) override;
+    bool LayoutInput(int axis, const UiRect& rect, LayoutSizes& out) override;
     void Draw(DrawContext& ctx) override;
 
     /// Rebuilds the glyphs before the next draw (for glyph modifiers whose settings changed).
@@ -60,6 +62,7 @@ public:
 
 private:
     void Rebuild();
+    void Rebuild(const UiRect& rect);
     void Changed();
 
     std::string text_;

@@ -10,7 +10,7 @@ class Toggle : public Selectable, public PointerClickHandler {
 public:
     UiEvent<bool> onValueChanged;
     /// Shown (alpha 1) when on, hidden (alpha 0) when off.
-    Graphic* graphic = nullptr;
+    Ref<Graphic> graphic;
 
     bool IsOn() const { return isOn_; }
     /// Sets the state and raises `onValueChanged` when it changes.

@@ -9,7 +9,7 @@ namespace engine {
 class UiBehaviour : public Behaviour {
 public:
     /// The object's rect, or null when it has a plain transform.
-    RectTransform* Rect() const { return ui::RectOf(*this); }
+    RectTransform* GetRectTransform() const { return ui::RectOf(*this); }
     GameObject& Owner() const { return ui::Go(*this); }
     bool IsRunning() const { return ui::Running(*this); }
 };

@@ -4,7 +4,6 @@
 #include <map>
 
 #include "engine/core/Engine.h"
-#include "engine/ui/UiScreen.h"
 
 namespace engine {
 
@@ -12,15 +11,15 @@ UiContext& UiContext::Current() {
     // Context ids are never reused, so an entry cannot be mistaken for a later context's.
     static std::map<std::uint32_t, UiContext> contexts;
     static UiContext none;
+    static std::uint32_t lastId = 0;
+    static UiContext* last = nullptr;
     Engine* engine = Engine::CurrentOrNull();
     if (!engine) return none;
-    return contexts[engine->contextId()];
-}
-
-Vector2 UiScreen::Size() { return UiContext::Current().screen; }
-
-void UiScreen::SetSize(Vector2 pixels) {
-    UiContext::Current().screen = {std::max(0.0f, pixels.x), std::max(0.0f, pixels.y)};
+    // Map nodes never move, so the last context's entry can be kept at hand.
+    if (last && lastId == engine->contextId()) return *last;
+    lastId = engine->contextId();
+    last = &contexts[lastId];
+    return *last;
 }
 
 }  // namespace engine

@@ -4,20 +4,22 @@
 
 #include "engine/core/Math.h"
 #include "engine/ui/DrawList.h"
+#include "engine/ui/UiCore.h"
 
 namespace engine {
 
 class Canvas;
 class EventSystem;
 
-/// The toolkit's state of one engine context: its screen, live canvases and event system. Kept per
-/// context, so a fresh context in each test starts clean.
+/// The toolkit's state of one engine context: its live canvases, event system and frame draw list.
+/// Kept per context, so a fresh context in each test starts clean.
 struct UiContext {
-    Vector2 screen{1080.0f, 1920.0f};
     std::vector<Canvas*> canvases;
     EventSystem* eventSystem = nullptr;
     int renderHook = 0;
     DrawList drawList;
+    /// Indexed by the object's slot in its context; an entry names the instance it describes.
+    std::vector<ui::UiParts> parts;
 
     /// The state of the current engine context (a shared fallback when there is none).
     static UiContext& Current();

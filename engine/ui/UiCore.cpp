@@ -1,10 +1,65 @@
 #include "engine/ui/UiCore.h"
 
 #include "engine/core/Object.h"
+#include "engine/core/Screen.h"
 #include "engine/core/Time.h"
-#include "engine/ui/UiScreen.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/CanvasGroup.h"
+#include "engine/ui/ContentSizeFitter.h"
+#include "engine/ui/Graphic.h"
+#include "engine/ui/LayoutElement.h"
+#include "engine/ui/LayoutGroup.h"
+#include "engine/ui/Mask.h"
+#include "engine/ui/UiContext.h"
 
 namespace engine::ui {
+
+namespace {
+
+// Identifies the component list without visiting every component: components are only appended (the
+// transform is replaced in place), so the count, the last one and the transform tell a changed list.
+std::uint64_t KeyOf(const GameObject& go) {
+    const auto& list = go.components();
+    std::uint64_t h = 1469598103934665603ull ^ go.GetInstanceID();
+    h = (h ^ list.size()) * 1099511628211ull;
+    if (!list.empty()) h = (h ^ list.back()->GetInstanceID()) * 1099511628211ull;
+    if (const Transform* t = go.transform()) h = (h ^ t->GetInstanceID()) * 1099511628211ull;
+    return h | 1;  // never 0, the key of an empty entry
+}
+
+template <typename T>
+void Take(Component* c, T*& slot) {
+    if (!slot) slot = dynamic_cast<T*>(c);
+}
+
+}  // namespace
+
+UiParts PartsOf(const GameObject& go) {
+    UiContext& ctx = UiContext::Current();
+    const std::size_t slot = go.objectId().index;
+    if (slot >= ctx.parts.size()) ctx.parts.resize(slot + 1 + slot / 2);
+    UiParts& p = ctx.parts[slot];
+    const std::uint64_t key = KeyOf(go);
+    if (p.key == key && p.instance == go.GetInstanceID()) return p;
+    p = UiParts{};
+    p.instance = go.GetInstanceID();
+    p.key = key;
+    p.rect = dynamic_cast<RectTransform*>(go.transform());
+    for (const auto& owned : go.components()) {
+        Component* c = owned.get();
+        if (c == go.transform()) continue;
+        Take(c, p.graphic);
+        Take(c, p.group);
+        Take(c, p.mask);
+        Take(c, p.layout);
+        Take(c, p.element);
+        Take(c, p.fitter);
+        Take(c, p.canvas);
+    }
+    return p;
+}
+
+bool EnabledFlag(const Behaviour* b) { return b && b->enabled(); }
 
 GameObject& Go(const Component& c) { return *c.gameObject(); }
 const std::string& NameOf(const GameObject& go) { return go.name(); }
@@ -15,12 +70,48 @@ bool Running(const Component& c) {
     return c.gameObject() && c.gameObject()->activeInHierarchy();
 }
 
-RectTransform* RectOf(const GameObject& go) { return dynamic_cast<RectTransform*>(go.transform()); }
+RectTransform* RectOf(const GameObject& go) { return PartsOf(go).rect; }
 RectTransform* RectOf(const Component& c) { return c.gameObject() ? RectOf(*c.gameObject()) : nullptr; }
 GameObject& Go(const RectTransform& rt) { return *rt.gameObject(); }
-RectTransform* ParentRect(const RectTransform& rt) { return dynamic_cast<RectTransform*>(rt.parent()); }
+
+RectTransform* ParentRect(const RectTransform& rt) {
+    Transform* p = rt.parent();
+    return p ? PartsOf(*p->gameObject()).rect : nullptr;
+}
+
 int ChildCount(const RectTransform& rt) { return rt.childCount(); }
-RectTransform* ChildRect(const RectTransform& rt, int i) { return dynamic_cast<RectTransform*>(rt.GetChild(i)); }
+
+RectTransform* ChildRect(const RectTransform& rt, int i) {
+    Transform* c = rt.GetChild(i);
+    return c ? PartsOf(*c->gameObject()).rect : nullptr;
+}
+
+// The same arithmetic as the rect's own, from a parent rect the caller already has.
+UiRect RectIn(const RectTransform& rt, const UiRect& parent) {
+    const Vector2 amin = rt.anchorMin();
+    const Vector2 amax = rt.anchorMax();
+    const Vector2 sd = rt.sizeDelta();
+    const Vector2 pivot = rt.pivot();
+    const float w = parent.Width() * (amax.x - amin.x) + sd.x;
+    const float h = parent.Height() * (amax.y - amin.y) + sd.y;
+    return UiRect::FromPosSize(-pivot.x * w, -pivot.y * h, w, h);
+}
+
+Affine2 PlacementIn(const RectTransform& rt, const UiRect& parent) {
+    const Vector2 amin = rt.anchorMin();
+    const Vector2 amax = rt.anchorMax();
+    const Vector2 pivot = rt.pivot();
+    const float loX = parent.xMin + amin.x * parent.Width();
+    const float loY = parent.yMin + amin.y * parent.Height();
+    const float hiX = parent.xMin + amax.x * parent.Width();
+    const float hiY = parent.yMin + amax.y * parent.Height();
+    const Vector2 ap = rt.anchoredPosition();
+    const Vector2 at{loX + (hiX - loX) * pivot.x + ap.x, loY + (hiY - loY) * pivot.y + ap.y};
+    const Vector3 s = rt.localScale();
+    const Quaternion q = rt.localRotation();
+    const float degrees = q == Quaternion::identity() ? 0.0f : q.eulerAngles().z;
+    return Affine2::TRS(at, degrees, {s.x, s.y});
+}
 
 UiRect LocalRect(const RectTransform& rt) {
     const Rect r = rt.rect();
@@ -88,6 +179,6 @@ void Destroy(GameObject& go) { engine::Destroy(&go); }
 
 float DeltaTime() { return Time::deltaTime(); }
 float UnscaledDeltaTime() { return Time::unscaledDeltaTime(); }
-Vector2 ScreenSize() { return UiScreen::Size(); }
+Vector2 ScreenSize() { return {static_cast<float>(Screen::width()), static_cast<float>(Screen::height())}; }
 
 }  // namespace engine::ui

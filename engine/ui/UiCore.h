@@ -2,6 +2,7 @@
 
 // The toolkit's few touch points with the object model, so that widgets read as plain logic.
 
+#include <cstdint>
 #include <string>
 #include <vector>
 
@@ -15,7 +16,35 @@
 
 namespace engine {
 
+class Canvas;
+class CanvasGroup;
+class ContentSizeFitter;
+class Graphic;
+class LayoutElement;
+class LayoutGroup;
+class Mask;
+
 namespace ui {
+
+/// The toolkit's components on one object, found once and kept until its components change.
+struct UiParts {
+    std::uint64_t instance = 0;
+    std::uint64_t key = 0;
+    RectTransform* rect = nullptr;
+    Graphic* graphic = nullptr;
+    CanvasGroup* group = nullptr;
+    Mask* mask = nullptr;
+    LayoutGroup* layout = nullptr;
+    LayoutElement* element = nullptr;
+    ContentSizeFitter* fitter = nullptr;
+    Canvas* canvas = nullptr;
+};
+
+/// The object's toolkit components (looked up again whenever its component list changed), by value:
+/// the cache behind it may move.
+UiParts PartsOf(const GameObject& go);
+/// True when the behaviour is enabled; for walks that already know the object is active.
+bool EnabledFlag(const Behaviour* b);
 
 /// A handle to an object that reads as null once it is destroyed.
 using WeakObject = Ref<GameObject>;
@@ -63,6 +92,10 @@ RectTransform* ChildRect(const RectTransform& rt, int i);
 
 /// The rect in its own space, origin at the pivot.
 UiRect LocalRect(const RectTransform& rt);
+/// The same from its parent's rect, for walks that go down the tree and know it.
+UiRect RectIn(const RectTransform& rt, const UiRect& parentRect);
+/// Maps the rect's space into its parent's, from the parent's rect.
+Affine2 PlacementIn(const RectTransform& rt, const UiRect& parentRect);
 /// Maps the rect's own space into its parent's (position, z rotation, scale).
 Affine2 LocalToParent(const RectTransform& rt);
 

@@ -2,6 +2,8 @@
 
 #include "engine/core/Math.h"
 
+#include <utility>
+
 using engine::Color;
 using engine::Color32;
 using engine::Quaternion;
@@ -32,4 +34,10 @@ TEST(Math, ColourConversionsRoundAndClamp) {
     EXPECT_EQ(Color32::FromColor({-1.0f, 0.2f, 0.998f, 0.0f}), Color32(0, 51, 254, 0));
     EXPECT_EQ(Color32::FromColor(Color32(12, 34, 56, 78).ToColor()), Color32(12, 34, 56, 78));
     EXPECT_EQ(Color::Lerp(Color::black(), Color::white(), 2.0f), Color::white());
+}
+
+TEST(Math, RoundsHalvesToEven) {
+    const std::pair<float, int> cases[] = {{0.5f, 0},   {1.5f, 2},   {2.5f, 2},    {-0.5f, 0}, {-1.5f, -2},
+                                           {59.5f, 60}, {58.5f, 58}, {2.4999f, 2}, {-2.6f, -3}};
+    for (auto [v, expected] : cases) EXPECT_EQ(engine::Mathf::RoundToInt(v), expected) << v;
 }

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "engine/core/Sprite.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Mask.h"
@@ -66,6 +67,12 @@ TEST(Canvas, ScalerMatchAndCameraPlacement) {
     EXPECT_NEAR(local.x, 0, 1e-3);
     EXPECT_NEAR(local.y, 0, 1e-3);
     ExpectRect(ScreenRectOf(centre), 345, 505, 395, 555);
+
+    // A canvas added to a plain object makes it a rect and covers the screen.
+    Canvas* plain = GameObject::Create("Plain")->AddComponent<Canvas>();
+    ASSERT_NE(plain->GetRectTransform(), nullptr);
+    kit.Frame();
+    EXPECT_NEAR(ScreenRectOf(*plain->GetRectTransform()).Width(), 1080, 1e-2);
 }
 
 TEST(Canvas, DrawListFollowsTheHierarchyWithGroupAlphaAndClips) {
@@ -121,6 +128,53 @@ TEST(Canvas, DrawListFollowsTheHierarchyWithGroupAlphaAndClips) {
     EXPECT_EQ(m->indexCount, 3u);  // the triangle naming vertex 9 is dropped
     EXPECT_FLOAT_EQ(list.Vertices()[m->firstVertex].color.b, 1.0f);
     EXPECT_FLOAT_EQ(list.Vertices()[m->firstVertex + 1].color.r, 1.0f);  // no colour given: the graphic's
+}
+
+TEST(Canvas, SpritesDrawAtNativeSizeAndSlice) {
+    UiKit kit({1080, 1920});
+    auto sprite = std::make_shared<Sprite>();
+    sprite->name = "panel";
+    sprite->rect = Rect(0, 0, 64, 32);
+    sprite->border[0] = sprite->border[1] = sprite->border[2] = sprite->border[3] = 8;
+    sprite->pixelsPerUnit = 50;  // two canvas units per pixel
+    RectTransform& rt = kit.Rect("panel", kit.root(), At({}, {10, 10}));
+    Image& img = kit.Add<Image>(rt);
+    img.SetSprite(sprite);
+    img.SetNativeSize();
+    EXPECT_FLOAT_EQ(ui::SizeDelta(rt).x, 128);
+    EXPECT_FLOAT_EQ(ui::SizeDelta(rt).y, 64);
+    const DrawItem* quad = kit.Draw().Find("panel");
+    ASSERT_NE(quad, nullptr);
+    EXPECT_EQ(quad->kind, DrawKind::Quad);
+    EXPECT_EQ(quad->sprite, sprite);
+
+    img.SetType(ImageType::Sliced);
+    ui::SetSizeDelta(rt, {400, 200});
+    const DrawList& list = kit.Draw();
+    const DrawItem* mesh = list.Find("panel");
+    EXPECT_EQ(mesh->kind, DrawKind::Mesh);
+    EXPECT_EQ(mesh->indexCount, 9u * 6u);
+    // The first corner quad: 16 units wide on screen, a quarter of the sprite's width in its own coordinates.
+    const DrawVertex& corner = list.Vertices()[mesh->firstVertex + 2];
+    EXPECT_FLOAT_EQ(corner.position.x, 540 - 200 + 16);
+    EXPECT_FLOAT_EQ(corner.uv.x, 0.125f);
+    EXPECT_FLOAT_EQ(corner.uv.y, 0.25f);
+}
+
+TEST(Canvas, ComponentsAddedOrRemovedLaterAreSeen) {
+    UiKit kit;
+    RectTransform& rt = kit.Rect("late", kit.root(), At({}, {100, 100}));
+    EXPECT_EQ(kit.Draw().Find("late"), nullptr);
+    Image& img = kit.Add<Image>(rt);
+    ASSERT_NE(kit.Draw().Find("late"), nullptr);
+    kit.Add<CanvasGroup>(rt).SetAlpha(0.5f);
+    EXPECT_FLOAT_EQ(kit.Draw().Find("late")->color.a, 0.5f);
+    Destroy(&img);
+    kit.Frame();
+    EXPECT_EQ(kit.Draw().Find("late"), nullptr);
+    kit.Add<Text>(rt).SetText("x");
+    ASSERT_NE(kit.Draw().Find("late"), nullptr);
+    EXPECT_EQ(kit.Draw().Find("late")->kind, DrawKind::Text);
 }
 
 class CircleGlyphs : public UiBehaviour, public GlyphModifier {

@@ -3,7 +3,9 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/Mask.h"
 #include "engine/ui/ScrollRect.h"
+#include "engine/ui/UiEvent.h"
 #include "tests/engine/ui/UiTestKit.h"
 
 namespace engine {
@@ -74,7 +76,7 @@ TEST(EventSystem, CanvasGroupsGateRaycastsAndInteraction) {
     UiKit kit;
     int clicks = 0;
     Button& b = MakeButton(kit, "button", kit.root(), {}, clicks);
-    CanvasGroup& g = kit.Add<CanvasGroup>(*b.Rect());
+    CanvasGroup& g = kit.Add<CanvasGroup>(*b.GetRectTransform());
     g.interactable = false;
     kit.Tap({540, 960});
     EXPECT_EQ(clicks, 0);
@@ -156,6 +158,87 @@ TEST(EventSystem, DragIsCapturedByTheScrollView) {
     scroll.SetEnabled(false);
     kit.Drag({540, 960}, {540, 1260}, 6);
     EXPECT_NEAR(ui::AnchoredPosition(content).y, 0.0f, 0.5f);
+}
+
+TEST(EventSystem, MasksClipHitsAndHigherCanvasesCoverLowerOnes) {
+    UiKit kit;
+    RectTransform& window = kit.Rect("window", kit.root(), At({}, {200, 200}));  // x 440 .. 640
+    kit.Add<Mask>(window);
+    int clicks = 0;
+    MakeButton(kit, "wide", window, {}, clicks);  // 200 x 100, fully inside
+    RectTransform& row = kit.Rect("row", window, At({200, 0}, {300, 100}));  // x 590 .. 890, mostly clipped
+    kit.Add<Image>(row);
+    Button& clipped = kit.Add<Button>(row);
+    int clippedClicks = 0;
+    clipped.onClick.AddListener([&] { ++clippedClicks; });
+    kit.Tap({700, 960});  // outside the mask: nothing
+    kit.Tap({620, 960});  // inside: the row is on top there
+    EXPECT_EQ(clippedClicks, 1);
+    EXPECT_EQ(clicks, 0);
+
+    GameObject* overlay = GameObject::Create("Overlay");
+    overlay->AddComponent<RectTransform>();
+    Canvas* top = overlay->AddComponent<Canvas>();
+    top->sortingOrder = 5;
+    RectTransform& shade = kit.Rect("shade", *top->GetRectTransform(), Fill());
+    kit.Add<Image>(shade).SetColor({0, 0, 0, 0.5f});
+    kit.Tap({500, 960});
+    EXPECT_EQ(clicks, 0);
+    const DrawList& list = kit.Draw();
+    EXPECT_EQ(list.Items().back().source, "shade");  // drawn last, on top
+    top->sortingOrder = -1;
+    kit.Tap({500, 960});
+    EXPECT_EQ(clicks, 1);
+}
+
+TEST(EventSystem, TwoFingersAtOnceAndTheWheel) {
+    UiKit kit;
+    RectTransform& view = kit.Rect("view", kit.root(), {{0, 0}, {1, 0.5f}, {0.5f, 0.5f}, {}, {}});  // lower half
+    kit.Add<Image>(view);
+    ScrollRect& scroll = kit.Add<ScrollRect>(view);
+    RectTransform& content = kit.Rect("content", view, {{0, 1}, {1, 1}, {0.5f, 1}, {}, {0, 3000}});
+    scroll.content = &content;
+    scroll.horizontal = false;
+    scroll.inertia = false;
+    int clicks = 0;
+    MakeButton(kit, "top", kit.root(), {0, 500}, clicks);
+    kit.events().PointerDown(0, {540, 400});
+    kit.Frame();
+    kit.events().PointerMove(0, {540, 500});
+    kit.events().PointerDown(1, {540, 1460});
+    kit.Frame();
+    kit.events().PointerUp(1, {540, 1460});
+    kit.events().PointerMove(0, {540, 600});
+    kit.Frame();
+    EXPECT_EQ(clicks, 1);
+    EXPECT_NEAR(ui::AnchoredPosition(content).y, 200, 1e-3);
+    EXPECT_TRUE(kit.events().IsPointerDown(0));
+    kit.events().PointerUp(0, {540, 600});
+    kit.Frame();
+
+    kit.events().Scroll({540, 400}, {0, -120});  // wheel down shows what is further down
+    kit.Frame();
+    EXPECT_NEAR(ui::AnchoredPosition(content).y, 320, 1e-3);
+    scroll.SetVerticalNormalizedPosition(0);
+    EXPECT_NEAR(ui::AnchoredPosition(content).y, 3000 - 960, 1e-2);
+    EXPECT_NEAR(scroll.GetVerticalNormalizedPosition(), 0, 1e-4);
+}
+
+TEST(UiEvent, ListenersChangedWhileRaised) {
+    UiEvent<int> e;
+    std::string log;
+    int second = 0;
+    const int first = e.AddListener([&](int v) {
+        log += "a" + std::to_string(v);
+        e.RemoveListener(second);
+        e.AddListener([&](int w) { log += "c" + std::to_string(w); });
+    });
+    second = e.AddListener([&](int v) { log += "b" + std::to_string(v); });
+    e.Invoke(1);
+    e.RemoveListener(first);
+    e.Invoke(2);
+    EXPECT_EQ(log, "a1c2");
+    EXPECT_EQ(e.ListenerCount(), 1u);
 }
 
 TEST(EventSystem, KeysOfTheFrame) {

@@ -2,7 +2,7 @@
 
 #include "engine/backend/headless/TestHost.h"
 #include "engine/core/GameObject.h"
-#include "engine/ui/UiScreen.h"
+#include "engine/core/Screen.h"
 
 namespace engine::testing_ui {
 
@@ -11,7 +11,7 @@ struct UiKit::Impl {
 };
 
 UiKit::UiKit(Vector2 screen) : impl_(std::make_unique<Impl>()) {
-    UiScreen::SetSize(screen);
+    Screen::SetSize(static_cast<int>(screen.x), static_cast<int>(screen.y));
     GameObject* es = GameObject::Create("EventSystem");
     events_ = es->AddComponent<EventSystem>();
     GameObject* c = GameObject::Create("Canvas");
@@ -22,7 +22,7 @@ UiKit::UiKit(Vector2 screen) : impl_(std::make_unique<Impl>()) {
 
 UiKit::~UiKit() = default;
 
-RectTransform& UiKit::root() { return *canvas_->Rect(); }
+RectTransform& UiKit::root() { return *canvas_->GetRectTransform(); }
 
 RectTransform& UiKit::Rect(const std::string& name, RectTransform& parent, const Place& p) {
     GameObject* go = GameObject::Create(name, &parent);
