@@ -11,9 +11,8 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/RectTransform.h"
 #include "engine/ui/ContentSizeFitter.h"
-#include "engine/ui/StackLayoutGroup.h"
-#include "engine/ui/LayoutGroup.h"
 #include "engine/ui/ScrollRect.h"
+#include "engine/ui/StackLayoutGroup.h"
 
 namespace {
 
