@@ -7,16 +7,16 @@
 
 #include "engine/backend/headless/TestHost.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/Screen.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/EventSystem.h"
-#include "engine/ui/Image.h"
 #include "engine/ui/GridLayoutGroup.h"
-#include "engine/ui/StackLayoutGroup.h"
+#include "engine/ui/Image.h"
 #include "engine/ui/ScrollRect.h"
+#include "engine/ui/StackLayoutGroup.h"
 #include "engine/ui/Text.h"
-#include "engine/core/Screen.h"
 
 namespace {
 

@@ -9,6 +9,7 @@
 #include <sstream>
 #include <string_view>
 
+#include "app/tools/TestLevels.h"
 #include "game/content/LevelWordLists.h"
 
 namespace Glyphor::Tools {
@@ -100,6 +101,9 @@ int RunLevels(Args args, std::ostream& out, std::ostream& err) {
 
 constexpr Command kCommands[] = {
     {"levels", "levels FILE [FIRST [LAST]]   each level's number, id and JSON text, one per line", RunLevels},
+    {"test-levels",
+     "test-levels LANG [--assets DIR]   which chapter and daily levels of a language get no board",
+     RunTestLevels},
 };
 
 void PrintUsage(std::ostream& err) {

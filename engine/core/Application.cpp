@@ -15,7 +15,9 @@ extern char** environ;
 namespace engine {
 
 namespace {
-ApplicationState& State() { return Engine::Current().application(); }
+ApplicationState& State() {
+    return Engine::Current().application();
+}
 }  // namespace
 
 const std::string& Application::persistentDataPath() {
@@ -23,28 +25,55 @@ const std::string& Application::persistentDataPath() {
     if (!s.dataPathCreated && !s.persistentDataPath.empty()) {
         std::error_code ec;
         std::filesystem::create_directories(s.persistentDataPath, ec);
-        if (ec) Log::Warning("Could not create the data folder '" + s.persistentDataPath + "': " + ec.message());
+        if (ec)
+            Log::Warning("Could not create the data folder '" + s.persistentDataPath + "': " + ec.message());
         s.dataPathCreated = !ec;
     }
     return s.persistentDataPath;
 }
 
-const std::string& Application::assetsPath() { return State().assetsPath; }
-RuntimePlatform Application::platform() { return State().platform; }
-void Application::SetPlatform(RuntimePlatform platform) { State().platform = platform; }
+const std::string& Application::assetsPath() {
+    return State().assetsPath;
+}
+RuntimePlatform Application::platform() {
+    return State().platform;
+}
+void Application::SetPlatform(RuntimePlatform platform) {
+    State().platform = platform;
+}
 bool Application::isMobilePlatform() {
     return State().platform == RuntimePlatform::Android || State().platform == RuntimePlatform::IPhonePlayer;
 }
-const std::string& Application::version() { return State().version; }
-void Application::SetVersion(std::string version) { State().version = std::move(version); }
-const std::string& Application::identifier() { return State().identifier; }
-void Application::SetIdentifier(std::string id) { State().identifier = std::move(id); }
-SystemLanguage Application::systemLanguage() { return State().systemLanguage; }
-void Application::SetSystemLanguage(SystemLanguage language) { State().systemLanguage = language; }
-NetworkReachability Application::internetReachability() { return State().reachability; }
-void Application::SetInternetReachability(NetworkReachability reachability) { State().reachability = reachability; }
-void Application::SetOpenUrlEnabled(bool enabled) { State().openUrlEnabled = enabled; }
-const std::vector<std::string>& Application::openedUrls() { return State().openedUrls; }
+const std::string& Application::version() {
+    return State().version;
+}
+void Application::SetVersion(std::string version) {
+    State().version = std::move(version);
+}
+const std::string& Application::identifier() {
+    return State().identifier;
+}
+void Application::SetIdentifier(std::string id) {
+    State().identifier = std::move(id);
+}
+SystemLanguage Application::systemLanguage() {
+    return State().systemLanguage;
+}
+void Application::SetSystemLanguage(SystemLanguage language) {
+    State().systemLanguage = language;
+}
+NetworkReachability Application::internetReachability() {
+    return State().reachability;
+}
+void Application::SetInternetReachability(NetworkReachability reachability) {
+    State().reachability = reachability;
+}
+void Application::SetOpenUrlEnabled(bool enabled) {
+    State().openUrlEnabled = enabled;
+}
+const std::vector<std::string>& Application::openedUrls() {
+    return State().openedUrls;
+}
 
 void Application::OpenURL(std::string_view url) {
     bool control = false;
@@ -79,7 +108,9 @@ void Application::Quit() {
     Engine::Current().RequestQuit();
 }
 
-bool Application::isQuitRequested() { return Engine::Current().quitRequested(); }
+bool Application::isQuitRequested() {
+    return Engine::Current().quitRequested();
+}
 
 SystemLanguage Application::LanguageFromLocale(std::string_view locale) {
     std::string lang;
@@ -95,22 +126,30 @@ SystemLanguage Application::LanguageFromLocale(std::string_view locale) {
         SystemLanguage language;
     };
     static constexpr Entry table[] = {
-        {"af", SystemLanguage::Afrikaans}, {"ar", SystemLanguage::Arabic}, {"eu", SystemLanguage::Basque},
-        {"be", SystemLanguage::Belarusian}, {"bg", SystemLanguage::Bulgarian}, {"ca", SystemLanguage::Catalan},
-        {"cs", SystemLanguage::Czech}, {"da", SystemLanguage::Danish}, {"nl", SystemLanguage::Dutch},
-        {"en", SystemLanguage::English}, {"et", SystemLanguage::Estonian}, {"fo", SystemLanguage::Faroese},
-        {"fi", SystemLanguage::Finnish}, {"fr", SystemLanguage::French}, {"de", SystemLanguage::German},
-        {"el", SystemLanguage::Greek}, {"he", SystemLanguage::Hebrew}, {"iw", SystemLanguage::Hebrew},
-        {"hi", SystemLanguage::Hindi}, {"hu", SystemLanguage::Hungarian}, {"is", SystemLanguage::Icelandic},
-        {"id", SystemLanguage::Indonesian}, {"in", SystemLanguage::Indonesian}, {"it", SystemLanguage::Italian},
-        {"ja", SystemLanguage::Japanese}, {"ko", SystemLanguage::Korean}, {"lv", SystemLanguage::Latvian},
-        {"lt", SystemLanguage::Lithuanian}, {"nb", SystemLanguage::Norwegian}, {"nn", SystemLanguage::Norwegian},
-        {"no", SystemLanguage::Norwegian}, {"pl", SystemLanguage::Polish}, {"pt", SystemLanguage::Portuguese},
-        {"ro", SystemLanguage::Romanian}, {"ru", SystemLanguage::Russian}, {"sh", SystemLanguage::SerboCroatian},
+        {"af", SystemLanguage::Afrikaans},     {"ar", SystemLanguage::Arabic},
+        {"eu", SystemLanguage::Basque},        {"be", SystemLanguage::Belarusian},
+        {"bg", SystemLanguage::Bulgarian},     {"ca", SystemLanguage::Catalan},
+        {"cs", SystemLanguage::Czech},         {"da", SystemLanguage::Danish},
+        {"nl", SystemLanguage::Dutch},         {"en", SystemLanguage::English},
+        {"et", SystemLanguage::Estonian},      {"fo", SystemLanguage::Faroese},
+        {"fi", SystemLanguage::Finnish},       {"fr", SystemLanguage::French},
+        {"de", SystemLanguage::German},        {"el", SystemLanguage::Greek},
+        {"he", SystemLanguage::Hebrew},        {"iw", SystemLanguage::Hebrew},
+        {"hi", SystemLanguage::Hindi},         {"hu", SystemLanguage::Hungarian},
+        {"is", SystemLanguage::Icelandic},     {"id", SystemLanguage::Indonesian},
+        {"in", SystemLanguage::Indonesian},    {"it", SystemLanguage::Italian},
+        {"ja", SystemLanguage::Japanese},      {"ko", SystemLanguage::Korean},
+        {"lv", SystemLanguage::Latvian},       {"lt", SystemLanguage::Lithuanian},
+        {"nb", SystemLanguage::Norwegian},     {"nn", SystemLanguage::Norwegian},
+        {"no", SystemLanguage::Norwegian},     {"pl", SystemLanguage::Polish},
+        {"pt", SystemLanguage::Portuguese},    {"ro", SystemLanguage::Romanian},
+        {"ru", SystemLanguage::Russian},       {"sh", SystemLanguage::SerboCroatian},
         {"sr", SystemLanguage::SerboCroatian}, {"hr", SystemLanguage::SerboCroatian},
-        {"bs", SystemLanguage::SerboCroatian}, {"sk", SystemLanguage::Slovak}, {"sl", SystemLanguage::Slovenian},
-        {"es", SystemLanguage::Spanish}, {"sv", SystemLanguage::Swedish}, {"th", SystemLanguage::Thai},
-        {"tr", SystemLanguage::Turkish}, {"uk", SystemLanguage::Ukrainian}, {"vi", SystemLanguage::Vietnamese},
+        {"bs", SystemLanguage::SerboCroatian}, {"sk", SystemLanguage::Slovak},
+        {"sl", SystemLanguage::Slovenian},     {"es", SystemLanguage::Spanish},
+        {"sv", SystemLanguage::Swedish},       {"th", SystemLanguage::Thai},
+        {"tr", SystemLanguage::Turkish},       {"uk", SystemLanguage::Ukrainian},
+        {"vi", SystemLanguage::Vietnamese},
     };
     if (lang == "zh") {
         if (region == "TW" || region == "HK" || region == "MO") return SystemLanguage::ChineseTraditional;

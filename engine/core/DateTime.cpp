@@ -40,7 +40,9 @@ void CivilFromDays(std::int64_t days, int& year, int& month, int& day) {
 
 }  // namespace
 
-bool DateTime::IsLeapYear(int year) { return (year % 4 == 0 && year % 100 != 0) || year % 400 == 0; }
+bool DateTime::IsLeapYear(int year) {
+    return (year % 4 == 0 && year % 100 != 0) || year % 400 == 0;
+}
 
 int DateTime::DaysInMonth(int year, int month) {
     static constexpr int lengths[12] = {31, 28, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31};
@@ -48,12 +50,14 @@ int DateTime::DaysInMonth(int year, int month) {
     return month == 2 && IsLeapYear(year) ? 29 : lengths[month - 1];
 }
 
-DateTime DateTime::FromParts(int year, int month, int day, int hour, int minute, int second, int millisecond) {
+DateTime DateTime::FromParts(int year, int month, int day, int hour, int minute, int second,
+                             int millisecond) {
     year = std::clamp(year, 1, 9999);
     month = std::clamp(month, 1, 12);
     day = std::clamp(day, 1, DaysInMonth(year, month));
     std::int64_t t = DaysFromCivil(year, month, day) * TimeSpan::TicksPerDay;
-    t += std::clamp(hour, 0, 23) * TimeSpan::TicksPerHour + std::clamp(minute, 0, 59) * TimeSpan::TicksPerMinute +
+    t += std::clamp(hour, 0, 23) * TimeSpan::TicksPerHour +
+         std::clamp(minute, 0, 59) * TimeSpan::TicksPerMinute +
          std::clamp(second, 0, 59) * TimeSpan::TicksPerSecond + std::clamp(millisecond, 0, 999) * 10'000LL;
     return {t};
 }

@@ -16,7 +16,9 @@ struct TimeSpan {
     static constexpr std::int64_t TicksPerHour = 60 * TicksPerMinute;
     static constexpr std::int64_t TicksPerDay = 24 * TicksPerHour;
 
-    static constexpr TimeSpan FromSeconds(double s) { return {static_cast<std::int64_t>(s * TicksPerSecond)}; }
+    static constexpr TimeSpan FromSeconds(double s) {
+        return {static_cast<std::int64_t>(s * TicksPerSecond)};
+    }
     static constexpr TimeSpan FromDays(double d) { return {static_cast<std::int64_t>(d * TicksPerDay)}; }
     constexpr double TotalSeconds() const { return static_cast<double>(ticks) / TicksPerSecond; }
     constexpr double TotalMinutes() const { return static_cast<double>(ticks) / TicksPerMinute; }

@@ -29,7 +29,9 @@ std::vector<Engine*>& Contexts() {
 std::atomic<Engine*> g_current{nullptr};
 std::atomic<std::uint32_t> g_nextContext{1};
 
-void UpdateCurrent() { g_current.store(Contexts().empty() ? nullptr : Contexts().back()); }
+void UpdateCurrent() {
+    g_current.store(Contexts().empty() ? nullptr : Contexts().back());
+}
 
 template <class Fn>
 void Guarded(const char* what, const Behaviour* b, Fn&& fn) {
@@ -49,7 +51,9 @@ bool IsLive(ObjectId id) {
     Engine* e = Engine::FindContext(id.context);
     return e && e->IsLive(id);
 }
-std::vector<GameObject*> AllRoots() { return Engine::Current().AllRoots(); }
+std::vector<GameObject*> AllRoots() {
+    return Engine::Current().AllRoots();
+}
 }  // namespace detail
 
 Engine::Engine(EngineSettings settings)
@@ -91,7 +95,9 @@ Engine& Engine::Current() {
     return *e;
 }
 
-Engine* Engine::CurrentOrNull() { return g_current.load(); }
+Engine* Engine::CurrentOrNull() {
+    return g_current.load();
+}
 
 Engine* Engine::FindContext(std::uint32_t contextId) {
     Engine* current = g_current.load();
@@ -135,8 +141,8 @@ void Engine::Unregister(Object* object) {
 }
 
 bool Engine::IsLive(ObjectId id) const {
-    return id.context == contextId_ && id.index < slots_.size() && slots_[id.index].generation == id.generation &&
-           slots_[id.index].object != nullptr;
+    return id.context == contextId_ && id.index < slots_.size() &&
+           slots_[id.index].generation == id.generation && slots_[id.index].object != nullptr;
 }
 
 // --- components and activation -----------------------------------------
@@ -200,7 +206,9 @@ void Engine::RefreshBehaviour(Behaviour* b) {
     if (b->IsAlive() && !b->gameObject_->activeInHierarchy()) routines_.StopOwnedBy(b->objectId(), true);
 }
 
-void Engine::BeginBuild() { ++buildDepth_; }
+void Engine::BeginBuild() {
+    ++buildDepth_;
+}
 
 void Engine::EndBuild() {
     if (--buildDepth_ > 0) return;
@@ -354,7 +362,8 @@ void Engine::TearDownComponent(Component* component) {
     Unregister(component);
     GameObject* go = component->gameObject_;
     auto& list = go->components_;
-    auto it = std::find_if(list.begin(), list.end(), [component](const auto& p) { return p.get() == component; });
+    auto it =
+        std::find_if(list.begin(), list.end(), [component](const auto& p) { return p.get() == component; });
     if (it != list.end()) {
         deadComponents_.push_back(std::move(*it));
         list.erase(it);
@@ -369,7 +378,8 @@ void Engine::TearDownScene(Scene* scene) {
         for (GameObject* r : roots) TearDown(r);
     }
     if (activeScene_ == scene) activeScene_ = nullptr;
-    auto it = std::find_if(scenes_.begin(), scenes_.end(), [scene](const auto& p) { return p.get() == scene; });
+    auto it =
+        std::find_if(scenes_.begin(), scenes_.end(), [scene](const auto& p) { return p.get() == scene; });
     if (it != scenes_.end()) {
         deadScenes_.push_back(std::move(*it));
         scenes_.erase(it);
@@ -475,15 +485,17 @@ void Engine::RunHooks(FramePhase phase) {
 void Engine::SetPaused(bool paused) {
     if (paused_ == paused) return;
     paused_ = paused;
-    ForEachAwakeActiveBehaviour(
-        [paused](Behaviour* b) { Guarded("OnApplicationPause", b, [b, paused] { b->OnApplicationPause(paused); }); });
+    ForEachAwakeActiveBehaviour([paused](Behaviour* b) {
+        Guarded("OnApplicationPause", b, [b, paused] { b->OnApplicationPause(paused); });
+    });
 }
 
 void Engine::SetFocused(bool focused) {
     if (focused_ == focused) return;
     focused_ = focused;
-    ForEachAwakeActiveBehaviour(
-        [focused](Behaviour* b) { Guarded("OnApplicationFocus", b, [b, focused] { b->OnApplicationFocus(focused); }); });
+    ForEachAwakeActiveBehaviour([focused](Behaviour* b) {
+        Guarded("OnApplicationFocus", b, [b, focused] { b->OnApplicationFocus(focused); });
+    });
 }
 
 void Engine::Shutdown() {
@@ -493,7 +505,8 @@ void Engine::Shutdown() {
         shutdownRequested_ = true;
         return;
     }
-    ForEachAwakeActiveBehaviour([](Behaviour* b) { Guarded("OnApplicationQuit", b, [b] { b->OnApplicationQuit(); }); });
+    ForEachAwakeActiveBehaviour(
+        [](Behaviour* b) { Guarded("OnApplicationQuit", b, [b] { b->OnApplicationQuit(); }); });
     shutDown_ = true;
     sceneOps_.clear();
     FlushDestroys();
@@ -546,9 +559,13 @@ std::string Engine::ResolveAssetsDir(const EngineSettings& settings) {
 
 // --- scenes -------------------------------------------------------------
 
-void Engine::RegisterScene(std::string name, SceneBuilder builder) { sceneBuilders_[std::move(name)] = std::move(builder); }
+void Engine::RegisterScene(std::string name, SceneBuilder builder) {
+    sceneBuilders_[std::move(name)] = std::move(builder);
+}
 
-bool Engine::IsSceneRegistered(std::string_view name) const { return sceneBuilders_.find(name) != sceneBuilders_.end(); }
+bool Engine::IsSceneRegistered(std::string_view name) const {
+    return sceneBuilders_.find(name) != sceneBuilders_.end();
+}
 
 Scene* Engine::LoadScene(std::string_view name, LoadSceneMode mode) {
     auto it = sceneBuilders_.find(name);
@@ -653,7 +670,8 @@ Prefab Engine::GetPrefab(std::string_view name) const {
 // --- delayed named calls ------------------------------------------------
 
 void Engine::AddInvoke(Behaviour* owner, std::string name, float seconds, std::function<void()> call) {
-    invokes_.push_back({owner->objectId(), std::move(name), time_.time + std::max(0.0f, seconds), std::move(call), false});
+    invokes_.push_back(
+        {owner->objectId(), std::move(name), time_.time + std::max(0.0f, seconds), std::move(call), false});
 }
 
 void Engine::CancelInvokes(const Behaviour* owner, const std::string_view* name) {

@@ -42,7 +42,8 @@ enum class FramePhase {
 struct EngineSettings {
     /// Command-line arguments (without the program name); "--data-dir DIR" is read from them.
     std::vector<std::string> args;
-    /// Persistent data folder; empty means --data-dir, else $XDG_DATA_HOME/glyphor, else ~/.local/share/glyphor.
+    /// Persistent data folder; empty means --data-dir, else $XDG_DATA_HOME/glyphor, else
+    /// ~/.local/share/glyphor.
     std::string dataDir;
     /// Shipped assets folder; empty means $GLYPHOR_ASSETS_DIR, else assets/ near the executable or cwd.
     std::string assetsDir;
@@ -113,9 +114,11 @@ public:
     ClockState& clock() { return clock_; }
     PreferenceStore& preferences() { return *preferences_; }
 
-    /// The persistent data folder for these settings: explicit, --data-dir, $XDG_DATA_HOME/glyphor, ~/.local/share/glyphor.
+    /// The persistent data folder for these settings: explicit, --data-dir, $XDG_DATA_HOME/glyphor,
+    /// ~/.local/share/glyphor.
     static std::string ResolveDataDir(const EngineSettings& settings);
-    /// The assets folder: explicit, $GLYPHOR_ASSETS_DIR, else assets/ beside or above the executable, else in the cwd.
+    /// The assets folder: explicit, $GLYPHOR_ASSETS_DIR, else assets/ beside or above the executable, else in
+    /// the cwd.
     static std::string ResolveAssetsDir(const EngineSettings& settings);
 
     bool IsLive(ObjectId id) const;

@@ -19,7 +19,8 @@ GameObject::~GameObject() {
 GameObject* GameObject::Create(std::string name, Transform* parent) {
     Engine& engine = Engine::Current();
     if (parent && (!parent->IsAlive() || &parent->context() != &engine)) {
-        Log::Error("GameObject::Create: the parent of \"" + name + "\" is gone or belongs to another engine context");
+        Log::Error("GameObject::Create: the parent of \"" + name +
+                   "\" is gone or belongs to another engine context");
         parent = nullptr;
     }
     std::unique_ptr<GameObject> owned(new GameObject(std::move(name)));
@@ -120,11 +121,14 @@ GameObject* GameObject::Find(std::string_view nameOrPath) {
                 continue;
             }
             bool stop = false;
-            VisitActive(root, [&](GameObject* go) {
-                GameObject* g = FindByPath(go, path);
-                if (g && g->activeInHierarchy()) found = g;
-                return found == nullptr;
-            }, stop);
+            VisitActive(
+                root,
+                [&](GameObject* go) {
+                    GameObject* g = FindByPath(go, path);
+                    if (g && g->activeInHierarchy()) found = g;
+                    return found == nullptr;
+                },
+                stop);
             if (found) return found;
         }
         return nullptr;
@@ -132,10 +136,13 @@ GameObject* GameObject::Find(std::string_view nameOrPath) {
     GameObject* found = nullptr;
     for (GameObject* root : detail::AllRoots()) {
         bool stop = false;
-        VisitActive(root, [&](GameObject* go) {
-            if (go->name() == path) found = go;
-            return found == nullptr;
-        }, stop);
+        VisitActive(
+            root,
+            [&](GameObject* go) {
+                if (go->name() == path) found = go;
+                return found == nullptr;
+            },
+            stop);
         if (found) return found;
     }
     return nullptr;
@@ -145,10 +152,13 @@ GameObject* GameObject::FindWithTag(std::string_view tag) {
     GameObject* found = nullptr;
     for (GameObject* root : detail::AllRoots()) {
         bool stop = false;
-        VisitActive(root, [&](GameObject* go) {
-            if (go->CompareTag(tag)) found = go;
-            return found == nullptr;
-        }, stop);
+        VisitActive(
+            root,
+            [&](GameObject* go) {
+                if (go->CompareTag(tag)) found = go;
+                return found == nullptr;
+            },
+            stop);
         if (found) return found;
     }
     return nullptr;
@@ -158,10 +168,13 @@ std::vector<GameObject*> GameObject::FindGameObjectsWithTag(std::string_view tag
     std::vector<GameObject*> out;
     for (GameObject* root : detail::AllRoots()) {
         bool stop = false;
-        VisitActive(root, [&](GameObject* go) {
-            if (go->CompareTag(tag)) out.push_back(go);
-            return true;
-        }, stop);
+        VisitActive(
+            root,
+            [&](GameObject* go) {
+                if (go->CompareTag(tag)) out.push_back(go);
+                return true;
+            },
+            stop);
     }
     return out;
 }

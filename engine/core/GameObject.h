@@ -99,7 +99,8 @@ public:
     /// All components, the transform first.
     const std::vector<std::unique_ptr<Component>>& components() const { return components_; }
 
-    /// First active object with this name, or with this path from a root ("Canvas/Popup/Title"), in the loaded scenes.
+    /// First active object with this name, or with this path from a root ("Canvas/Popup/Title"), in the
+    /// loaded scenes.
     static GameObject* Find(std::string_view nameOrPath);
     /// First active object with the tag, or null.
     static GameObject* FindWithTag(std::string_view tag);

@@ -60,7 +60,8 @@ void PreferenceStore::Load() {
         const std::string aside = path_ + ".corrupt";
         std::error_code ec;
         fs::rename(path_, aside, ec);
-        Log::Warning("Preferences: '" + path_ + "' could not be read; kept as '" + aside + "', starting empty");
+        Log::Warning("Preferences: '" + path_ + "' could not be read; kept as '" + aside +
+                     "', starting empty");
         return;
     }
     for (auto it = doc.begin(); it != doc.end(); ++it) {
@@ -84,20 +85,23 @@ bool PreferenceStore::HasKey(std::string_view key) {
 int PreferenceStore::GetInt(std::string_view key, int defaultValue) {
     Load();
     auto it = values_.find(key);
-    return it != values_.end() && std::holds_alternative<int>(it->second) ? std::get<int>(it->second) : defaultValue;
+    return it != values_.end() && std::holds_alternative<int>(it->second) ? std::get<int>(it->second)
+                                                                          : defaultValue;
 }
 
 float PreferenceStore::GetFloat(std::string_view key, float defaultValue) {
     Load();
     auto it = values_.find(key);
-    return it != values_.end() && std::holds_alternative<float>(it->second) ? std::get<float>(it->second) : defaultValue;
+    return it != values_.end() && std::holds_alternative<float>(it->second) ? std::get<float>(it->second)
+                                                                            : defaultValue;
 }
 
 std::string PreferenceStore::GetString(std::string_view key, std::string_view defaultValue) {
     Load();
     auto it = values_.find(key);
-    return it != values_.end() && std::holds_alternative<std::string>(it->second) ? std::get<std::string>(it->second)
-                                                                                  : std::string(defaultValue);
+    return it != values_.end() && std::holds_alternative<std::string>(it->second)
+               ? std::get<std::string>(it->second)
+               : std::string(defaultValue);
 }
 
 void PreferenceStore::SetInt(std::string_view key, int value) {
@@ -155,20 +159,40 @@ bool PreferenceStore::Save() {
 }
 
 namespace {
-PreferenceStore& Store() { return Engine::Current().preferences(); }
+PreferenceStore& Store() {
+    return Engine::Current().preferences();
+}
 }  // namespace
 
-bool Preferences::HasKey(std::string_view key) { return Store().HasKey(key); }
-int Preferences::GetInt(std::string_view key, int defaultValue) { return Store().GetInt(key, defaultValue); }
-float Preferences::GetFloat(std::string_view key, float defaultValue) { return Store().GetFloat(key, defaultValue); }
+bool Preferences::HasKey(std::string_view key) {
+    return Store().HasKey(key);
+}
+int Preferences::GetInt(std::string_view key, int defaultValue) {
+    return Store().GetInt(key, defaultValue);
+}
+float Preferences::GetFloat(std::string_view key, float defaultValue) {
+    return Store().GetFloat(key, defaultValue);
+}
 std::string Preferences::GetString(std::string_view key, std::string_view defaultValue) {
     return Store().GetString(key, defaultValue);
 }
-void Preferences::SetInt(std::string_view key, int value) { Store().SetInt(key, value); }
-void Preferences::SetFloat(std::string_view key, float value) { Store().SetFloat(key, value); }
-void Preferences::SetString(std::string_view key, std::string_view value) { Store().SetString(key, value); }
-void Preferences::DeleteKey(std::string_view key) { Store().DeleteKey(key); }
-void Preferences::DeleteAll() { Store().DeleteAll(); }
-bool Preferences::Save() { return Store().Save(); }
+void Preferences::SetInt(std::string_view key, int value) {
+    Store().SetInt(key, value);
+}
+void Preferences::SetFloat(std::string_view key, float value) {
+    Store().SetFloat(key, value);
+}
+void Preferences::SetString(std::string_view key, std::string_view value) {
+    Store().SetString(key, value);
+}
+void Preferences::DeleteKey(std::string_view key) {
+    Store().DeleteKey(key);
+}
+void Preferences::DeleteAll() {
+    Store().DeleteAll();
+}
+bool Preferences::Save() {
+    return Store().Save();
+}
 
 }  // namespace engine

@@ -32,10 +32,20 @@ Vector2 RandomSource::InsideUnitCircle() {
     }
 }
 
-void Random::InitState(std::uint32_t seed) { Engine::Current().random().Seed(seed); }
-int Random::Range(int min, int maxExclusive) { return Engine::Current().random().Range(min, maxExclusive); }
-float Random::Range(float min, float max) { return Engine::Current().random().Range(min, max); }
-float Random::value() { return Engine::Current().random().Value(); }
-Vector2 Random::insideUnitCircle() { return Engine::Current().random().InsideUnitCircle(); }
+void Random::InitState(std::uint32_t seed) {
+    Engine::Current().random().Seed(seed);
+}
+int Random::Range(int min, int maxExclusive) {
+    return Engine::Current().random().Range(min, maxExclusive);
+}
+float Random::Range(float min, float max) {
+    return Engine::Current().random().Range(min, max);
+}
+float Random::value() {
+    return Engine::Current().random().Value();
+}
+Vector2 Random::insideUnitCircle() {
+    return Engine::Current().random().InsideUnitCircle();
+}
 
 }  // namespace engine

@@ -28,7 +28,9 @@ std::string LastPart(std::string_view path) {
     return std::string(slash == std::string_view::npos ? path : path.substr(slash + 1));
 }
 
-std::string Stem(const fs::path& p) { return p.stem().string(); }
+std::string Stem(const fs::path& p) {
+    return p.stem().string();
+}
 
 bool ReadAll(const fs::path& file, std::string& out) {
     std::ifstream in(file, std::ios::binary);
@@ -53,14 +55,16 @@ Rect PngRect(const fs::path& file) {
     unsigned char head[24] = {};
     if (!in.read(reinterpret_cast<char*>(head), sizeof head)) return {};
     static constexpr unsigned char sig[8] = {0x89, 'P', 'N', 'G', 0x0D, 0x0A, 0x1A, 0x0A};
-    if (!std::equal(sig, sig + 8, head) || std::string_view(reinterpret_cast<char*>(head + 12), 4) != "IHDR") return {};
+    if (!std::equal(sig, sig + 8, head) || std::string_view(reinterpret_cast<char*>(head + 12), 4) != "IHDR")
+        return {};
     return {0, 0, static_cast<float>(BigEndian32(head + 16)), static_cast<float>(BigEndian32(head + 20))};
 }
 
 // Seconds of sound in a PCM WAV file; 0 when the layout is not understood.
 float WavLength(const fs::path& file) {
     std::string bytes;
-    if (!ReadAll(file, bytes) || bytes.size() < 12 || bytes.compare(0, 4, "RIFF") != 0 || bytes.compare(8, 4, "WAVE") != 0)
+    if (!ReadAll(file, bytes) || bytes.size() < 12 || bytes.compare(0, 4, "RIFF") != 0 ||
+        bytes.compare(8, 4, "WAVE") != 0)
         return 0.0f;
     const auto* b = reinterpret_cast<const unsigned char*>(bytes.data());
     std::uint32_t byteRate = 0;
@@ -128,7 +132,8 @@ std::shared_ptr<SpriteAtlas> Resources::LoadSpriteAtlas(std::string_view path) {
     std::vector<fs::path> files;
     for (const auto& entry : fs::directory_iterator(dir, ec)) {
         const std::string ext = entry.path().extension().string();
-        if (entry.is_regular_file() && (ext == ".png" || ext == ".jpg" || ext == ".jpeg")) files.push_back(entry.path());
+        if (entry.is_regular_file() && (ext == ".png" || ext == ".jpg" || ext == ".jpeg"))
+            files.push_back(entry.path());
     }
     std::sort(files.begin(), files.end());
     auto atlas = std::make_shared<SpriteAtlas>();

@@ -137,7 +137,8 @@ struct WaitWhile {
 /// Fire-and-forget work on the main loop. Exceptions that escape a task are caught and logged.
 class Tasks {
 public:
-    /// Starts the task at once, up to its first wait. With an owner, the task ends when the owner is destroyed.
+    /// Starts the task at once, up to its first wait. With an owner, the task ends when the owner is
+    /// destroyed.
     static RoutineHandle Run(Task task, const Object* owner = nullptr);
     /// Runs `call` after `seconds` of game time.
     static RoutineHandle Delay(float seconds, std::function<void()> call, const Object* owner = nullptr);

@@ -28,7 +28,7 @@ private:
     friend class Engine;
     friend class GameObject;
     friend class Transform;
-    explicit Scene(std::string name) : name_(std::move(name)) {}
+    explicit Scene(std::string name);
 
     std::string name_;
     bool loaded_ = true;

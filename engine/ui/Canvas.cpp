@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "engine/core/Engine.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/CanvasWalk.h"
 #include "engine/ui/Graphic.h"
@@ -10,51 +11,12 @@
 #include "engine/ui/ScrollMath.h"
 #include "engine/ui/UiCamera.h"
 #include "engine/ui/UiContext.h"
-#include "engine/core/Engine.h"
 
 namespace engine {
 namespace {
 
 // Live canvases register themselves while enabled, in the state of their engine context.
 std::vector<Canvas*>& Registry() { return UiContext::Current().canvases; }
-
-// The walk knows each parent's rect and that every node it reaches is active, so it computes rects
-// top-down and reads only the behaviours' own enabled flags.
-void Walk(const RectTransform& rt, const WalkState& parent, bool isRoot, CanvasVisitor& v) {
-    const GameObject& go = ui::Go(rt);
-    if (!go.activeSelf()) return;
-    const ui::UiParts parts = ui::PartsOf(go);
-    WalkState s = parent;
-    if (isRoot) {
-        s.rect = ui::LocalRect(rt);
-    } else {
-        s.rect = ui::RectIn(rt, parent.rect);
-        s.toScreen = parent.toScreen * ui::PlacementIn(rt, parent.rect);
-    }
-    if (CanvasGroup* group = parts.group; ui::EnabledFlag(group)) {
-        s.alpha *= group->GetAlpha();
-        s.interactable = s.interactable && group->interactable;
-        s.blocksRaycasts = s.blocksRaycasts && group->blocksRaycasts;
-    }
-    if (!v.Enter(s)) return;
-    Mask* mask = ui::EnabledFlag(parts.mask) ? parts.mask : nullptr;
-    if (Graphic* g = parts.graphic; ui::EnabledFlag(g)) v.VisitGraphic(*g, s, mask && !mask->showMaskGraphic);
-    const int n = ui::ChildCount(rt);
-    if (n == 0) return;
-    if (mask) {
-        const UiRect bounds = s.toScreen.ApplyBounds(s.rect);
-        s.clip = s.clipped ? s.clip.Intersect(bounds) : bounds;
-        s.clipped = true;
-        v.PushClip(s.clip);
-    }
-    for (int i = 0; i < n; ++i) {
-        Transform* child = rt.GetChild(i);
-        if (child && child->gameObject()->activeSelf()) {
-            if (RectTransform* crt = ui::PartsOf(*child->gameObject()).rect) Walk(*crt, s, false, v);
-        }
-    }
-    if (mask) v.PopClip();
-}
 
 class DrawVisitor final : public CanvasVisitor {
 public:
@@ -94,10 +56,9 @@ private:
 
 }  // namespace
 
-UiRect UiCamera::PixelRect() const {
-    if (!pixelRect.Empty()) return pixelRect;
-    const Vector2 s = ui::ScreenSize();
-    return {0, 0, s.x, s.y};
+void Canvas::Awake() {
+    // A canvas is a rect; an object that has only a plain transform gets one.
+    if (!ui::RectOf(Owner())) Owner().AddComponent<RectTransform>();
 }
 
 void Canvas::OnEnable() {
@@ -154,24 +115,26 @@ Canvas* Canvas::Of(const GameObject& go) {
 }
 
 Affine2 Canvas::RectToScreen(const RectTransform& rt, const UiCamera* camera) {
-    // Compose the local placements up to the root canvas, then the canvas's own mapping.
+    // The chain up to the root, then rects and placements from the root down.
+    thread_local std::vector<const RectTransform*> chain;
+    chain.clear();
+    for (const RectTransform* cur = &rt; cur; cur = ui::ParentRect(*cur)) chain.push_back(cur);
+    const RectTransform& root = *chain.back();
     Affine2 m;
-    const RectTransform* cur = &rt;
-    while (cur) {
-        if (Canvas* c = ui::PartsOf(ui::Go(*cur)).canvas; c && !ui::ParentRect(*cur)) {
-            Affine2 toScreen = c->CanvasToScreen();
-            if (camera && camera != c->EventCamera()) {
-                const UiRect px = camera->PixelRect();
-                const UiRect own = c->PixelRect();
-                toScreen.tx += px.xMin - own.xMin;
-                toScreen.ty += px.yMin - own.yMin;
-            }
-            return toScreen * m;
+    if (Canvas* c = ui::PartsOf(ui::Go(root)).canvas) {
+        m = c->CanvasToScreen();
+        if (camera && camera != c->EventCamera()) {
+            const UiRect px = camera->PixelRect();
+            const UiRect own = c->PixelRect();
+            m.tx += px.xMin - own.xMin;
+            m.ty += px.yMin - own.yMin;
         }
-        const RectTransform* parent = ui::ParentRect(*cur);
-        if (!parent) return m;
-        m = ui::LocalToParent(*cur) * m;
-        cur = parent;
+    }
+    UiRect parentRect = ui::LocalRect(root);
+    for (std::size_t i = chain.size() - 1; i-- > 0;) {
+        const RectTransform& cur = *chain[i];
+        m = m * ui::PlacementIn(cur, parentRect);
+        parentRect = ui::RectIn(cur, parentRect);
     }
     return m;
 }
@@ -187,28 +150,6 @@ void Canvas::BuildDrawList(DrawList& list) {
     RebuildLayout();
     DrawVisitor v(list);
     WalkCanvas(*this, v);
-}
-
-void WalkCanvas(Canvas& canvas, CanvasVisitor& visitor) {
-    RectTransform* rt = canvas.GetRectTransform();
-    if (!rt) return;
-    if (!ui::ActiveInHierarchy(canvas.Owner())) return;
-    WalkState root;
-    root.toScreen = canvas.CanvasToScreen();
-    Walk(*rt, root, true, visitor);
-}
-
-WalkState GroupStateOf(const RectTransform& rt) {
-    WalkState s;
-    for (const RectTransform* cur = &rt; cur; cur = ui::ParentRect(*cur)) {
-        const GameObject& go = ui::Go(*cur);
-        if (CanvasGroup* group = ui::PartsOf(go).group; ui::EnabledFlag(group)) {
-            s.alpha *= group->GetAlpha();
-            s.interactable = s.interactable && group->interactable;
-            s.blocksRaycasts = s.blocksRaycasts && group->blocksRaycasts;
-        }
-    }
-    return s;
 }
 
 Graphic* Canvas::Raycast(Vector2 screenPoint) {

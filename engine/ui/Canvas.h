@@ -63,6 +63,7 @@ public:
     static const DrawList& FrameDrawList();
 
 protected:
+    void Awake() override;
     void OnEnable() override;
     void OnDisable() override;
 };

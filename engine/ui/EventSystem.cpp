@@ -2,11 +2,11 @@
 
 #include <algorithm>
 
+#include "engine/core/Engine.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Graphic.h"
-#include "engine/ui/Utf8.h"
 #include "engine/ui/UiContext.h"
-#include "engine/core/Engine.h"
+#include "engine/ui/Utf8.h"
 
 namespace engine {
 namespace {

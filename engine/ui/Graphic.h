@@ -49,7 +49,8 @@ public:
     virtual bool LayoutInput(int axis, const UiRect& rect, LayoutSizes& out);
 
 protected:
-    /// Fills `mesh` (already cleared) in the rect's space; a plain quad of the colour by default.
+    /// Fills `mesh` (already cleared) in the rect's space; a plain quad of the colour by default. Vertex
+    /// colours are drawn as given (times the tint and the groups' alpha), so they carry the colour.
     virtual void OnPopulateMesh(UiMesh& mesh, const UiRect& rect);
     /// Adds the mesh with the tint and alpha applied; subclasses with their own item kinds call it too.
     void DrawMesh(DrawContext& ctx, const std::shared_ptr<const Sprite>& sprite);

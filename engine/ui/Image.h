@@ -2,9 +2,9 @@
 
 #include <memory>
 
+#include "engine/core/Sprite.h"
 #include "engine/ui/Graphic.h"
 #include "engine/ui/ImageGeometry.h"
-#include "engine/core/Sprite.h"
 
 namespace engine {
 

@@ -31,6 +31,8 @@ void Slider::SetWholeNumbers(bool whole) {
     UpdateVisuals();
 }
 
+void Slider::Start() { UpdateVisuals(); }
+
 void Slider::SetValue(float v) { Set(v, true); }
 void Slider::SetValueWithoutNotify(float v) { Set(v, false); }
 

@@ -35,6 +35,9 @@ public:
     void OnPointerDown(PointerEvent& e) override;
     void OnDrag(PointerEvent& e) override;
 
+protected:
+    void Start() override;
+
 private:
     void Set(float v, bool notify);
     void UpdateVisuals();

@@ -3,8 +3,8 @@
 #include <string_view>
 #include <vector>
 
-#include "engine/ui/FontMetrics.h"
 #include "engine/core/Math.h"
+#include "engine/ui/FontMetrics.h"
 #include "engine/ui/UiRect.h"
 
 namespace engine {

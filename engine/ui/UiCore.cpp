@@ -1,6 +1,7 @@
 #include "engine/ui/UiCore.h"
 
 #include "engine/core/Object.h"
+#include "engine/core/Screen.h"
 #include "engine/core/Time.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasGroup.h"
@@ -10,19 +11,19 @@
 #include "engine/ui/LayoutGroup.h"
 #include "engine/ui/Mask.h"
 #include "engine/ui/UiContext.h"
-#include "engine/core/Screen.h"
 
 namespace engine::ui {
 
 namespace {
 
-// Identifies the component list by its members' ids, which are never reused within a context.
+// Identifies the component list without visiting every component: components are only appended (the
+// transform is replaced in place), so the count, the last one and the transform tell a changed list.
 std::uint64_t KeyOf(const GameObject& go) {
+    const auto& list = go.components();
     std::uint64_t h = 1469598103934665603ull ^ go.GetInstanceID();
-    for (const auto& c : go.components()) {
-        h ^= c->GetInstanceID();
-        h *= 1099511628211ull;
-    }
+    h = (h ^ list.size()) * 1099511628211ull;
+    if (!list.empty()) h = (h ^ list.back()->GetInstanceID()) * 1099511628211ull;
+    if (const Transform* t = go.transform()) h = (h ^ t->GetInstanceID()) * 1099511628211ull;
     return h | 1;  // never 0, the key of an empty entry
 }
 

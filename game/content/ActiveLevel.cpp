@@ -16,11 +16,13 @@ std::string ActiveLevel::GetBoardMissingWord() const {
     if (levelData != nullptr) {
         std::vector<std::string> found;
         if (levelSaveData != nullptr) {
-            for (const std::string& word : levelSaveData->foundWords) found.push_back(engine::Unicode::ToLowerWord(word));
+            for (const std::string& word : levelSaveData->foundWords)
+                found.push_back(engine::Unicode::ToLowerWord(word));
         }
         for (const WordData& word : levelData->Words()) {
             std::string lower = engine::Unicode::ToLowerWord(word.Word);
-            if (std::find(found.begin(), found.end(), lower) == found.end()) missing.push_back(std::move(lower));
+            if (std::find(found.begin(), found.end(), lower) == found.end())
+                missing.push_back(std::move(lower));
         }
     }
     if (missing.empty()) {

@@ -24,13 +24,25 @@ constexpr float kRemoteSettingsWait = 1.5f;
 // The same identity order the remote setting defaults to.
 std::string IdentityOrder() {
     std::string text;
-    for (int32_t i = 0; i < kPictures; ++i) text += (i == 0 ? "" : ",") + std::to_string(i);
+    for (int32_t i = 0; i < kPictures; ++i) {
+        if (i > 0) text += ',';
+        text += std::to_string(i);
+    }
     return text;
 }
 
+// Names are appended piecewise: GCC 12 warns falsely on "literal" + std::to_string in release.
+std::string AtlasName(int32_t number) {
+    std::string name = "bg_";
+    name += std::to_string(number);
+    return name;
+}
+
 std::optional<int32_t> ParseInt(std::string_view text) {
-    while (!text.empty() && (text.front() == ' ' || (text.front() >= '\t' && text.front() <= '\r'))) text.remove_prefix(1);
-    while (!text.empty() && (text.back() == ' ' || (text.back() >= '\t' && text.back() <= '\r'))) text.remove_suffix(1);
+    while (!text.empty() && (text.front() == ' ' || (text.front() >= '\t' && text.front() <= '\r')))
+        text.remove_prefix(1);
+    while (!text.empty() && (text.back() == ' ' || (text.back() >= '\t' && text.back() <= '\r')))
+        text.remove_suffix(1);
     if (!text.empty() && text.front() == '+') text.remove_prefix(1);
     int32_t value = 0;
     auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
@@ -54,7 +66,8 @@ bool BundleJsonParser::IsLanguageShipped(std::string_view language) {
     };
     const std::string upper = engine::Unicode::AsciiToUpper(language);
     return !language.empty() && ships("Chapters/CHAPTERS_" + upper) &&
-           ships("Events/DailyChallenge/" + engine::Unicode::AsciiToLower(language)) && ships("ExtraWords/" + upper);
+           ships("Events/DailyChallenge/" + engine::Unicode::AsciiToLower(language)) &&
+           ships("ExtraWords/" + upper);
 }
 
 std::vector<std::string> BundleJsonParser::ShippedLanguageIds() {
@@ -69,11 +82,13 @@ void BundleJsonParser::Initialize() {
     if (bInitialized) return;
     bInitialized = true;
     const std::optional<engine::TextAsset>& resource =
-        engine::Application::platform() == engine::RuntimePlatform::IPhonePlayer ? PackInfoTXT_IOS : PackInfoTXT;
+        engine::Application::platform() == engine::RuntimePlatform::IPhonePlayer ? PackInfoTXT_IOS
+                                                                                 : PackInfoTXT;
     if (resource) PackInfos = PackBundleInfo_List::FromJson(resource->text);
     if (!PackInfos) {
-        engine::Log::Error(resource ? "Tovo.LOADING.The pack JSON \"" + resource->name + "\" is not a pack list"
-                                    : std::string("Tovo.LOADING.No pack JSON is set"));
+        engine::Log::Error(resource
+                               ? "Tovo.LOADING.The pack JSON \"" + resource->name + "\" is not a pack list"
+                               : std::string("Tovo.LOADING.No pack JSON is set"));
     }
     StartRoutine(BuildAfterRemoteSettings());
 }
@@ -100,7 +115,8 @@ std::vector<std::unique_ptr<PackInfo>> BundleJsonParser::CreatePackInfoSkeleton(
         for (size_t chapter = 0; chapter < info->categoryInfos.size(); ++chapter) {
             auto category = std::make_unique<CategoryInfo>();
             category->coinsAwarded = info->categoryInfos[chapter].CoinReward;
-            category->levelFiles.resize(static_cast<size_t>(std::max(info->categoryInfos[chapter].LevelCount, 0)));
+            category->levelFiles.resize(
+                static_cast<size_t>(std::max(info->categoryInfos[chapter].LevelCount, 0)));
             category->backgroundIndex =
                 GetBackgroundForChapter(GetTotalChapterFromWorld(world, static_cast<int32_t>(chapter)));
             pack->categoryInfos.push_back(std::move(category));
@@ -119,7 +135,8 @@ std::optional<PackBundleInfo> BundleJsonParser::GetWorldInfo(int32_t world) cons
     info.bundleName = GetBundleForWorld(world);
     info.color = GetColorForWorld(world);
     const int32_t chapters = GetChaptersPerWorld(world);
-    for (int32_t chapter = 0; chapter < chapters; ++chapter) info.categoryInfos.push_back(GetChapterInfo(world, chapter));
+    for (int32_t chapter = 0; chapter < chapters; ++chapter)
+        info.categoryInfos.push_back(GetChapterInfo(world, chapter));
     return info;
 }
 
@@ -132,10 +149,14 @@ int32_t BundleJsonParser::GetChaptersPerWorld(int32_t world) const {
 int32_t BundleJsonParser::GetLevelsPerChapter(int32_t world, int32_t chapter) {
     if (world == 0) {
         switch (chapter) {
-            case 0: return 4;
-            case 1: return 8;
-            case 2: return 12;
-            default: return 15;
+            case 0:
+                return 4;
+            case 1:
+                return 8;
+            case 2:
+                return 12;
+            default:
+                return 15;
         }
     }
     if (world <= 8) return 15;
@@ -157,7 +178,8 @@ int32_t BundleJsonParser::GetCoinPerChapter(int32_t /*world*/, int32_t chapter) 
 }
 
 std::vector<int32_t> BundleJsonParser::RemoteList(const std::string& text, std::string_view defaults,
-                                                  std::string_view key, std::optional<std::string>& warnedFor) const {
+                                                  std::string_view key,
+                                                  std::optional<std::string>& warnedFor) const {
     std::vector<int32_t> list = GetListFromString(text);
     if (!list.empty()) return list;
     if (warnedFor != text) {
@@ -169,11 +191,13 @@ std::vector<int32_t> BundleJsonParser::RemoteList(const std::string& text, std::
 }
 
 std::vector<int32_t> BundleJsonParser::CoinsPerLandmark() const {
-    return RemoteList(Tovo::Firebase_RemoteConfig::REWARD_OVERRIDE_CSV, kDefaultRewards, "REWARD_OVERRIDE_CSV",
-                      warnedRewardCsv_);
+    return RemoteList(Tovo::Firebase_RemoteConfig::REWARD_OVERRIDE_CSV, kDefaultRewards,
+                      "REWARD_OVERRIDE_CSV", warnedRewardCsv_);
 }
 
-std::string BundleJsonParser::GetBundleForWorld(int32_t world) { return "bg_" + std::to_string(world % kPictures / 5); }
+std::string BundleJsonParser::GetBundleForWorld(int32_t world) {
+    return AtlasName(world % kPictures / 5);
+}
 
 engine::Color BundleJsonParser::GetColorForWorld(int32_t world) const {
     if (ChapterColors.empty()) return engine::Color::white();
@@ -181,13 +205,18 @@ engine::Color BundleJsonParser::GetColorForWorld(int32_t world) const {
     return ChapterColors[static_cast<size_t>(((world % count) + count) % count)];
 }
 
-std::string BundleJsonParser::BackgroundOverrideCSV() { return Tovo::Firebase_RemoteConfig::BG_OVERRIDE_CSV; }
+std::string BundleJsonParser::BackgroundOverrideCSV() {
+    return Tovo::Firebase_RemoteConfig::BG_OVERRIDE_CSV;
+}
 
-std::string BundleJsonParser::RewardOverrideCSV() { return Tovo::Firebase_RemoteConfig::REWARD_OVERRIDE_CSV; }
+std::string BundleJsonParser::RewardOverrideCSV() {
+    return Tovo::Firebase_RemoteConfig::REWARD_OVERRIDE_CSV;
+}
 
 std::vector<int32_t> BundleJsonParser::BackgroundOrderOverride() const {
     static const std::string kIdentity = IdentityOrder();
-    return RemoteList(Tovo::Firebase_RemoteConfig::BG_OVERRIDE_CSV, kIdentity, "BG_OVERRIDE_CSV", warnedBackgroundCsv_);
+    return RemoteList(Tovo::Firebase_RemoteConfig::BG_OVERRIDE_CSV, kIdentity, "BG_OVERRIDE_CSV",
+                      warnedBackgroundCsv_);
 }
 
 int32_t BundleJsonParser::GetBackgroundForChapter(int32_t globalChapter) const {
@@ -197,17 +226,14 @@ int32_t BundleJsonParser::GetBackgroundForChapter(int32_t globalChapter) const {
 }
 
 void BundleJsonParser::GetAtlasForImage(int32_t index, std::string& atlasName, std::string& imageName) {
-    if (index < 0 || index >= kPictures) {
-        atlasName = "bg_0";
-        imageName = "0";
-        return;
-    }
-    atlasName = "bg_" + std::to_string(index / 5);
+    // Any other number shows the first picture, "bg_0" / "0".
+    if (index < 0 || index >= kPictures) index = 0;
+    atlasName = AtlasName(index / 5);
     imageName = std::to_string(index % 5);
 }
 
 std::shared_ptr<engine::Sprite> BundleJsonParser::GetImageFromAtlas(std::string_view atlasPath,
-                                                                     std::string_view spriteName) {
+                                                                    std::string_view spriteName) {
     const std::shared_ptr<engine::SpriteAtlas> atlas = engine::Resources::LoadSpriteAtlas(atlasPath);
     return atlas ? atlas->GetSprite(spriteName) : nullptr;
 }
@@ -228,7 +254,8 @@ std::vector<int32_t> BundleJsonParser::GetListFromString(std::string_view text) 
     size_t start = 0;
     while (start <= text.size()) {
         const size_t end = std::min(text.find(',', start), text.size());
-        if (const std::optional<int32_t> value = ParseInt(text.substr(start, end - start))) list.push_back(*value);
+        if (const std::optional<int32_t> value = ParseInt(text.substr(start, end - start)))
+            list.push_back(*value);
         start = end + 1;
     }
     return list;
@@ -240,10 +267,13 @@ int BundleJsonParser::SortTextAssetList(const engine::TextAsset& a, const engine
     return x < y ? -1 : (x > y ? 1 : 0);
 }
 
-void BundleJsonParser::GetChapterLevelFile(int32_t level, const std::function<void(const std::string&)>& callback) {
+void BundleJsonParser::GetChapterLevelFile(int32_t level,
+                                           const std::function<void(const std::string&)>& callback) {
     CSVLevelParser* parser = CSVLevelParser::Instance();
-    if (parser == nullptr) engine::Log::Error("Tovo.LOADING.No word-list parser for chapter level " + std::to_string(level));
-    const std::string text = parser != nullptr ? parser->GetLevelFromFileIndex(level, FileGameMode::CHAPTER) : "";
+    if (parser == nullptr)
+        engine::Log::Error("Tovo.LOADING.No word-list parser for chapter level " + std::to_string(level));
+    const std::string text =
+        parser != nullptr ? parser->GetLevelFromFileIndex(level, FileGameMode::CHAPTER) : "";
     if (callback) callback(text);
 }
 

@@ -69,11 +69,13 @@ void LevelData::ParseLevelFile() {
     isLoaded = true;
 }
 
-void LevelData::ClearLevelFileContent() { levelFileContents.clear(); }
+void LevelData::ClearLevelFileContent() {
+    levelFileContents.clear();
+}
 
 void LevelData::LoadTextAsset(const std::function<void(bool)>& callback) {
-    BundleJsonParser::GetChapterLevelFile(GameLevelNumber,
-                                          [this, &callback](const std::string& text) { TextAssetLoaded(text, callback); });
+    BundleJsonParser::GetChapterLevelFile(
+        GameLevelNumber, [this, &callback](const std::string& text) { TextAssetLoaded(text, callback); });
 }
 
 void LevelData::TextAssetLoaded(const std::string& text, const std::function<void(bool)>& callback) {

@@ -61,7 +61,8 @@ public:
     /// Stores and parses a non-empty text; the callback (if any) hears whether the level is now
     /// readable: false for "" and for a text that does not parse.
     void TextAssetLoaded(const std::string& text, const std::function<void(bool)>& callback);
-    void TextAssetLoaded(const std::optional<engine::TextAsset>& asset, const std::function<void(bool)>& callback);
+    void TextAssetLoaded(const std::optional<engine::TextAsset>& asset,
+                         const std::function<void(bool)>& callback);
 
     /// The first word equal to the argument when both are lower-cased; null if none.
     WordData* GetLevelWordData(const std::string& word);

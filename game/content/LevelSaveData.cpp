@@ -9,9 +9,13 @@
 
 namespace Glyphor {
 
-LevelSaveData::LevelSaveData(LevelData& level) { Initialize(level); }
+LevelSaveData::LevelSaveData(LevelData& level) {
+    Initialize(level);
+}
 
-LevelSaveData::LevelSaveData(const engine::JsonNode& node) { LoadSave(node); }
+LevelSaveData::LevelSaveData(const engine::JsonNode& node) {
+    LoadSave(node);
+}
 
 void LevelSaveData::Initialize(LevelData& level) {
     InitializeHintIndices(level);
@@ -47,7 +51,9 @@ void LevelSaveData::InitializeCharacterGrid(LevelData& level) {
         for (int32_t row = word.BoardRowStartIndex; row <= word.BoardRowEndIndex; ++row) {
             for (int32_t col = word.BoardColStartIndex; col <= word.BoardColEndIndex; ++col) {
                 // A word reaching past the board's stated size would be a broken level text.
-                if (row < 0 || col < 0 || static_cast<size_t>(row) >= rows || static_cast<size_t>(col) >= cols) continue;
+                if (row < 0 || col < 0 || static_cast<size_t>(row) >= rows ||
+                    static_cast<size_t>(col) >= cols)
+                    continue;
                 characterGrid[static_cast<size_t>(row)][static_cast<size_t>(col)] = u' ';
             }
         }
@@ -85,7 +91,8 @@ void LevelSaveData::LoadSave(const engine::JsonNode& node) {
 
     if (node["extra_words"].IsArray()) {
         foundExtraWords.clear();
-        for (const engine::JsonNode& word : node["extra_words"].Elements()) foundExtraWords.push_back(word.AsString());
+        for (const engine::JsonNode& word : node["extra_words"].Elements())
+            foundExtraWords.push_back(word.AsString());
     }
 
     hintIndicesUsed.clear();
@@ -98,7 +105,8 @@ void LevelSaveData::LoadSave(const engine::JsonNode& node) {
     characterGrid.clear();
     for (const engine::JsonNode& row : node["character_grid"].Elements()) {
         std::vector<char16_t> cells;
-        for (const engine::JsonNode& code : row.Elements()) cells.push_back(static_cast<char16_t>(code.AsInt()));
+        for (const engine::JsonNode& code : row.Elements())
+            cells.push_back(static_cast<char16_t>(code.AsInt()));
         characterGrid.push_back(std::move(cells));
     }
 

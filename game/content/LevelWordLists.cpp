@@ -227,9 +227,11 @@ bool LevelWordLists::GetLevelFromFileIndexTesting(int n, FileGameMode mode) {
     if (index < 0 || static_cast<size_t>(index) >= levels.size()) return true;
     const WordList& words = levels[static_cast<size_t>(index)];
     const bool bonus = n > 1 && index % 5 == 0;
-    if (FinishedCreatingLevel(LevelBuilderUtilitiesRuntime::GetLetters(words), words, index, bonus)) return true;
+    if (FinishedCreatingLevel(LevelBuilderUtilitiesRuntime::GetLetters(words), words, index, bonus))
+        return true;
     AffectedLevels.push_back(n);
-    engine::Log::Error("<color=red>Tovo.LEVEL " + CurrentLanguage() + " FAILED: " + std::to_string(n) + "</color>");
+    engine::Log::Error("<color=red>Tovo.LEVEL " + CurrentLanguage() + " FAILED: " + std::to_string(n) +
+                       "</color>");
     return false;
 }
 

@@ -14,8 +14,8 @@ std::optional<PackBundleInfo_List> PackBundleInfo_List::FromJson(std::string_vie
         const engine::JsonNode color = pack["color"];
         if (color.IsObject()) {
             const engine::Color white = engine::Color::white();
-            info.color = {color["r"].AsFloat(white.r), color["g"].AsFloat(white.g), color["b"].AsFloat(white.b),
-                          color["a"].AsFloat(white.a)};
+            info.color = {color["r"].AsFloat(white.r), color["g"].AsFloat(white.g),
+                          color["b"].AsFloat(white.b), color["a"].AsFloat(white.a)};
         }
         for (const engine::JsonNode& category : pack["categoryInfos"].Elements()) {
             CategoryBundleInfo chapter;

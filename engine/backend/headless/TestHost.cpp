@@ -52,7 +52,9 @@ TestHost::~TestHost() {
     }
 }
 
-void TestHost::RunFrame(float dt) { engine_->Step(Frame(dt)); }
+void TestHost::RunFrame(float dt) {
+    engine_->Step(Frame(dt));
+}
 
 void TestHost::RunFrames(int count, float dt) {
     for (int i = 0; i < count; ++i) engine_->Step(Frame(dt));
@@ -73,6 +75,8 @@ bool TestHost::RunUntil(const std::function<bool()>& predicate, int maxFrames, f
     return predicate();
 }
 
-void TestHost::Inject(std::function<void()> action) { injected_.push_back(std::move(action)); }
+void TestHost::Inject(std::function<void()> action) {
+    injected_.push_back(std::move(action));
+}
 
 }  // namespace engine

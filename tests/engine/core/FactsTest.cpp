@@ -103,7 +103,8 @@ TEST(DateTime, CalendarArithmetic) {
     EXPECT_EQ(late.AddSeconds(45).Date(), DateTime::FromParts(2024, 1, 1));
     EXPECT_EQ(DateTime::FromParts(2024, 1, 31).AddMonths(1), DateTime::FromParts(2024, 2, 29));
     EXPECT_EQ(DateTime::FromParts(2023, 12, 15).AddMonths(2), DateTime::FromParts(2024, 2, 15));
-    EXPECT_EQ(DateTime::FromParts(2024, 3, 1) - DateTime::FromParts(2024, 2, 1), engine::TimeSpan::FromDays(29));
+    EXPECT_EQ(DateTime::FromParts(2024, 3, 1) - DateTime::FromParts(2024, 2, 1),
+              engine::TimeSpan::FromDays(29));
 }
 
 TEST(Clock, FixedInTestsRunsWithFramesAndHonoursTheLocalOffset) {
@@ -136,11 +137,16 @@ TEST(Application, DeviceLanguageFromTheLocale) {
         SystemLanguage language;
     };
     const Case cases[] = {
-        {"en_US.UTF-8", SystemLanguage::English}, {"pt_BR", SystemLanguage::Portuguese},
-        {"de", SystemLanguage::German},           {"zh_TW.UTF-8", SystemLanguage::ChineseTraditional},
-        {"zh_CN", SystemLanguage::ChineseSimplified}, {"zh", SystemLanguage::Chinese},
-        {"nb_NO", SystemLanguage::Norwegian},     {"uk_UA", SystemLanguage::Ukrainian},
-        {"C", SystemLanguage::Unknown},           {"POSIX", SystemLanguage::Unknown},
+        {"en_US.UTF-8", SystemLanguage::English},
+        {"pt_BR", SystemLanguage::Portuguese},
+        {"de", SystemLanguage::German},
+        {"zh_TW.UTF-8", SystemLanguage::ChineseTraditional},
+        {"zh_CN", SystemLanguage::ChineseSimplified},
+        {"zh", SystemLanguage::Chinese},
+        {"nb_NO", SystemLanguage::Norwegian},
+        {"uk_UA", SystemLanguage::Ukrainian},
+        {"C", SystemLanguage::Unknown},
+        {"POSIX", SystemLanguage::Unknown},
         {"", SystemLanguage::Unknown},
     };
     for (const Case& c : cases) EXPECT_EQ(Application::LanguageFromLocale(c.locale), c.language) << c.locale;

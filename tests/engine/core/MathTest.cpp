@@ -37,7 +37,7 @@ TEST(Math, ColourConversionsRoundAndClamp) {
 }
 
 TEST(Math, RoundsHalvesToEven) {
-    const std::pair<float, int> cases[] = {{0.5f, 0}, {1.5f, 2}, {2.5f, 2}, {-0.5f, 0}, {-1.5f, -2},
+    const std::pair<float, int> cases[] = {{0.5f, 0},   {1.5f, 2},   {2.5f, 2},    {-0.5f, 0}, {-1.5f, -2},
                                            {59.5f, 60}, {58.5f, 58}, {2.4999f, 2}, {-2.6f, -3}};
     for (auto [v, expected] : cases) EXPECT_EQ(engine::Mathf::RoundToInt(v), expected) << v;
 }

@@ -17,21 +17,22 @@ void Write(const fs::path& file, const std::string& bytes) {
 }
 
 std::string Le32(std::uint32_t v) {
-    return {static_cast<char>(v & 0xFF), static_cast<char>((v >> 8) & 0xFF), static_cast<char>((v >> 16) & 0xFF),
-            static_cast<char>(v >> 24)};
+    return {static_cast<char>(v & 0xFF), static_cast<char>((v >> 8) & 0xFF),
+            static_cast<char>((v >> 16) & 0xFF), static_cast<char>(v >> 24)};
 }
 
 std::string PngHeader(std::uint32_t w, std::uint32_t h) {
     std::string s = "\x89PNG\r\n\x1a\n";
     s += std::string("\0\0\0\x0d", 4) + "IHDR";
     for (std::uint32_t v : {w, h})
-        s += std::string{static_cast<char>(v >> 24), static_cast<char>((v >> 16) & 0xFF), static_cast<char>((v >> 8) & 0xFF),
-                         static_cast<char>(v & 0xFF)};
+        s += std::string{static_cast<char>(v >> 24), static_cast<char>((v >> 16) & 0xFF),
+                         static_cast<char>((v >> 8) & 0xFF), static_cast<char>(v & 0xFF)};
     return s + std::string(5, '\0');
 }
 
 std::string Wav(std::uint32_t byteRate, std::uint32_t dataBytes) {
-    std::string fmt = std::string("\x01\x00\x01\x00", 4) + Le32(byteRate) + Le32(byteRate) + std::string("\x01\x00\x08\x00", 4);
+    std::string fmt = std::string("\x01\x00\x01\x00", 4) + Le32(byteRate) + Le32(byteRate) +
+                      std::string("\x01\x00\x08\x00", 4);
     return "RIFF" + Le32(36 + dataBytes) + "WAVE" + "fmt " + Le32(16) + fmt + "data" + Le32(dataBytes) +
            std::string(dataBytes, '\0');
 }

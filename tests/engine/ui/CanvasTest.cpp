@@ -67,6 +67,12 @@ TEST(Canvas, ScalerMatchAndCameraPlacement) {
     EXPECT_NEAR(local.x, 0, 1e-3);
     EXPECT_NEAR(local.y, 0, 1e-3);
     ExpectRect(ScreenRectOf(centre), 345, 505, 395, 555);
+
+    // A canvas added to a plain object makes it a rect and covers the screen.
+    Canvas* plain = GameObject::Create("Plain")->AddComponent<Canvas>();
+    ASSERT_NE(plain->GetRectTransform(), nullptr);
+    kit.Frame();
+    EXPECT_NEAR(ScreenRectOf(*plain->GetRectTransform()).Width(), 1080, 1e-2);
 }
 
 TEST(Canvas, DrawListFollowsTheHierarchyWithGroupAlphaAndClips) {
@@ -153,6 +159,22 @@ TEST(Canvas, SpritesDrawAtNativeSizeAndSlice) {
     EXPECT_FLOAT_EQ(corner.position.x, 540 - 200 + 16);
     EXPECT_FLOAT_EQ(corner.uv.x, 0.125f);
     EXPECT_FLOAT_EQ(corner.uv.y, 0.25f);
+}
+
+TEST(Canvas, ComponentsAddedOrRemovedLaterAreSeen) {
+    UiKit kit;
+    RectTransform& rt = kit.Rect("late", kit.root(), At({}, {100, 100}));
+    EXPECT_EQ(kit.Draw().Find("late"), nullptr);
+    Image& img = kit.Add<Image>(rt);
+    ASSERT_NE(kit.Draw().Find("late"), nullptr);
+    kit.Add<CanvasGroup>(rt).SetAlpha(0.5f);
+    EXPECT_FLOAT_EQ(kit.Draw().Find("late")->color.a, 0.5f);
+    Destroy(&img);
+    kit.Frame();
+    EXPECT_EQ(kit.Draw().Find("late"), nullptr);
+    kit.Add<Text>(rt).SetText("x");
+    ASSERT_NE(kit.Draw().Find("late"), nullptr);
+    EXPECT_EQ(kit.Draw().Find("late")->kind, DrawKind::Text);
 }
 
 class CircleGlyphs : public UiBehaviour, public GlyphModifier {

@@ -4,8 +4,8 @@
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Mask.h"
-#include "engine/ui/UiEvent.h"
 #include "engine/ui/ScrollRect.h"
+#include "engine/ui/UiEvent.h"
 #include "tests/engine/ui/UiTestKit.h"
 
 namespace engine {

@@ -123,6 +123,33 @@ TEST(ListScroller, ThousandRowsKeepAboutOneScreenfulOfViews) {
     EXPECT_EQ(drawnRows, static_cast<int>(f.scroller->ActiveCellViews().size()));
 }
 
+TEST(ListScroller, HorizontalListFollowsAFingerToTheLeft) {
+    UiKit kit;
+    Rows rows;
+    rows.count = 50;
+    rows.height = 150;  // widths, for a horizontal list
+    RectTransform& view = kit.Rect("strip", kit.root(), At({}, {600, 200}));  // x 240 .. 840
+    kit.Add<Image>(view);
+    ScrollRect& scroll = kit.Add<ScrollRect>(view);
+    scroll.content = &kit.Rect("content", view, Fill());
+    scroll.inertia = false;
+    ListScroller& s = kit.Add<ListScroller>(view);
+    s.vertical = false;
+    s.spacing = 10;
+    s.Delegate = &rows;
+    kit.Frame();
+    s.ReloadData();
+    kit.Frame();
+    ASSERT_NE(s.GetCellViewAtDataIndex(3), nullptr);
+    EXPECT_EQ(s.GetCellViewAtDataIndex(4), nullptr);  // 4 x 160 = 640 > 600
+    EXPECT_FLOAT_EQ(ScreenRectOf(*s.GetCellViewAtDataIndex(1)->GetRectTransform()).xMin, 240 + 160);
+    EXPECT_FLOAT_EQ(ScreenRectOf(*s.GetCellViewAtDataIndex(1)->GetRectTransform()).Height(), 200);
+    kit.Drag({800, 960}, {500, 960}, 6);
+    EXPECT_NEAR(s.GetScrollPosition(), 300, 1e-3);
+    EXPECT_EQ(s.GetCellViewAtDataIndex(0), nullptr);
+    EXPECT_FLOAT_EQ(ScreenRectOf(*s.GetCellViewAtDataIndex(2)->GetRectTransform()).xMin, 240 + 320 - 300);
+}
+
 TEST(ListScroller, TweenedJumpReloadAndRefresh) {
     ScrollerFixture f;
     int completed = 0;

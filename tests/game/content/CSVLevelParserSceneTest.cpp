@@ -18,7 +18,9 @@ using Levels = std::vector<Glyphor::LevelWordLists::WordList>;
 
 class CSVLevelParserScene : public ContentFixture {
 protected:
-    CSVLevelParserScene() { CSVLevelParser::OnInitCompleted.Add(&completions_, [this] { ++completions_; }); }
+    CSVLevelParserScene() {
+        CSVLevelParser::OnInitCompleted.Add(&completions_, [this] { ++completions_; });
+    }
 
     CSVLevelParser* MakeParser() {
         return engine::GameObject::Create("Parser")->AddComponent<CSVLevelParser>();
@@ -29,8 +31,10 @@ protected:
 
 TEST_F(CSVLevelParserScene, OnlyALanguageChangeParsesAgain) {
     const std::map<std::string, std::string> files = {
-        {"Chapters/CHAPTERS_EN", "cat\ndog"},   {"Events/DailyChallenge/en", "sun"},
-        {"Chapters/CHAPTERS_DE", "katze"},       {"Events/DailyChallenge/de", "sonne"},
+        {"Chapters/CHAPTERS_EN", "cat\ndog"},
+        {"Events/DailyChallenge/en", "sun"},
+        {"Chapters/CHAPTERS_DE", "katze"},
+        {"Events/DailyChallenge/de", "sonne"},
     };
     std::string saved = "en";
     int loads = 0;

@@ -11,8 +11,8 @@
 
 namespace {
 
-using Glyphor::LevelWordLists;
 using Glyphor::FileGameMode;
+using Glyphor::LevelWordLists;
 using Levels = std::vector<LevelWordLists::WordList>;
 
 TEST(CSVLevelParserParse, LinesAndFields) {

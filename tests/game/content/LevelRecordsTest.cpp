@@ -62,10 +62,9 @@ TEST_F(LevelRecords, GridLevelFieldsAndLookups) {
     };
     const WordData* const words = level.Words().data();
     const Cell cells[] = {
-        {4, 3, nullptr, &words[2], &words[2], 2},   // the vertical word's third letter
+        {4, 3, nullptr, &words[2], &words[2], 2},    // the vertical word's third letter
         {0, 4, &words[0], &words[1], &words[0], 3},  // a crossing: the first word in order wins
-        {2, 4, nullptr, &words[1], &words[1], 2},
-        {0, 0, nullptr, nullptr, nullptr, 0},
+        {2, 4, nullptr, &words[1], &words[1], 2},   {0, 0, nullptr, nullptr, nullptr, 0},
         {6, 3, nullptr, nullptr, nullptr, 0},
     };
     for (const Cell& c : cells) {

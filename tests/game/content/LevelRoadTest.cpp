@@ -12,8 +12,8 @@
 
 namespace {
 
-using Glyphor::LevelWordLists;
 using Glyphor::FileGameMode;
+using Glyphor::LevelWordLists;
 using Json = nlohmann::ordered_json;
 
 LevelWordLists ParserWith(std::string chapters, std::string daily = "") {

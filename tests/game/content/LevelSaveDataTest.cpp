@@ -16,20 +16,22 @@ using Glyphor::LevelData;
 using Glyphor::LevelSaveData;
 using Grid = std::vector<std::vector<char16_t>>;
 
-std::string Text(const LevelSaveData& record) { return Glyphor::Utilities::ConvertToJsonString(record.Save(), false); }
+std::string Text(const LevelSaveData& record) {
+    return Glyphor::Utilities::ConvertToJsonString(record.Save(), false);
+}
 
 std::string Word(const std::string& word, bool vertical, int row, int col) {
     return R"({"word":")" + word + R"(","vertical":)" + (vertical ? "true" : "false") + R"(,"rowIndex":)" +
-           std::to_string(row) + R"(,"colIndex":)" + std::to_string(col) + R"(,"coinIndices":[],"awardCoins":false})";
+           std::to_string(row) + R"(,"colIndex":)" + std::to_string(col) +
+           R"(,"coinIndices":[],"awardCoins":false})";
 }
 
 TEST(LevelSaveData, FoundWordWithHintWritesTheExactProgressText) {
-    LevelData level(R"({"rowCount":1,"colCount":3,"type":0,"letters":"act","words":[)" + Word("cat", false, 0, 0) +
-                    R"(],"id":"x"})");
+    LevelData level(R"({"rowCount":1,"colCount":3,"type":0,"letters":"act","words":[)" +
+                    Word("cat", false, 0, 0) + R"(],"id":"x"})");
     LevelSaveData record(level);
-    EXPECT_EQ(Text(record),
-              R"({"found_words":[],"hint_indices":[{"key":"CAT","value":[false,false,false]}],)"
-              R"("character_grid":[[32,32,32]],"extra_words":[],"collectedVuzoEcoItems":0})");
+    EXPECT_EQ(Text(record), R"({"found_words":[],"hint_indices":[{"key":"CAT","value":[false,false,false]}],)"
+                            R"("character_grid":[[32,32,32]],"extra_words":[],"collectedVuzoEcoItems":0})");
     record.foundWords.push_back("CAT");
     (*record.GetHintIndices("CAT"))[1] = true;
     record.characterGrid[0] = {u'C', u'A', u'T'};
@@ -39,8 +41,8 @@ TEST(LevelSaveData, FoundWordWithHintWritesTheExactProgressText) {
 }
 
 TEST(LevelSaveData, FreshRecordsOfGridAndListLevels) {
-    LevelData grid(R"({"rowCount":3,"colCount":3,"type":0,"letters":"act","words":[)" + Word("cat", false, 0, 0) + "," +
-                   Word("art", true, 0, 1) + R"(],"id":"g"})");
+    LevelData grid(R"({"rowCount":3,"colCount":3,"type":0,"letters":"act","words":[)" +
+                   Word("cat", false, 0, 0) + "," + Word("art", true, 0, 1) + R"(],"id":"g"})");
     LevelSaveData record(grid);
     EXPECT_EQ(record.characterGrid, (Grid{{32, 32, 32}, {0, 32, 0}, {0, 32, 0}}));
     ASSERT_EQ(record.hintIndicesUsed.size(), 2u);
@@ -84,8 +86,7 @@ TEST(LevelSaveData, LoadingIsLenientAndKeepsTheFirstOfARepeatedHintKey) {
     LevelSaveData record(engine::JsonNode::Parse(
         R"({"found_words":["A"],"hint_indices":[{"key":"CAT","value":[true]},{"key":"CAT","value":[false,false]},)"
         R"({"key":"DOG","value":"x"}],"character_grid":[[65,"B"]]})"));
-    EXPECT_EQ(record.hintIndicesUsed,
-              (std::vector<LevelSaveData::HintEntry>{{"CAT", {true}}, {"DOG", {}}}));
+    EXPECT_EQ(record.hintIndicesUsed, (std::vector<LevelSaveData::HintEntry>{{"CAT", {true}}, {"DOG", {}}}));
     EXPECT_TRUE(log.Contains(engine::LogLevel::Warning, "CAT"));
     EXPECT_EQ(record.characterGrid, (Grid{{u'A', 0}}));
     EXPECT_TRUE(record.foundExtraWords.empty());

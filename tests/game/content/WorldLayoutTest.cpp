@@ -1,11 +1,15 @@
 #include <gtest/gtest.h>
 
+#include <fstream>
+#include <optional>
+#include <sstream>
 #include <string>
 #include <vector>
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/core/Sprite.h"
+#include "engine/ui/Image.h"
 #include "game/content/BundleJsonParser.h"
 #include "tests/game/content/ContentFixture.h"
 
@@ -42,11 +46,21 @@ TEST_F(WorldLayout, SkeletonHas538LandmarksAnd23299Levels) {
         std::vector<size_t> levelsPerLandmark;
     };
     const Case cases[] = {
-        {0, {4, 8, 12}},           {1, {15, 15, 15, 15, 15}}, {8, {15, 15, 15, 15, 15}},
-        {9, {25, 25, 25, 25, 25}}, {16, {25, 25, 25, 25, 25}}, {17, {30, 30, 30, 30, 30}},
-        {21, {30, 30, 30, 30, 30}}, {22, {35, 35, 35, 35, 35}}, {36, {35, 35, 35, 35, 35}},
-        {37, {40, 40, 40, 40, 40}}, {45, {40, 40, 40, 40, 40}}, {46, {45, 45, 45, 45, 45}},
-        {73, {45, 45, 45, 45, 45}}, {74, {60, 60, 60, 60, 60}}, {107, {60, 60, 60, 60, 60}},
+        {0, {4, 8, 12}},
+        {1, {15, 15, 15, 15, 15}},
+        {8, {15, 15, 15, 15, 15}},
+        {9, {25, 25, 25, 25, 25}},
+        {16, {25, 25, 25, 25, 25}},
+        {17, {30, 30, 30, 30, 30}},
+        {21, {30, 30, 30, 30, 30}},
+        {22, {35, 35, 35, 35, 35}},
+        {36, {35, 35, 35, 35, 35}},
+        {37, {40, 40, 40, 40, 40}},
+        {45, {40, 40, 40, 40, 40}},
+        {46, {45, 45, 45, 45, 45}},
+        {73, {45, 45, 45, 45, 45}},
+        {74, {60, 60, 60, 60, 60}},
+        {107, {60, 60, 60, 60, 60}},
     };
     for (const Case& c : cases) {
         std::vector<size_t> got;
@@ -66,6 +80,28 @@ TEST_F(WorldLayout, SkeletonHas538LandmarksAnd23299Levels) {
     std::string image;
     BundleJsonParser::GetAtlasForImage(packs[1]->categoryInfos[0]->backgroundIndex, atlas, image);
     EXPECT_EQ(atlas + "/" + image, "bg_0/3");
+}
+
+TEST_F(WorldLayout, ShippedPackJsonAgreesWithTheComputedWorld) {
+    std::ifstream in(GLYPHOR_SOURCE_DIR "/assets/PackInfo.json", std::ios::binary);
+    std::stringstream text;
+    text << in.rdbuf();
+    const std::optional<Glyphor::PackBundleInfo_List> shipped =
+        Glyphor::PackBundleInfo_List::FromJson(text.str());
+    ASSERT_TRUE(shipped);
+    ASSERT_EQ(shipped->PackBundleInfos.size(), 108u);
+    for (int world = 0; world < 108; ++world) {
+        const Glyphor::PackBundleInfo& pack = shipped->PackBundleInfos[static_cast<size_t>(world)];
+        const std::optional<Glyphor::PackBundleInfo> computed = world_->GetWorldInfo(world);
+        EXPECT_EQ(pack.bundleName, computed->bundleName) << world;
+        ASSERT_EQ(pack.categoryInfos.size(), computed->categoryInfos.size()) << world;
+        for (size_t c = 0; c < pack.categoryInfos.size(); ++c) {
+            EXPECT_EQ(pack.categoryInfos[c].LevelCount, computed->categoryInfos[c].LevelCount)
+                << world << "/" << c;
+            EXPECT_EQ(pack.categoryInfos[c].CoinReward, computed->categoryInfos[c].CoinReward)
+                << world << "/" << c;
+        }
+    }
 }
 
 TEST_F(WorldLayout, RemoteListsAndTheirFallbacks) {
@@ -202,6 +238,17 @@ TEST_F(WorldLayout, BackgroundsComeFromTheAtlasesAndAreKept) {
     ASSERT_TRUE(got);
     EXPECT_EQ(got->name, "3");
     EXPECT_EQ(landmark.backgroundOverride, got);
+
+    auto* image = engine::GameObject::Create("Background")->AddComponent<engine::Image>();
+    landmark.SetBackgroundOnimage(image, true);
+    EXPECT_EQ(image->GetSprite()->name, "Locked");
+    landmark.SetBackgroundOnimage(image, false);
+    EXPECT_EQ(image->GetSprite(), got);
+    Glyphor::CategoryInfo other;
+    other.backgroundIndex = 5;
+    other.SetBackgroundOnimage(image, false);
+    EXPECT_EQ(image->GetSprite()->name, "0");
+    EXPECT_EQ(other.backgroundOverride, nullptr);
 
     Glyphor::CategoryInfo daily;
     daily.bundleName = "event";
