@@ -54,7 +54,7 @@ public:
     engine::Color normalTextColor = engine::Color::red();
     engine::Color selectedTextColor = engine::Color::white();
     std::vector<ScaleInfo> scaleInfos;
-    /// Plays a sound by id; unset goes through the game controller.
+    /// Plays a sound by id; unset goes through the sound manager.
     SoundHook playSound;
 
     std::unique_ptr<ObjectPool> letterUIPool;

@@ -45,7 +45,7 @@ public:
     engine::Ease punchEase = engine::Ease::InQuint;
     /// Sound id played when a coin lands; empty plays nothing.
     std::string _coinImpactSound;
-    /// Plays a sound by id; unset goes through the game controller.
+    /// Plays a sound by id; unset goes through the sound manager.
     Glyphor::SoundHook playSound;
 
     /// Launches `amountCoins` coins, `spawnInterval` apart, each from a random one of `origin`
