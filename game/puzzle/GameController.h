@@ -17,6 +17,7 @@
 #include "engine/data/JsonTree.h"
 #include "game/content/ActiveLevel.h"
 #include "game/content/PackInfo.h"
+#include "game/framework/ISaveable.h"
 #include "game/framework/SingletonComponent.h"
 #include "game/puzzle/GameplayEvents.h"
 #include "game/puzzle/LevelRewards.h"
@@ -35,7 +36,7 @@ class LoadExtraWordsWorker;
 /// The heart of play: the numbered catalogue of levels, the progress of unfinished levels, the
 /// running level, the extra-word dictionary, interstitial pacing, the word verdict, hints and
 /// level completion. Drives the board, wheel and counters through their view interfaces.
-class GameController : public SingletonComponent<GameController> {
+class GameController : public SingletonComponent<GameController>, public zentu::ISaveable {
 public:
     using GameplayEvents = Glyphor::GameplayEvents;
     using GameTypes = Glyphor::GameTypes;
@@ -47,7 +48,8 @@ public:
     static void SendGameplayEvent(GameplayEvents eventname, const std::any& args = {}) {
         GameplayEventStream::SendGameplayEvent(eventname, args);
     }
-    /// A board cell revealed a special item (ignored while a level's board is being restored).
+    /// A board cell revealed a special item (its scene object): reported once per level, and not while
+    /// a level's board is being restored.
     void OnCollectedEventItem(const std::any& item);
 
     GameController();
@@ -69,9 +71,11 @@ public:
     std::optional<engine::TextAsset> wordFile;
     int numToShowForMultiHint = 5;
     engine::Ref<engine::GameObject> gameDarkOverlay;
+    /// The rewarded-ad button of the "not_enough_coins" popup.
+    engine::Ref<engine::GameObject> _noHintsAdButton;
     /// The localisation library whose language the catalogue and dictionary follow; may be null.
     engine::Localization* localization = nullptr;
-    /// Popups, sounds, screens and the save file; may be null in a bare scene.
+    /// Popups, sounds, screens and the save file; null means the scene's own managers.
     IPuzzleFramework* framework = nullptr;
     /// Menus, ads, attribution, the daily challenge; may be null.
     IPuzzleFeatures* features = nullptr;
@@ -135,7 +139,8 @@ public:
     void ShowTutorialHand();
     void HideTutorialHand();
     void PlayNextLevel(const ActiveLevel& level);
-    bool GetNextLevel(const ActiveLevel& level, PackInfo*& packInfo, CategoryInfo*& categoryInfo, int& levelIndex);
+    bool GetNextLevel(const ActiveLevel& level, PackInfo*& packInfo, CategoryInfo*& categoryInfo,
+                      int& levelIndex);
 
     // Interstitial pacing.
     void InterstitialSown();
@@ -168,12 +173,13 @@ public:
     static void AddScoreWeekly(int score);
     void OnLevelCompletePopupClosed(bool cancelled, const std::vector<std::any>& outData);
     /// The twelve values the level-complete popups read, in their order.
-    static std::vector<std::any> LevelCompletePopupInput(const ActiveLevel& level, const LevelCompletionOutcome& outcome);
+    static std::vector<std::any> LevelCompletePopupInput(const ActiveLevel& level,
+                                                         const LevelCompletionOutcome& outcome);
 
     // Save and dictionary.
-    std::string SaveId() const { return saveFileName; }
+    std::string SaveId() const override { return saveFileName; }
     /// The game's node of the JSON save file; also stores the play time.
-    engine::JsonTree Save();
+    engine::JsonTree Save() override;
     bool LoadSave();
     void ParseSaveData(const engine::JsonNode& json);
     /// The legacy save file in the persistent data folder.
@@ -199,14 +205,15 @@ private:
     IWordBoard* BoardFor(LevelData& level);
     void ShowWordOnBoard(ActiveLevel& level, const WordData& word, bool awardCoins);
     void ShowWordsOnBoard(ActiveLevel& level, const std::vector<const WordData*>& words);
-    void FoundWordShown(ActiveLevel& level, const WordData& word, const std::vector<const WordData*>& crossing,
-                        bool boardComplete);
+    void FoundWordShown(ActiveLevel& level, const WordData& word,
+                        const std::vector<const WordData*>& crossing, bool boardComplete);
     void ShowMultiHintForGrid(ActiveLevel& level, int numberOfHints);
     void ShowMultiHintForList(ActiveLevel& level, int numberOfHints);
     void ShowLetterForTargetHint(const WordData& wordData, int letterIndex);
     void RefuseHint(int hintType, bool offerAd, const char* analyticsEvent);
     void TakeCoins(int price);
     void PlaySound(const std::string& id);
+    IPuzzleFramework& Framework() { return framework != nullptr ? *framework : sceneFramework_; }
     LevelSaveData& ProgressFor(LevelData& levelData);
     void RemoveProgress(const std::string& levelId);
     void LoadLevelText(LevelData& levelData, const std::function<void()>& then);
@@ -219,8 +226,10 @@ private:
     std::unique_ptr<LevelSaveData> completedLevelSaveData_;
     std::unique_ptr<DictionaryLoad> currentLoad_;
     std::vector<std::unique_ptr<DictionaryLoad>> supersededLoads_;
+    ScenePuzzleFramework sceneFramework_;
     bool targetHintFree_ = false;
     bool restoringBoard_ = false;
+    std::unordered_set<const engine::GameObject*> reportedItems_;
 };
 
 }  // namespace Glyphor

@@ -9,6 +9,7 @@
 #include "engine/core/Event.h"
 #include "engine/data/JsonNode.h"
 #include "engine/data/JsonTree.h"
+#include "game/framework/ISaveable.h"
 
 namespace Glyphor {
 
@@ -23,13 +24,25 @@ public:
     virtual void ShowPopup(const std::string& id, std::vector<std::any> inData, PopupClosed onClosed) = 0;
     /// Adds a word to the list of the "extrawords" popup, when there is one.
     virtual void AddExtraWordToPopup(const std::string& word) = 0;
-    virtual void ShowNoHintsAdButton(bool show) = 0;
     virtual void ScreenBack() = 0;
     virtual void ScreenHome() = 0;
     /// Adds a node to the JSON save file, written with the file.
-    virtual void RegisterSaveable(const std::string& saveId, std::function<engine::JsonTree()> save) = 0;
+    virtual void RegisterSaveable(zentu::ISaveable& saveable) = 0;
     /// The file's node under that id, if it holds one.
     virtual std::optional<engine::JsonNode> LoadSave(const std::string& saveId) = 0;
+};
+
+/// The framework of the loaded scenes: the popup, screen, save and sound managers, each skipped
+/// when the scene has none.
+class ScenePuzzleFramework : public IPuzzleFramework {
+public:
+    void PlaySound(const std::string& id) override;
+    void ShowPopup(const std::string& id, std::vector<std::any> inData, PopupClosed onClosed) override;
+    void AddExtraWordToPopup(const std::string& word) override;
+    void ScreenBack() override;
+    void ScreenHome() override;
+    void RegisterSaveable(zentu::ISaveable& saveable) override;
+    std::optional<engine::JsonNode> LoadSave(const std::string& saveId) override;
 };
 
 /// Features that hear of play from the controller: menus, ads, attribution, the daily challenge,

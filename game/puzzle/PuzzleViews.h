@@ -92,6 +92,13 @@ public:
     virtual void DoPath(const std::vector<engine::Vector3>& path) = 0;
 };
 
+/// The word list of the "extrawords" popup.
+class IExtraWordsList {
+public:
+    virtual ~IExtraWordsList() = default;
+    virtual void AddWord(const std::string& word) = 0;
+};
+
 /// A scene link to a view: reads null once the view's object is destroyed.
 template <class View>
 class ViewLink {

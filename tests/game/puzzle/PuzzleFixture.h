@@ -84,7 +84,8 @@ public:
     void Initialize() override { Note("Initialize"); }
     void Setup(Glyphor::ActiveLevel& level) override {
         Note("Setup " + level.levelData->Id());
-        if (reportItemOnSetup) Glyphor::GameController::Instance()->OnCollectedEventItem(std::string("restored item"));
+        if (reportItemOnSetup)
+            Glyphor::GameController::Instance()->OnCollectedEventItem(std::string("restored item"));
     }
     void Clear() override { Note("Clear"); }
     void ShowWord(const Glyphor::WordData& word, bool, bool awardCoins) override {
@@ -116,7 +117,9 @@ public:
 class FakeSelectedLetters : public engine::Behaviour, public Glyphor::ISelectedLetters {
 public:
     CallLog* log = nullptr;
-    void SetSelectedLetters(const std::string& letters, engine::Color) override { log->push_back("sel." + letters); }
+    void SetSelectedLetters(const std::string& letters, engine::Color) override {
+        log->push_back("sel." + letters);
+    }
     void SetCorrect() override { log->push_back("sel.Correct"); }
     void SetWrong() override { log->push_back("sel.Wrong"); }
     void SetAlreadyFound() override { log->push_back("sel.AlreadyFound"); }
@@ -149,7 +152,7 @@ class FakeFramework : public Glyphor::IPuzzleFramework {
 public:
     CallLog* log = nullptr;
     std::map<std::string, engine::JsonTree> saveFile;
-    std::map<std::string, std::function<engine::JsonTree()>> saveables;
+    std::map<std::string, zentu::ISaveable*> saveables;
     struct Shown {
         std::string id;
         std::vector<std::any> inData;
@@ -158,17 +161,15 @@ public:
     std::vector<Shown> popups;
 
     void PlaySound(const std::string& id) override { log->push_back("sound " + id); }
-    void ShowPopup(const std::string& id, std::vector<std::any> inData, Glyphor::PopupClosed onClosed) override {
+    void ShowPopup(const std::string& id, std::vector<std::any> inData,
+                   Glyphor::PopupClosed onClosed) override {
         log->push_back("popup " + id);
         popups.push_back({id, std::move(inData), std::move(onClosed)});
     }
     void AddExtraWordToPopup(const std::string& word) override { log->push_back("popup.extrawords " + word); }
-    void ShowNoHintsAdButton(bool show) override { log->push_back(show ? "adButton.Show" : "adButton.Hide"); }
     void ScreenBack() override { log->push_back("screen.Back"); }
     void ScreenHome() override { log->push_back("screen.Home"); }
-    void RegisterSaveable(const std::string& saveId, std::function<engine::JsonTree()> save) override {
-        saveables[saveId] = std::move(save);
-    }
+    void RegisterSaveable(zentu::ISaveable& saveable) override { saveables[saveable.SaveId()] = &saveable; }
     std::optional<engine::JsonNode> LoadSave(const std::string& saveId) override {
         auto it = saveFile.find(saveId);
         if (it == saveFile.end()) return std::nullopt;
@@ -176,7 +177,7 @@ public:
     }
     /// Writes every registered node, as the save manager does on pause.
     void WriteAll() {
-        for (auto& [id, save] : saveables) saveFile[id] = save();
+        for (auto& [id, saveable] : saveables) saveFile[id] = saveable->Save();
     }
 };
 
@@ -216,11 +217,24 @@ protected:
         PlayerPrefsTovo::Init(host.dataDir());
         framework.log = &log;
         features.log = &log;
-        Glyphor::GameplayEventStream::OnGameplayAction.Add(&log, [this](Glyphor::GameplayEvents e, const std::any& args) {
-            std::string entry = "event " + std::string(EventName(e));
-            if (const auto* word = std::any_cast<std::string>(&args)) entry += " " + *word;
-            log.push_back(entry);
-        });
+        ListenToEvents();
+    }
+    void ListenToEvents() {
+        Glyphor::GameplayEventStream::OnGameplayAction.Add(
+            &log, [this](Glyphor::GameplayEvents e, const std::any& args) {
+                std::string entry = "event " + std::string(EventName(e));
+                if (const auto* word = std::any_cast<std::string>(&args)) entry += " " + *word;
+                log.push_back(entry);
+            });
+    }
+    /// Ends the game scene and the process (the store saved, as on pause) and starts a new process
+    /// on the same data folder and save file.
+    void Restart() {
+        DestroyController();
+        PlayerPrefsTovo::Save();
+        ResetProcess();
+        PlayerPrefsTovo::Init(host.dataDir());
+        ListenToEvents();
     }
     void TearDown() override {
         if (controllerObject) engine::Destroy(controllerObject);
@@ -235,16 +249,17 @@ protected:
         Tovo::AnalyticsController::Reset();
     }
     static const char* EventName(Glyphor::GameplayEvents e) {
-        static const char* names[] = {"USED_HINT",     "USED_HINT_TARGET", "USED_HINT_MULTI", "NOCOINS",
-                                      "WORD_FOUND",    "WORD_FOUND_EXTRA", "GAME_STARTED",    "GAME_COMPLETE",
-                                      "ITEM_COMPLETE", "COLLECTED_EVENT_ITEM"};
+        static const char* names[] = {
+            "USED_HINT",     "USED_HINT_TARGET",    "USED_HINT_MULTI", "NOCOINS",
+            "WORD_FOUND",    "WORD_FOUND_EXTRA",    "GAME_STARTED",    "GAME_COMPLETE",
+            "ITEM_COMPLETE", "COLLECTED_EVENT_ITEM"};
         return names[static_cast<int>(e)];
     }
 
     /// Builds the game object with the given catalogue; the controller's start-up runs after.
-    Glyphor::GameController* CreateController(std::vector<std::unique_ptr<Glyphor::PackInfo>> packs,
-                                              const std::string& words = "",
-                                              const std::function<void(Glyphor::GameController&)>& configure = {}) {
+    Glyphor::GameController* CreateController(
+        std::vector<std::unique_ptr<Glyphor::PackInfo>> packs, const std::string& words = "",
+        const std::function<void(Glyphor::GameController&)>& configure = {}) {
         auto shared = std::make_shared<std::vector<std::unique_ptr<Glyphor::PackInfo>>>(std::move(packs));
         engine::Prefabs::Register("Game", [this, shared, words, configure](engine::GameObject& go) {
             grid = go.AddComponent<FakeBoard>();
@@ -263,7 +278,9 @@ protected:
             coins->log = &log;
             auto* hand = go.AddComponent<FakeHand>();
             hand->log = &log;
+            adButton = engine::GameObject::Create("NoHintsAdButton", go.transform());
             auto* gc = go.AddComponent<Glyphor::GameController>();
+            gc->_noHintsAdButton = adButton;
             gc->wordBoardGrid = grid;
             gc->wordBoardList = list;
             gc->letterWheel = wheel;
@@ -280,8 +297,13 @@ protected:
         controllerObject = engine::Instantiate(engine::Prefabs::Get("Game"));
         auto* gc = controllerObject->GetComponent<Glyphor::GameController>();
         // The dictionary hands over on the first frame after its thread finishes.
-        host.RunUntil([gc] { return !gc->IsLoadingWords(); });
+        WaitForWords(gc);
         return gc;
+    }
+    /// Runs frames until the dictionary's thread has finished and the set is handed over. Frames take
+    /// no time here, so the thread gets as many as it needs.
+    void WaitForWords(Glyphor::GameController* gc) {
+        ASSERT_TRUE(host.RunUntil([gc] { return !gc->IsLoadingWords(); }, 100'000'000));
     }
     /// Ends this run of the game scene (saving as the save manager would) and clears the log.
     void DestroyController() {
@@ -307,6 +329,7 @@ protected:
     FakeBoard* grid = nullptr;
     FakeBoard* list = nullptr;
     FakeWheel* wheel = nullptr;
+    engine::GameObject* adButton = nullptr;
 };
 
 }  // namespace puzzle_test
