@@ -15,6 +15,7 @@
 #include "engine/data/Md5.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/RectUtility.h"
+#include "game/framework/Vector2Extension.h"
 
 namespace Glyphor {
 namespace {
@@ -58,7 +59,8 @@ engine::Canvas* GameUtilities::GetCanvas(engine::Transform* transform) {
     return nullptr;
 }
 
-engine::Vector2 GameUtilities::SwitchToRectTransform(const engine::RectTransform& from, const engine::RectTransform& to) {
+engine::Vector2 GameUtilities::SwitchToRectTransform(const engine::RectTransform& from,
+                                                     const engine::RectTransform& to) {
     // Overlay canvases map world space straight onto the screen.
     const engine::Vector3 world = from.position();
     const engine::Vector2 screen = engine::Vector2{world.x, world.y} + PivotOffset(from);
@@ -85,7 +87,8 @@ int GameUtilities::GCD(int a, int b) {
     return 1;
 }
 
-std::vector<std::vector<std::string>> GameUtilities::ParseCSVFile(std::string_view fileContents, char delimiter) {
+std::vector<std::vector<std::string>> GameUtilities::ParseCSVFile(std::string_view fileContents,
+                                                                  char delimiter) {
     std::vector<std::vector<std::string>> rows;
     std::size_t start = 0;
     while (start <= fileContents.size()) {
@@ -96,7 +99,8 @@ std::vector<std::vector<std::string>> GameUtilities::ParseCSVFile(std::string_vi
         std::size_t from = 0;
         while (true) {
             const std::size_t at = line.find(delimiter, from);
-            cells.emplace_back(line.substr(from, at == std::string_view::npos ? std::string_view::npos : at - from));
+            cells.emplace_back(
+                line.substr(from, at == std::string_view::npos ? std::string_view::npos : at - from));
             if (at == std::string_view::npos) break;
             from = at + 1;
         }
@@ -133,13 +137,11 @@ std::string GameUtilities::CalculateMD5Hash(std::string_view input) {
 }
 
 engine::Vector2 GameUtilities::Rotate(engine::Vector2 v, float degrees) {
-    const float r = degrees * 0.017453292f;
-    const float c = std::cos(r);
-    const float s = std::sin(r);
-    return {v.x * c - v.y * s, v.x * s + v.y * c};
+    return Vector2Extension::Rotate(v, degrees);
 }
 
-std::vector<std::string> GameUtilities::GetFilesRecursively(const std::string& path, std::string_view searchPattern) {
+std::vector<std::string> GameUtilities::GetFilesRecursively(const std::string& path,
+                                                            std::string_view searchPattern) {
     namespace fs = std::filesystem;
     std::vector<std::string> files;
     std::error_code ec;

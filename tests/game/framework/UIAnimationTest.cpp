@@ -1,5 +1,5 @@
-#include "game/framework/UIAnimation.h"
 #include "game/framework/FrameworkUIAnimation.h"
+#include "game/framework/UIAnimation.h"
 
 #include <functional>
 #include <string>
@@ -40,13 +40,20 @@ struct TypeCase {
 
 TEST_F(UIAnimationTest, EveryTypeMovesItsOwnPropertyOnly) {
     const std::vector<TypeCase> cases = {
-        {Type::PositionX, [](RectTransform& r) { return r.anchoredPosition().x; }, [](RectTransform& r) { return r.anchoredPosition().y; }},
-        {Type::PositionY, [](RectTransform& r) { return r.anchoredPosition().y; }, [](RectTransform& r) { return r.anchoredPosition().x; }},
-        {Type::ScaleX, [](RectTransform& r) { return r.localScale().x; }, [](RectTransform& r) { return r.localScale().y; }},
-        {Type::ScaleY, [](RectTransform& r) { return r.localScale().y; }, [](RectTransform& r) { return r.localScale().x; }},
-        {Type::RotationZ, [](RectTransform& r) { return r.localEulerAngles().z; }, [](RectTransform& r) { return r.localScale().x; }},
-        {Type::Width, [](RectTransform& r) { return r.sizeDelta().x; }, [](RectTransform& r) { return r.sizeDelta().y; }},
-        {Type::Height, [](RectTransform& r) { return r.sizeDelta().y; }, [](RectTransform& r) { return r.sizeDelta().x; }},
+        {Type::PositionX, [](RectTransform& r) { return r.anchoredPosition().x; },
+         [](RectTransform& r) { return r.anchoredPosition().y; }},
+        {Type::PositionY, [](RectTransform& r) { return r.anchoredPosition().y; },
+         [](RectTransform& r) { return r.anchoredPosition().x; }},
+        {Type::ScaleX, [](RectTransform& r) { return r.localScale().x; },
+         [](RectTransform& r) { return r.localScale().y; }},
+        {Type::ScaleY, [](RectTransform& r) { return r.localScale().y; },
+         [](RectTransform& r) { return r.localScale().x; }},
+        {Type::RotationZ, [](RectTransform& r) { return r.localEulerAngles().z; },
+         [](RectTransform& r) { return r.localScale().x; }},
+        {Type::Width, [](RectTransform& r) { return r.sizeDelta().x; },
+         [](RectTransform& r) { return r.sizeDelta().y; }},
+        {Type::Height, [](RectTransform& r) { return r.sizeDelta().y; },
+         [](RectTransform& r) { return r.sizeDelta().x; }},
         {Type::Alpha, [](RectTransform& r) { return r.GetComponent<engine::CanvasGroup>()->GetAlpha(); },
          [](RectTransform& r) { return r.anchoredPosition().x; }},
     };
@@ -73,8 +80,10 @@ TEST_F(UIAnimationTest, EveryTypeMovesItsOwnPropertyOnly) {
 
 TEST_F(UIAnimationTest, StylesEaseTheProgress) {
     engine::AnimationCurve overshoot({{0, 0, 0, 0}, {0.5f, 1.5f, 0, 0}, {1, 1, 0, 0}});
-    const std::vector<std::pair<Anim::Style, float>> cases = {
-        {Anim::Style::Linear, 50.0f}, {Anim::Style::EaseIn, 12.5f}, {Anim::Style::EaseOut, 87.5f}, {Anim::Style::Custom, 150.0f}};
+    const std::vector<std::pair<Anim::Style, float>> cases = {{Anim::Style::Linear, 50.0f},
+                                                              {Anim::Style::EaseIn, 12.5f},
+                                                              {Anim::Style::EaseOut, 87.5f},
+                                                              {Anim::Style::Custom, 150.0f}};
     for (const auto& [style, atHalf] : cases) {
         Anim* a = Anim::PositionX(rt, 0.0f, 100.0f, 1.0f);
         a->style = style;
