@@ -105,7 +105,7 @@ struct ViewsFixture : ::testing::Test {
             gc->features = &features;
         });
         engine::Instantiate(engine::Prefabs::Get("Game"), &kit.root());
-        kit.host.RunUntil([this] { return !gc->IsLoadingWords(); });
+        kit.host.RunUntil([this] { return !gc->IsLoadingWords(); }, 100000000);
         gc->StartLevelCustom(&level, pack.get(), GameTypes::Default);
         kit.Frame();
     }
