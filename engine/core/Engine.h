@@ -1,0 +1,222 @@
+#pragma once
+
+#include <cstdint>
+#include <functional>
+#include <map>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "engine/core/AsyncOperation.h"
+#include "engine/core/Object.h"
+#include "engine/core/Prefab.h"
+#include "engine/core/Ref.h"
+#include "engine/core/RoutineScheduler.h"
+#include "engine/core/Scene.h"
+#include "engine/core/SceneManager.h"
+
+namespace engine {
+
+class Behaviour;
+class Component;
+class GameObject;
+class MainThreadQueue;
+class Transform;
+
+/// Points of the frame where a backend or toolkit can run its own work.
+enum class FramePhase {
+    Input,       ///< before Start and Update: pointer and key events
+    Update,      ///< after the behaviours' Update, invokes and routines
+    LateUpdate,  ///< after LateUpdate: layout, tweens that follow moved objects
+    Render,      ///< after LateUpdate hooks, before end-of-frame routines: drawing
+};
+
+/// What a new engine context starts from.
+struct EngineSettings {
+    /// Command-line arguments (without the program name); "--data-dir DIR" is read from them.
+    std::vector<std::string> args;
+    /// Persistent data folder; empty means --data-dir, else $XDG_DATA_HOME/glyphor, else ~/.local/share/glyphor.
+    std::string dataDir;
+    /// Shipped assets folder; empty means $GLYPHOR_ASSETS_DIR, else assets/ near the executable or cwd.
+    std::string assetsDir;
+};
+
+/// One engine context: every object, scene, routine, clock and fact of a run. The engine's facades
+/// (Time, SceneManager, Screen, Application, ...) read the current context, which is the most
+/// recently constructed one still alive. Each test makes its own (usually through TestHost).
+/// Main thread only, except MainThread::Post.
+class Engine {
+public:
+    explicit Engine(EngineSettings settings = {});
+    ~Engine();
+    Engine(const Engine&) = delete;
+    Engine& operator=(const Engine&) = delete;
+
+    /// The current context; throws std::logic_error when there is none.
+    static Engine& Current();
+    static Engine* CurrentOrNull();
+
+    /// Runs one frame of unscaledDelta real seconds (negative is taken as 0).
+    void Step(float unscaledDelta);
+
+    /// Sends OnApplicationPause to every awake behaviour on an active object (only on a change).
+    void SetPaused(bool paused);
+    bool paused() const { return paused_; }
+    /// Sends OnApplicationFocus the same way.
+    void SetFocused(bool focused);
+    bool focused() const { return focused_; }
+    /// OnApplicationQuit to every awake behaviour, then every scene torn down. Idempotent.
+    void Shutdown();
+    bool isShutDown() const { return shutDown_; }
+    /// Set by Application::Quit; the backend's loop ends the run when it sees it.
+    bool quitRequested() const { return quitRequested_; }
+    void RequestQuit() { quitRequested_ = true; }
+
+    /// Runs `hook` every frame at the phase; returns an id for RemoveFrameHook.
+    int AddFrameHook(FramePhase phase, std::function<void()> hook);
+    void RemoveFrameHook(int id);
+
+    const EngineSettings& settings() const { return settings_; }
+    std::uint32_t contextId() const { return contextId_; }
+
+    // --- used by the engine's own classes ---
+    struct TimeState {
+        float deltaTime = 0.0f;
+        float unscaledDeltaTime = 0.0f;
+        double time = 0.0;
+        double unscaledTime = 0.0;
+        double realtime = 0.0;
+        float timeScale = 1.0f;
+        std::uint64_t frameCount = 0;
+        int targetFrameRate = -1;
+    };
+    TimeState& time() { return time_; }
+    RoutineScheduler& routines() { return routines_; }
+    const std::shared_ptr<MainThreadQueue>& mainThreadQueue() const { return mainThread_; }
+
+    bool IsLive(ObjectId id) const;
+    /// Takes a component out of service without hooks (a plain transform replaced by a RectTransform).
+    void Retire(std::unique_ptr<Component> component);
+    void ForgetBehaviour(Behaviour* behaviour);
+    void QueueDestroy(Object* object);
+    void OnComponentAdded(GameObject* go, Component* component);
+    void RefreshActivation(GameObject* root);
+    void RefreshBehaviour(Behaviour* behaviour);
+    Scene* CreationScene();
+    /// Takes an object out of its parent's or scene's list; the caller re-homes it.
+    std::unique_ptr<GameObject> DetachFromOwner(GameObject* go);
+    std::vector<GameObject*> AllRoots() const;
+
+    /// Runs a builder with Awake deferred until the outermost build ends.
+    void BeginBuild();
+    void EndBuild();
+
+    // Scenes.
+    void RegisterScene(std::string name, SceneBuilder builder);
+    bool IsSceneRegistered(std::string_view name) const;
+    Scene* LoadScene(std::string_view name, LoadSceneMode mode);
+    AsyncOperation LoadSceneAsync(std::string_view name, LoadSceneMode mode);
+    bool UnloadScene(std::string_view name);
+    AsyncOperation UnloadSceneAsync(std::string_view name);
+    Scene* activeScene() const { return activeScene_; }
+    bool SetActiveScene(Scene* scene);
+    Scene* GetSceneByName(std::string_view name) const;
+    int sceneCount() const { return static_cast<int>(scenes_.size()); }
+    Scene* GetSceneAt(int index) const;
+    void KeepAlive(GameObject* object);
+    Scene* keepAliveScene() const { return keepAlive_.get(); }
+
+    // Prefabs.
+    void RegisterPrefab(std::string name, std::function<void(GameObject&)> build);
+    Prefab GetPrefab(std::string_view name) const;
+
+    // Delayed named calls.
+    void AddInvoke(Behaviour* owner, std::string name, float seconds, std::function<void()> call);
+    void CancelInvokes(const Behaviour* owner, const std::string_view* name);
+    bool HasInvokes(const Behaviour* owner, const std::string_view* name) const;
+
+private:
+    friend class Object;
+    struct Slot {
+        std::uint32_t generation = 1;
+        Object* object = nullptr;
+    };
+    struct Invocation {
+        ObjectId owner;
+        std::string name;
+        double due = 0.0;
+        std::function<void()> call;
+        bool cancelled = false;
+    };
+    struct SceneOp {
+        bool load = true;
+        std::string name;
+        LoadSceneMode mode = LoadSceneMode::Single;
+        AsyncOperation op;
+    };
+    struct Hook {
+        int id;
+        FramePhase phase;
+        std::function<void()> fn;
+    };
+
+    ObjectId Register(Object* object);
+    void Unregister(Object* object);
+
+    void RunHooks(FramePhase phase);
+    void StartPass();
+    void UpdatePass(bool late);
+    void InvokePass();
+    void FlushDestroys();
+    void ProcessSceneOps();
+    void FreeGraveyard();
+
+    void TearDown(GameObject* go);
+    void TearDownComponent(Component* component);
+    void TearDownScene(Scene* scene);
+    void UnloadAllForSingle();
+    void CollectSubtree(GameObject* go, std::vector<GameObject*>& out) const;
+    void ForEachAwakeActiveBehaviour(const std::function<void(Behaviour*)>& fn);
+    void CompactBehaviours();
+
+    EngineSettings settings_;
+    std::uint32_t contextId_;
+    Engine* previous_ = nullptr;
+
+    std::vector<Slot> slots_;
+    std::vector<std::uint32_t> freeSlots_;
+
+    std::vector<std::unique_ptr<Scene>> scenes_;
+    std::unique_ptr<Scene> keepAlive_;
+    Scene* activeScene_ = nullptr;
+    std::vector<Scene*> buildScenes_;
+    std::map<std::string, SceneBuilder, std::less<>> sceneBuilders_;
+    std::vector<SceneOp> sceneOps_;
+    std::map<std::string, std::function<void(GameObject&)>, std::less<>> prefabs_;
+
+    std::vector<Behaviour*> behaviours_;
+    bool behavioursDirty_ = false;
+    int buildDepth_ = 0;
+    std::vector<Ref<Behaviour>> builtBehaviours_;
+
+    std::vector<Ref<Object>> pendingDestroy_;
+    std::vector<std::unique_ptr<GameObject>> deadObjects_;
+    std::vector<std::unique_ptr<Component>> deadComponents_;
+    std::vector<std::unique_ptr<Scene>> deadScenes_;
+
+    TimeState time_;
+    RoutineScheduler routines_;
+    std::vector<Invocation> invokes_;
+    std::shared_ptr<MainThreadQueue> mainThread_;
+    std::vector<Hook> hooks_;
+    int nextHookId_ = 1;
+
+    bool paused_ = false;
+    bool focused_ = true;
+    bool quitRequested_ = false;
+    bool shutDown_ = false;
+    bool inFrame_ = false;
+};
+
+}  // namespace engine

@@ -1,0 +1,159 @@
+#include "engine/core/GameObject.h"
+
+#include "engine/core/Component.h"
+#include "engine/core/Engine.h"
+#include "engine/core/Scene.h"
+#include "engine/core/Transform.h"
+
+namespace engine {
+
+GameObject::GameObject(std::string name) : name_(std::move(name)) {}
+
+GameObject::~GameObject() {
+    // Children first, then components with the transform last, so nothing sees a half-freed parent.
+    children_.clear();
+    while (!components_.empty()) components_.pop_back();
+}
+
+GameObject* GameObject::Create(std::string name, Transform* parent) {
+    Engine& engine = Engine::Current();
+    std::unique_ptr<GameObject> owned(new GameObject(std::move(name)));
+    GameObject* go = owned.get();
+    go->Attach(std::make_unique<Transform>(), true);
+    if (parent && parent->IsAlive() && parent->gameObject()) {
+        go->parent_ = parent->gameObject();
+        go->parent_->children_.push_back(std::move(owned));
+    } else {
+        Scene* scene = engine.CreationScene();
+        go->scene_ = scene;
+        scene->roots_.push_back(std::move(owned));
+    }
+    return go;
+}
+
+void GameObject::Attach(std::unique_ptr<Component> component, bool isTransform) {
+    Component* raw = component.get();
+    raw->gameObject_ = this;
+    if (isTransform) {
+        auto* t = static_cast<Transform*>(raw);
+        if (transform_) {
+            t->CopyFrom(*transform_);
+            auto old = std::move(components_.front());
+            components_.front() = std::move(component);
+            transform_ = t;
+            Engine::Current().Retire(std::move(old));
+        } else {
+            components_.insert(components_.begin(), std::move(component));
+            transform_ = t;
+        }
+        return;
+    }
+    components_.push_back(std::move(component));
+    Engine::Current().OnComponentAdded(this, raw);
+}
+
+bool GameObject::activeInHierarchy() const {
+    for (const GameObject* go = this; go; go = go->parent_)
+        if (!go->activeSelf_) return false;
+    return true;
+}
+
+void GameObject::SetActive(bool active) {
+    if (activeSelf_ == active) return;
+    activeSelf_ = active;
+    Engine::Current().RefreshActivation(this);
+}
+
+Scene* GameObject::scene() const {
+    const GameObject* go = this;
+    while (go->parent_) go = go->parent_;
+    return go->scene_;
+}
+
+namespace {
+
+GameObject* FindByPath(GameObject* root, std::string_view path) {
+    auto slash = path.find('/');
+    std::string_view head = path.substr(0, slash);
+    if (root->name() != head) return nullptr;
+    if (slash == std::string_view::npos) return root;
+    Transform* t = root->transform()->Find(path.substr(slash + 1));
+    return t ? t->gameObject() : nullptr;
+}
+
+template <class Pred>
+void VisitActive(GameObject* go, Pred&& pred, bool& stop) {
+    if (stop || !go->activeSelf()) return;
+    if (!pred(go)) {
+        stop = true;
+        return;
+    }
+    for (int i = 0; i < go->transform()->childCount() && !stop; ++i)
+        VisitActive(go->transform()->GetChild(i)->gameObject(), pred, stop);
+}
+
+}  // namespace
+
+GameObject* GameObject::Find(std::string_view nameOrPath) {
+    if (nameOrPath.empty()) return nullptr;
+    std::string_view path = nameOrPath;
+    bool rooted = path.front() == '/';
+    if (rooted) path.remove_prefix(1);
+    if (path.find('/') != std::string_view::npos) {
+        // A path: from a root when it starts with '/', else from any active object.
+        GameObject* found = nullptr;
+        for (GameObject* root : detail::AllRoots()) {
+            if (rooted) {
+                found = FindByPath(root, path);
+                if (found && !found->activeInHierarchy()) found = nullptr;
+                if (found) return found;
+                continue;
+            }
+            bool stop = false;
+            VisitActive(root, [&](GameObject* go) {
+                GameObject* g = FindByPath(go, path);
+                if (g && g->activeInHierarchy()) found = g;
+                return found == nullptr;
+            }, stop);
+            if (found) return found;
+        }
+        return nullptr;
+    }
+    GameObject* found = nullptr;
+    for (GameObject* root : detail::AllRoots()) {
+        bool stop = false;
+        VisitActive(root, [&](GameObject* go) {
+            if (go->name() == path) found = go;
+            return found == nullptr;
+        }, stop);
+        if (found) return found;
+    }
+    return nullptr;
+}
+
+GameObject* GameObject::FindWithTag(std::string_view tag) {
+    GameObject* found = nullptr;
+    for (GameObject* root : detail::AllRoots()) {
+        bool stop = false;
+        VisitActive(root, [&](GameObject* go) {
+            if (go->CompareTag(tag)) found = go;
+            return found == nullptr;
+        }, stop);
+        if (found) return found;
+    }
+    return nullptr;
+}
+
+std::vector<GameObject*> GameObject::FindGameObjectsWithTag(std::string_view tag) {
+    std::vector<GameObject*> out;
+    for (GameObject* root : detail::AllRoots()) {
+        bool stop = false;
+        VisitActive(root, [&](GameObject* go) {
+            if (go->CompareTag(tag)) out.push_back(go);
+            return true;
+        }, stop);
+    }
+    return out;
+}
+
+}  // namespace engine
