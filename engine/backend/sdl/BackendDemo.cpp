@@ -85,7 +85,8 @@ void BackendDemo::Panel(DrawList& list, UiRect rect, Color color, float radius, 
     g.rect = rect;
     g.color = color;
     g.cornerRadius = radius;
-    g.cornerSegments = 5;
+    // Small corners look round with few steps; every triangle costs on a software rasteriser.
+    g.cornerSegments = radius < 10.0f ? 2 : radius < 16.0f ? 3 : 5;
     UiMesh mesh;
     BuildImageMesh(g, mesh);
     list.AddMesh(mesh.vertices, mesh.indices).source = source;
@@ -94,7 +95,7 @@ void BackendDemo::Panel(DrawList& list, UiRect rect, Color color, float radius, 
 
 void BackendDemo::Disc(DrawList& list, Vector2 c, float radius, Color inner, Color outer) {
     // A fan with a one-pixel transparent fringe, so edges look smooth without multisampling.
-    constexpr int kSegments = 28;
+    const int kSegments = radius < 8.0f ? 10 : radius < 16.0f ? 16 : 22;
     std::vector<DrawVertex> v;
     std::vector<std::uint32_t> idx;
     v.push_back({c, {}, inner});

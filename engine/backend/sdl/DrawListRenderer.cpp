@@ -57,9 +57,14 @@ SDL_Rect DrawListRenderer::ClipFor(const DrawItem& item) const {
     return Intersect(clip, own);
 }
 
-SDL_Texture* DrawListRenderer::TextureOf(const DrawItem& item) const {
-    if (!item.sprite || !spriteResolver_) return nullptr;
-    return spriteResolver_(*item.sprite);
+SDL_Texture* DrawListRenderer::TextureOf(const DrawItem& item) {
+    if (item.sprite && spriteResolver_)
+        if (SDL_Texture* tex = spriteResolver_(*item.sprite)) return tex;
+    return flatFromAtlas_ ? glyphs_.WhitePage() : nullptr;
+}
+
+bool DrawListRenderer::IsFlat(const DrawItem& item, SDL_Texture* texture) const {
+    return texture != nullptr && !(item.sprite && spriteResolver_ && spriteResolver_(*item.sprite) == texture);
 }
 
 void DrawListRenderer::SetState(SDL_Texture* texture, const SDL_Rect& clip) {
@@ -81,14 +86,15 @@ void DrawListRenderer::Flush() {
     indices_.clear();
 }
 
-void DrawListRenderer::Quad(const DrawItem& item) {
+void DrawListRenderer::Quad(const DrawItem& item, bool flat) {
     const SDL_Color c = ToSdl(item.color);
     if (c.a == 0) return;
     const int base = static_cast<int>(vertices_.size());
     const SDL_FPoint tl = view_.ToOutput(item.rect.xMin, item.rect.yMax);
     const SDL_FPoint br = view_.ToOutput(item.rect.xMax, item.rect.yMin);
     // Texture rows run downwards; the list's uv runs upwards.
-    const float u0 = item.uv.xMin, u1 = item.uv.xMax, v0 = 1.0f - item.uv.yMax, v1 = 1.0f - item.uv.yMin;
+    float u0 = item.uv.xMin, u1 = item.uv.xMax, v0 = 1.0f - item.uv.yMax, v1 = 1.0f - item.uv.yMin;
+    if (flat) u0 = u1 = v0 = v1 = glyphs_.WhiteUv();
     vertices_.push_back({{tl.x, tl.y}, c, {u0, v0}});
     vertices_.push_back({{br.x, tl.y}, c, {u1, v0}});
     vertices_.push_back({{br.x, br.y}, c, {u1, v1}});
@@ -96,7 +102,7 @@ void DrawListRenderer::Quad(const DrawItem& item) {
     for (int i : {0, 1, 2, 0, 2, 3}) indices_.push_back(base + i);
 }
 
-void DrawListRenderer::Mesh(const DrawList& list, const DrawItem& item) {
+void DrawListRenderer::Mesh(const DrawList& list, const DrawItem& item, bool flat) {
     const auto& verts = list.Vertices();
     const auto& idx = list.Indices();
     if (item.firstVertex + item.vertexCount > verts.size() || item.firstIndex + item.indexCount > idx.size()) return;
@@ -104,7 +110,8 @@ void DrawListRenderer::Mesh(const DrawList& list, const DrawItem& item) {
     for (std::uint32_t i = 0; i < item.vertexCount; ++i) {
         const DrawVertex& v = verts[item.firstVertex + i];
         const SDL_FPoint p = view_.ToOutput(v.position.x, v.position.y);
-        vertices_.push_back({p, ToSdl(v.color), {v.uv.x, 1.0f - v.uv.y}});
+        const SDL_FPoint uv = flat ? SDL_FPoint{glyphs_.WhiteUv(), glyphs_.WhiteUv()} : SDL_FPoint{v.uv.x, 1.0f - v.uv.y};
+        vertices_.push_back({p, ToSdl(v.color), uv});
     }
     for (std::uint32_t i = 0; i < item.indexCount; ++i) {
         const std::uint32_t k = idx[item.firstIndex + i];
@@ -160,13 +167,15 @@ void DrawListRenderer::Render(const DrawList& list) {
     for (const DrawItem& item : list.Items()) {
         switch (item.kind) {
             case DrawKind::Quad: {
-                SetState(TextureOf(item), ClipFor(item));
-                Quad(item);
+                SDL_Texture* tex = TextureOf(item);
+                SetState(tex, ClipFor(item));
+                Quad(item, IsFlat(item, tex));
                 break;
             }
             case DrawKind::Mesh: {
-                SetState(TextureOf(item), ClipFor(item));
-                Mesh(list, item);
+                SDL_Texture* tex = TextureOf(item);
+                SetState(tex, ClipFor(item));
+                Mesh(list, item, IsFlat(item, tex));
                 break;
             }
             case DrawKind::Text: Text(list, item); break;

@@ -51,6 +51,9 @@ public:
     void SetSpriteResolver(SpriteResolver resolver) { spriteResolver_ = std::move(resolver); }
     /// Font file for text items whose font has none.
     void SetDefaultFontPath(std::string path) { defaultFont_ = std::move(path); }
+    /// Draws flat colours from a white texel of the glyph atlas, so they batch with text. Pays on
+    /// GPU renderers; the software renderer fills untextured triangles faster.
+    void SetFlatFromAtlas(bool enabled) { flatFromAtlas_ = enabled; }
 
     /// Draws the list over whatever the target holds (no clear, no present).
     void Render(const DrawList& list);
@@ -63,11 +66,12 @@ public:
 private:
     void SetState(SDL_Texture* texture, const SDL_Rect& clip);
     void Flush();
-    void Quad(const DrawItem& item);
-    void Mesh(const DrawList& list, const DrawItem& item);
+    void Quad(const DrawItem& item, bool flat);
+    void Mesh(const DrawList& list, const DrawItem& item, bool flat);
     void Text(const DrawList& list, const DrawItem& item);
     SDL_Rect ClipFor(const DrawItem& item) const;
-    SDL_Texture* TextureOf(const DrawItem& item) const;
+    SDL_Texture* TextureOf(const DrawItem& item);
+    bool IsFlat(const DrawItem& item, SDL_Texture* texture) const;
 
     SDL_Renderer* renderer_;
     GlyphAtlas glyphs_;
@@ -82,6 +86,7 @@ private:
     SDL_Rect clip_{};
     std::vector<SDL_Rect> clipStack_;
     int drawCalls_ = 0;
+    bool flatFromAtlas_ = false;
 };
 
 }  // namespace engine

@@ -57,18 +57,24 @@ SdlHost::SdlHost(Engine& engine, SdlHostSettings settings) : engine_(engine), se
         return;
     }
     const Uint32 vsync = settings_.vsync ? SDL_RENDERER_PRESENTVSYNC : 0;
-    if (!headlessDisplay) renderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_ACCELERATED | vsync);
+    if (!headlessDisplay || SDL_GetHint(SDL_HINT_RENDER_DRIVER))
+        renderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_ACCELERATED | vsync);
     if (!renderer_) renderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_SOFTWARE);
     if (!renderer_) {
         Log::Error(std::string("[Window] Cannot create a renderer: ") + SDL_GetError());
         return;
     }
     SDL_RendererInfo info;
-    if (SDL_GetRendererInfo(renderer_, &info) == 0) vsync_ = (info.flags & SDL_RENDERER_PRESENTVSYNC) != 0;
+    bool software = true;
+    if (SDL_GetRendererInfo(renderer_, &info) == 0) {
+        vsync_ = (info.flags & SDL_RENDERER_PRESENTVSYNC) != 0;
+        software = (info.flags & SDL_RENDERER_SOFTWARE) != 0;
+    }
     SDL_StopTextInput();  // only while a field has focus
 
     faces_ = std::make_shared<TtfFaces>();
     drawer_ = std::make_unique<DrawListRenderer>(renderer_, faces_);
+    drawer_->SetFlatFromAtlas(!software);
     defaultFont_ = TtfFontMetrics::MakeFont(faces_, "Default");
 
     if (settings_.audio) {
