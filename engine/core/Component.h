@@ -22,9 +22,13 @@ public:
     bool CompareTag(std::string_view tag) const { return gameObject_->CompareTag(tag); }
 
     template <class T>
-    T* GetComponent() const { return gameObject_->GetComponent<T>(); }
+    T* GetComponent() const {
+        return gameObject_->GetComponent<T>();
+    }
     template <class T>
-    std::vector<T*> GetComponents() const { return gameObject_->GetComponents<T>(); }
+    std::vector<T*> GetComponents() const {
+        return gameObject_->GetComponents<T>();
+    }
     template <class T>
     T* GetComponentInChildren(bool includeInactive = false) const {
         return gameObject_->GetComponentInChildren<T>(includeInactive);
@@ -34,7 +38,9 @@ public:
         return gameObject_->GetComponentsInChildren<T>(includeInactive);
     }
     template <class T>
-    T* GetComponentInParent() const { return gameObject_->GetComponentInParent<T>(); }
+    T* GetComponentInParent() const {
+        return gameObject_->GetComponentInParent<T>();
+    }
 
 protected:
     Component() = default;

@@ -2,7 +2,10 @@
 
 #include <algorithm>
 #include <atomic>
+#include <cstdlib>
 #include <exception>
+#include <filesystem>
+#include <random>
 #include <stdexcept>
 
 #include "engine/core/Behaviour.h"
@@ -10,14 +13,25 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/core/MainThreadQueue.h"
+#include "engine/core/PreferenceStore.h"
 #include "engine/core/Transform.h"
 
 namespace engine {
 
 namespace {
 
+// Live contexts, oldest first; the last is current. Changed only on the main thread; the current
+// pointer is atomic because MainThread::Post reads it from other threads.
+std::vector<Engine*>& Contexts() {
+    static std::vector<Engine*> contexts;
+    return contexts;
+}
 std::atomic<Engine*> g_current{nullptr};
 std::atomic<std::uint32_t> g_nextContext{1};
+
+void UpdateCurrent() {
+    g_current.store(Contexts().empty() ? nullptr : Contexts().back());
+}
 
 template <class Fn>
 void Guarded(const char* what, const Behaviour* b, Fn&& fn) {
@@ -34,17 +48,32 @@ void Guarded(const char* what, const Behaviour* b, Fn&& fn) {
 
 namespace detail {
 bool IsLive(ObjectId id) {
-    Engine* e = Engine::CurrentOrNull();
+    Engine* e = Engine::FindContext(id.context);
     return e && e->IsLive(id);
 }
-std::vector<GameObject*> AllRoots() { return Engine::Current().AllRoots(); }
+std::vector<GameObject*> AllRoots() {
+    return Engine::Current().AllRoots();
+}
 }  // namespace detail
 
 Engine::Engine(EngineSettings settings)
     : settings_(std::move(settings)),
       contextId_(g_nextContext.fetch_add(1)),
       mainThread_(std::make_shared<MainThreadQueue>()) {
-    previous_ = g_current.exchange(this);
+    application_.persistentDataPath = ResolveDataDir(settings_);
+    application_.assetsPath = ResolveAssetsDir(settings_);
+    for (const char* var : {"LC_ALL", "LC_MESSAGES", "LANG"}) {
+        const char* value = std::getenv(var);
+        if (value && *value) {
+            application_.systemLanguage = Application::LanguageFromLocale(value);
+            break;
+        }
+    }
+    random_.Seed(settings_.randomSeed ? *settings_.randomSeed : std::random_device{}());
+    preferences_ = std::make_unique<PreferenceStore>(
+        (std::filesystem::path(application_.persistentDataPath) / "preferences.json").string());
+    Contexts().push_back(this);
+    UpdateCurrent();
     keepAlive_.reset(new Scene("KeepAlive"));
     scenes_.push_back(std::unique_ptr<Scene>(new Scene("Untitled")));
     activeScene_ = scenes_.back().get();
@@ -56,7 +85,8 @@ Engine::~Engine() {
     invokes_.clear();
     FreeGraveyard();
     keepAlive_.reset();
-    g_current.store(previous_);
+    std::erase(Contexts(), this);
+    UpdateCurrent();
 }
 
 Engine& Engine::Current() {
@@ -65,7 +95,23 @@ Engine& Engine::Current() {
     return *e;
 }
 
-Engine* Engine::CurrentOrNull() { return g_current.load(); }
+Engine* Engine::CurrentOrNull() {
+    return g_current.load();
+}
+
+Engine* Engine::FindContext(std::uint32_t contextId) {
+    Engine* current = g_current.load();
+    if (current && current->contextId_ == contextId) return current;
+    for (Engine* e : Contexts())
+        if (e->contextId_ == contextId) return e;
+    return nullptr;
+}
+
+void Engine::MakeCurrent() {
+    std::erase(Contexts(), this);
+    Contexts().push_back(this);
+    UpdateCurrent();
+}
 
 // --- object slots -------------------------------------------------------
 
@@ -95,8 +141,8 @@ void Engine::Unregister(Object* object) {
 }
 
 bool Engine::IsLive(ObjectId id) const {
-    return id.context == contextId_ && id.index < slots_.size() && slots_[id.index].generation == id.generation &&
-           slots_[id.index].object != nullptr;
+    return id.context == contextId_ && id.index < slots_.size() &&
+           slots_[id.index].generation == id.generation && slots_[id.index].object != nullptr;
 }
 
 // --- components and activation -----------------------------------------
@@ -160,7 +206,9 @@ void Engine::RefreshBehaviour(Behaviour* b) {
     if (b->IsAlive() && !b->gameObject_->activeInHierarchy()) routines_.StopOwnedBy(b->objectId(), true);
 }
 
-void Engine::BeginBuild() { ++buildDepth_; }
+void Engine::BeginBuild() {
+    ++buildDepth_;
+}
 
 void Engine::EndBuild() {
     if (--buildDepth_ > 0) return;
@@ -314,7 +362,8 @@ void Engine::TearDownComponent(Component* component) {
     Unregister(component);
     GameObject* go = component->gameObject_;
     auto& list = go->components_;
-    auto it = std::find_if(list.begin(), list.end(), [component](const auto& p) { return p.get() == component; });
+    auto it =
+        std::find_if(list.begin(), list.end(), [component](const auto& p) { return p.get() == component; });
     if (it != list.end()) {
         deadComponents_.push_back(std::move(*it));
         list.erase(it);
@@ -329,7 +378,8 @@ void Engine::TearDownScene(Scene* scene) {
         for (GameObject* r : roots) TearDown(r);
     }
     if (activeScene_ == scene) activeScene_ = nullptr;
-    auto it = std::find_if(scenes_.begin(), scenes_.end(), [scene](const auto& p) { return p.get() == scene; });
+    auto it =
+        std::find_if(scenes_.begin(), scenes_.end(), [scene](const auto& p) { return p.get() == scene; });
     if (it != scenes_.end()) {
         deadScenes_.push_back(std::move(*it));
         scenes_.erase(it);
@@ -352,6 +402,10 @@ void Engine::FreeGraveyard() {
 
 void Engine::Step(float unscaledDelta) {
     if (shutDown_) return;
+    if (inFrame_) {
+        Log::Error("Engine::Step called from inside a frame; ignored");
+        return;
+    }
     inFrame_ = true;
     const float dt = unscaledDelta > 0.0f ? unscaledDelta : 0.0f;
     time_.frameCount++;
@@ -378,6 +432,7 @@ void Engine::Step(float unscaledDelta) {
     FreeGraveyard();
     CompactBehaviours();
     inFrame_ = false;
+    if (shutdownRequested_) Shutdown();
 }
 
 void Engine::StartPass() {
@@ -430,20 +485,28 @@ void Engine::RunHooks(FramePhase phase) {
 void Engine::SetPaused(bool paused) {
     if (paused_ == paused) return;
     paused_ = paused;
-    ForEachAwakeActiveBehaviour(
-        [paused](Behaviour* b) { Guarded("OnApplicationPause", b, [b, paused] { b->OnApplicationPause(paused); }); });
+    ForEachAwakeActiveBehaviour([paused](Behaviour* b) {
+        Guarded("OnApplicationPause", b, [b, paused] { b->OnApplicationPause(paused); });
+    });
 }
 
 void Engine::SetFocused(bool focused) {
     if (focused_ == focused) return;
     focused_ = focused;
-    ForEachAwakeActiveBehaviour(
-        [focused](Behaviour* b) { Guarded("OnApplicationFocus", b, [b, focused] { b->OnApplicationFocus(focused); }); });
+    ForEachAwakeActiveBehaviour([focused](Behaviour* b) {
+        Guarded("OnApplicationFocus", b, [b, focused] { b->OnApplicationFocus(focused); });
+    });
 }
 
 void Engine::Shutdown() {
     if (shutDown_) return;
-    ForEachAwakeActiveBehaviour([](Behaviour* b) { Guarded("OnApplicationQuit", b, [b] { b->OnApplicationQuit(); }); });
+    if (inFrame_) {
+        // Tearing down frees objects; a hook of this very frame may still be running.
+        shutdownRequested_ = true;
+        return;
+    }
+    ForEachAwakeActiveBehaviour(
+        [](Behaviour* b) { Guarded("OnApplicationQuit", b, [b] { b->OnApplicationQuit(); }); });
     shutDown_ = true;
     sceneOps_.clear();
     FlushDestroys();
@@ -458,13 +521,51 @@ void Engine::Shutdown() {
     FlushDestroys();
     routines_.Collect();
     FreeGraveyard();
+    preferences_->Save();
+}
+
+std::string Engine::ResolveDataDir(const EngineSettings& settings) {
+    if (!settings.dataDir.empty()) return settings.dataDir;
+    for (std::size_t i = 0; i < settings.args.size(); ++i) {
+        const std::string& a = settings.args[i];
+        if (a == "--data-dir" && i + 1 < settings.args.size()) return settings.args[i + 1];
+        if (a.rfind("--data-dir=", 0) == 0 && a.size() > 11) return a.substr(11);
+    }
+    const char* xdg = std::getenv("XDG_DATA_HOME");
+    if (xdg && *xdg == '/') return (std::filesystem::path(xdg) / "glyphor").string();
+    const char* home = std::getenv("HOME");
+    if (home && *home) return (std::filesystem::path(home) / ".local" / "share" / "glyphor").string();
+    return "glyphor-data";
+}
+
+std::string Engine::ResolveAssetsDir(const EngineSettings& settings) {
+    if (!settings.assetsDir.empty()) return settings.assetsDir;
+    const char* env = std::getenv("GLYPHOR_ASSETS_DIR");
+    if (env && *env) return env;
+    namespace fs = std::filesystem;
+    std::error_code ec;
+    fs::path exe = fs::read_symlink("/proc/self/exe", ec);
+    if (!ec) {
+        fs::path dir = exe.parent_path();
+        for (int up = 0; up < 5 && !dir.empty(); ++up, dir = dir.parent_path()) {
+            if (fs::is_directory(dir / "assets", ec)) return (dir / "assets").string();
+            if (dir == dir.parent_path()) break;
+        }
+    }
+    fs::path cwd = fs::current_path(ec);
+    if (!ec && fs::is_directory(cwd / "assets", ec)) return (cwd / "assets").string();
+    return "assets";
 }
 
 // --- scenes -------------------------------------------------------------
 
-void Engine::RegisterScene(std::string name, SceneBuilder builder) { sceneBuilders_[std::move(name)] = std::move(builder); }
+void Engine::RegisterScene(std::string name, SceneBuilder builder) {
+    sceneBuilders_[std::move(name)] = std::move(builder);
+}
 
-bool Engine::IsSceneRegistered(std::string_view name) const { return sceneBuilders_.find(name) != sceneBuilders_.end(); }
+bool Engine::IsSceneRegistered(std::string_view name) const {
+    return sceneBuilders_.find(name) != sceneBuilders_.end();
+}
 
 Scene* Engine::LoadScene(std::string_view name, LoadSceneMode mode) {
     auto it = sceneBuilders_.find(name);
@@ -569,7 +670,8 @@ Prefab Engine::GetPrefab(std::string_view name) const {
 // --- delayed named calls ------------------------------------------------
 
 void Engine::AddInvoke(Behaviour* owner, std::string name, float seconds, std::function<void()> call) {
-    invokes_.push_back({owner->objectId(), std::move(name), time_.time + std::max(0.0f, seconds), std::move(call), false});
+    invokes_.push_back(
+        {owner->objectId(), std::move(name), time_.time + std::max(0.0f, seconds), std::move(call), false});
 }
 
 void Engine::CancelInvokes(const Behaviour* owner, const std::string_view* name) {

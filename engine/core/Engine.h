@@ -4,17 +4,22 @@
 #include <functional>
 #include <map>
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
 
+#include "engine/core/Application.h"
 #include "engine/core/AsyncOperation.h"
+#include "engine/core/Clock.h"
 #include "engine/core/Object.h"
 #include "engine/core/Prefab.h"
+#include "engine/core/Random.h"
 #include "engine/core/Ref.h"
 #include "engine/core/RoutineScheduler.h"
 #include "engine/core/Scene.h"
 #include "engine/core/SceneManager.h"
+#include "engine/core/Screen.h"
 
 namespace engine {
 
@@ -22,6 +27,7 @@ class Behaviour;
 class Component;
 class GameObject;
 class MainThreadQueue;
+class PreferenceStore;
 class Transform;
 
 /// Points of the frame where a backend or toolkit can run its own work.
@@ -36,16 +42,19 @@ enum class FramePhase {
 struct EngineSettings {
     /// Command-line arguments (without the program name); "--data-dir DIR" is read from them.
     std::vector<std::string> args;
-    /// Persistent data folder; empty means --data-dir, else $XDG_DATA_HOME/glyphor, else ~/.local/share/glyphor.
+    /// Persistent data folder; empty means --data-dir, else $XDG_DATA_HOME/glyphor, else
+    /// ~/.local/share/glyphor.
     std::string dataDir;
     /// Shipped assets folder; empty means $GLYPHOR_ASSETS_DIR, else assets/ near the executable or cwd.
     std::string assetsDir;
+    /// Seed of the random source; empty means one from the system.
+    std::optional<std::uint32_t> randomSeed;
 };
 
 /// One engine context: every object, scene, routine, clock and fact of a run. The engine's facades
-/// (Time, SceneManager, Screen, Application, ...) read the current context, which is the most
-/// recently constructed one still alive. Each test makes its own (usually through TestHost).
-/// Main thread only, except MainThread::Post.
+/// (Time, SceneManager, Screen, Application, ...) read the current context: the most recently
+/// constructed (or made current) one still alive. Objects belong to the context they were made in.
+/// Each test makes its own (usually through TestHost). Main thread only, except MainThread::Post.
 class Engine {
 public:
     explicit Engine(EngineSettings settings = {});
@@ -56,6 +65,10 @@ public:
     /// The current context; throws std::logic_error when there is none.
     static Engine& Current();
     static Engine* CurrentOrNull();
+    /// The live context with that id, or null.
+    static Engine* FindContext(std::uint32_t contextId);
+    /// Makes this context current (for runs that keep two contexts, such as two simulated devices).
+    void MakeCurrent();
 
     /// Runs one frame of unscaledDelta real seconds (negative is taken as 0).
     void Step(float unscaledDelta);
@@ -66,7 +79,8 @@ public:
     /// Sends OnApplicationFocus the same way.
     void SetFocused(bool focused);
     bool focused() const { return focused_; }
-    /// OnApplicationQuit to every awake behaviour, then every scene torn down. Idempotent.
+    /// OnApplicationQuit to every awake behaviour, then every scene torn down, then the preferences
+    /// saved. Idempotent; called inside a frame, it happens when the frame ends.
     void Shutdown();
     bool isShutDown() const { return shutDown_; }
     /// Set by Application::Quit; the backend's loop ends the run when it sees it.
@@ -94,6 +108,18 @@ public:
     TimeState& time() { return time_; }
     RoutineScheduler& routines() { return routines_; }
     const std::shared_ptr<MainThreadQueue>& mainThreadQueue() const { return mainThread_; }
+    ApplicationState& application() { return application_; }
+    ScreenState& screen() { return screen_; }
+    RandomSource& random() { return random_; }
+    ClockState& clock() { return clock_; }
+    PreferenceStore& preferences() { return *preferences_; }
+
+    /// The persistent data folder for these settings: explicit, --data-dir, $XDG_DATA_HOME/glyphor,
+    /// ~/.local/share/glyphor.
+    static std::string ResolveDataDir(const EngineSettings& settings);
+    /// The assets folder: explicit, $GLYPHOR_ASSETS_DIR, else assets/ beside or above the executable, else in
+    /// the cwd.
+    static std::string ResolveAssetsDir(const EngineSettings& settings);
 
     bool IsLive(ObjectId id) const;
     /// Takes a component out of service without hooks (a plain transform replaced by a RectTransform).
@@ -182,7 +208,6 @@ private:
 
     EngineSettings settings_;
     std::uint32_t contextId_;
-    Engine* previous_ = nullptr;
 
     std::vector<Slot> slots_;
     std::vector<std::uint32_t> freeSlots_;
@@ -206,6 +231,11 @@ private:
     std::vector<std::unique_ptr<Scene>> deadScenes_;
 
     TimeState time_;
+    ApplicationState application_;
+    ScreenState screen_;
+    RandomSource random_;
+    ClockState clock_;
+    std::unique_ptr<PreferenceStore> preferences_;
     RoutineScheduler routines_;
     std::vector<Invocation> invokes_;
     std::shared_ptr<MainThreadQueue> mainThread_;
@@ -217,6 +247,7 @@ private:
     bool quitRequested_ = false;
     bool shutDown_ = false;
     bool inFrame_ = false;
+    bool shutdownRequested_ = false;
 };
 
 }  // namespace engine

@@ -29,20 +29,24 @@ public:
     Event(const Event&) = delete;
     Event& operator=(const Event&) = delete;
 
-    /// Subscribes a member function of subscriber.
-    template <class T, class R>
-    void Add(T* subscriber, R (T::*method)(Args...)) {
+    /// Subscribes a member function of subscriber (or of one of its bases).
+    template <class T, class U, class R>
+    void Add(T* subscriber, R (U::*method)(Args...)) {
         static_assert(std::is_void_v<R>, "handlers return void");
+        static_assert(std::is_base_of_v<U, T>, "the method must belong to the subscriber's class");
         if (!subscriber) return;
+        U* self = subscriber;
         AddEntry(subscriber, IsObject<T>(subscriber), MethodKey(method),
-                 [subscriber, method](Args... args) { (subscriber->*method)(args...); });
+                 [self, method](Args... args) { (self->*method)(args...); });
     }
-    /// Subscribes a callable on behalf of subscriber (usually `this`); one entry per subscriber and
-    /// lambda expression.
+    /// Subscribes a callable on behalf of subscriber (usually `this`). The handler's identity is its
+    /// type: one entry per subscriber and lambda expression, so the same expression added again (even
+    /// with other captures) keeps the first entry.
     template <class T, class F, class = std::enable_if_t<std::is_invocable_v<F&, Args...>>>
     void Add(T* subscriber, F&& handler) {
         if (!subscriber) return;
-        AddEntry(subscriber, IsObject<T>(subscriber), TypeKey<std::decay_t<F>>(), Handler(std::forward<F>(handler)));
+        AddEntry(subscriber, IsObject<T>(subscriber), TypeKey<std::decay_t<F>>(),
+                 Handler(std::forward<F>(handler)));
     }
     /// Subscribes a free (static) function.
     void Add(void (*function)(Args...)) {
@@ -50,18 +54,22 @@ public:
         AddEntry(nullptr, nullptr, FunctionKey(function), Handler(function));
     }
 
-    template <class T, class R>
-    void Remove(T* subscriber, R (T::*method)(Args...)) {
-        RemoveWhere([&](const Entry& e) { return e.subscriber == static_cast<const void*>(subscriber) && e.key == MethodKey(method); });
+    template <class T, class U, class R>
+    void Remove(T* subscriber, R (U::*method)(Args...)) {
+        RemoveWhere([&](const Entry& e) {
+            return e.subscriber == static_cast<const void*>(subscriber) && e.key == MethodKey(method);
+        });
     }
     template <class T, class F, class = std::enable_if_t<std::is_invocable_v<F&, Args...>>>
     void Remove(T* subscriber, const F&) {
         RemoveWhere([&](const Entry& e) {
-            return e.subscriber == static_cast<const void*>(subscriber) && e.key == TypeKey<std::decay_t<F>>();
+            return e.subscriber == static_cast<const void*>(subscriber) &&
+                   e.key == TypeKey<std::decay_t<F>>();
         });
     }
     void Remove(void (*function)(Args...)) {
-        RemoveWhere([&](const Entry& e) { return e.subscriber == nullptr && e.key == FunctionKey(function); });
+        RemoveWhere(
+            [&](const Entry& e) { return e.subscriber == nullptr && e.key == FunctionKey(function); });
     }
     /// Removes every subscription of subscriber.
     void RemoveAll(const void* subscriber) {

@@ -2,6 +2,7 @@
 
 #include "engine/core/Component.h"
 #include "engine/core/Engine.h"
+#include "engine/core/Log.h"
 #include "engine/core/Scene.h"
 #include "engine/core/Transform.h"
 
@@ -17,10 +18,15 @@ GameObject::~GameObject() {
 
 GameObject* GameObject::Create(std::string name, Transform* parent) {
     Engine& engine = Engine::Current();
+    if (parent && (!parent->IsAlive() || &parent->context() != &engine)) {
+        Log::Error("GameObject::Create: the parent of \"" + name +
+                   "\" is gone or belongs to another engine context");
+        parent = nullptr;
+    }
     std::unique_ptr<GameObject> owned(new GameObject(std::move(name)));
     GameObject* go = owned.get();
     go->Attach(std::make_unique<Transform>(), true);
-    if (parent && parent->IsAlive() && parent->gameObject()) {
+    if (parent && parent->gameObject()) {
         go->parent_ = parent->gameObject();
         go->parent_->children_.push_back(std::move(owned));
     } else {
@@ -31,8 +37,12 @@ GameObject* GameObject::Create(std::string name, Transform* parent) {
     return go;
 }
 
-void GameObject::Attach(std::unique_ptr<Component> component, bool isTransform) {
+bool GameObject::Attach(std::unique_ptr<Component> component, bool isTransform) {
     Component* raw = component.get();
+    if (raw->objectId().context != objectId().context) {
+        Log::Error("AddComponent on \"" + name_ + "\": the object belongs to another engine context");
+        return false;
+    }
     raw->gameObject_ = this;
     if (isTransform) {
         auto* t = static_cast<Transform*>(raw);
@@ -41,15 +51,16 @@ void GameObject::Attach(std::unique_ptr<Component> component, bool isTransform) 
             auto old = std::move(components_.front());
             components_.front() = std::move(component);
             transform_ = t;
-            Engine::Current().Retire(std::move(old));
+            context().Retire(std::move(old));
         } else {
             components_.insert(components_.begin(), std::move(component));
             transform_ = t;
         }
-        return;
+        return true;
     }
     components_.push_back(std::move(component));
-    Engine::Current().OnComponentAdded(this, raw);
+    context().OnComponentAdded(this, raw);
+    return true;
 }
 
 bool GameObject::activeInHierarchy() const {
@@ -61,7 +72,7 @@ bool GameObject::activeInHierarchy() const {
 void GameObject::SetActive(bool active) {
     if (activeSelf_ == active) return;
     activeSelf_ = active;
-    Engine::Current().RefreshActivation(this);
+    context().RefreshActivation(this);
 }
 
 Scene* GameObject::scene() const {
@@ -110,11 +121,14 @@ GameObject* GameObject::Find(std::string_view nameOrPath) {
                 continue;
             }
             bool stop = false;
-            VisitActive(root, [&](GameObject* go) {
-                GameObject* g = FindByPath(go, path);
-                if (g && g->activeInHierarchy()) found = g;
-                return found == nullptr;
-            }, stop);
+            VisitActive(
+                root,
+                [&](GameObject* go) {
+                    GameObject* g = FindByPath(go, path);
+                    if (g && g->activeInHierarchy()) found = g;
+                    return found == nullptr;
+                },
+                stop);
             if (found) return found;
         }
         return nullptr;
@@ -122,10 +136,13 @@ GameObject* GameObject::Find(std::string_view nameOrPath) {
     GameObject* found = nullptr;
     for (GameObject* root : detail::AllRoots()) {
         bool stop = false;
-        VisitActive(root, [&](GameObject* go) {
-            if (go->name() == path) found = go;
-            return found == nullptr;
-        }, stop);
+        VisitActive(
+            root,
+            [&](GameObject* go) {
+                if (go->name() == path) found = go;
+                return found == nullptr;
+            },
+            stop);
         if (found) return found;
     }
     return nullptr;
@@ -135,10 +152,13 @@ GameObject* GameObject::FindWithTag(std::string_view tag) {
     GameObject* found = nullptr;
     for (GameObject* root : detail::AllRoots()) {
         bool stop = false;
-        VisitActive(root, [&](GameObject* go) {
-            if (go->CompareTag(tag)) found = go;
-            return found == nullptr;
-        }, stop);
+        VisitActive(
+            root,
+            [&](GameObject* go) {
+                if (go->CompareTag(tag)) found = go;
+                return found == nullptr;
+            },
+            stop);
         if (found) return found;
     }
     return nullptr;
@@ -148,10 +168,13 @@ std::vector<GameObject*> GameObject::FindGameObjectsWithTag(std::string_view tag
     std::vector<GameObject*> out;
     for (GameObject* root : detail::AllRoots()) {
         bool stop = false;
-        VisitActive(root, [&](GameObject* go) {
-            if (go->CompareTag(tag)) out.push_back(go);
-            return true;
-        }, stop);
+        VisitActive(
+            root,
+            [&](GameObject* go) {
+                if (go->CompareTag(tag)) out.push_back(go);
+                return true;
+            },
+            stop);
     }
     return out;
 }

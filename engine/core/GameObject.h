@@ -43,6 +43,7 @@ public:
 
     /// Adds a component; Awake and OnEnable run at once when the object is active (after the build
     /// when inside a scene or prefab builder). Adding a RectTransform replaces the plain Transform.
+    /// Null (with an error line) when this object belongs to an engine context that is not current.
     template <class T, class... Args>
     T* AddComponent(Args&&... args) {
         static_assert(std::is_base_of_v<Component, T>, "T must be a Component");
@@ -51,8 +52,7 @@ public:
         }
         auto component = std::make_unique<T>(std::forward<Args>(args)...);
         T* raw = component.get();
-        Attach(std::move(component), std::is_base_of_v<Transform, T>);
-        return raw;
+        return Attach(std::move(component), std::is_base_of_v<Transform, T>) ? raw : nullptr;
     }
 
     /// The first component of type T (or derived from it), or null.
@@ -99,7 +99,8 @@ public:
     /// All components, the transform first.
     const std::vector<std::unique_ptr<Component>>& components() const { return components_; }
 
-    /// First active object with this name, or with this path from a root ("Canvas/Popup/Title"), in the loaded scenes.
+    /// First active object with this name, or with this path from a root ("Canvas/Popup/Title"), in the
+    /// loaded scenes.
     static GameObject* Find(std::string_view nameOrPath);
     /// First active object with the tag, or null.
     static GameObject* FindWithTag(std::string_view tag);
@@ -111,7 +112,7 @@ private:
     friend class Scene;
 
     explicit GameObject(std::string name);
-    void Attach(std::unique_ptr<Component> component, bool isTransform);
+    bool Attach(std::unique_ptr<Component> component, bool isTransform);
 
     /// Visits this object and its descendants depth-first while fn returns true.
     template <class Fn>

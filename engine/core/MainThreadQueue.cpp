@@ -42,8 +42,12 @@ std::size_t MainThreadQueue::pendingCount() const {
     return queue_.size();
 }
 
-void MainThread::Post(std::function<void()> action) { Engine::Current().mainThreadQueue()->Post(std::move(action)); }
+void MainThread::Post(std::function<void()> action) {
+    Engine::Current().mainThreadQueue()->Post(std::move(action));
+}
 
-std::shared_ptr<MainThreadQueue> MainThread::Queue() { return Engine::Current().mainThreadQueue(); }
+std::shared_ptr<MainThreadQueue> MainThread::Queue() {
+    return Engine::Current().mainThreadQueue();
+}
 
 }  // namespace engine

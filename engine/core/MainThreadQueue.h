@@ -26,6 +26,8 @@ private:
 /// The main-thread queue of the current engine context.
 class MainThread {
 public:
+    /// Queues on the current context; without one the action is dropped with a warning. A thread
+    /// that may outlive the context should keep Queue() instead.
     static void Post(std::function<void()> action);
     static std::shared_ptr<MainThreadQueue> Queue();
 };

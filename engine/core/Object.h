@@ -12,8 +12,10 @@ struct ObjectId {
     constexpr bool operator==(const ObjectId&) const = default;
 };
 
+class Engine;
+
 namespace detail {
-/// True while the object with this id has not been torn down in the current context.
+/// True while the object with this id has not been torn down in its context.
 bool IsLive(ObjectId id);
 }  // namespace detail
 
@@ -27,9 +29,13 @@ public:
 
     ObjectId objectId() const { return id_; }
     /// Stable number of this object within its context (its slot and generation packed).
-    std::uint64_t GetInstanceID() const { return (static_cast<std::uint64_t>(id_.generation) << 32) | id_.index; }
+    std::uint64_t GetInstanceID() const {
+        return (static_cast<std::uint64_t>(id_.generation) << 32) | id_.index;
+    }
     /// False once the object was torn down; true until the end of the frame in which Destroy was called.
     bool IsAlive() const { return detail::IsLive(id_); }
+    /// The engine context the object was made in; throws std::logic_error once that context is gone.
+    Engine& context() const;
 
 protected:
     Object();
@@ -45,6 +51,8 @@ private:
 void Destroy(Object* object);
 
 /// True when the pointer is non-null and its object has not been torn down.
-inline bool IsAlive(const Object* object) { return object != nullptr && object->IsAlive(); }
+inline bool IsAlive(const Object* object) {
+    return object != nullptr && object->IsAlive();
+}
 
 }  // namespace engine

@@ -10,7 +10,9 @@ void Prefabs::Register(std::string name, std::function<void(GameObject&)> build)
     Engine::Current().RegisterPrefab(std::move(name), std::move(build));
 }
 
-Prefab Prefabs::Get(std::string_view name) { return Engine::Current().GetPrefab(name); }
+Prefab Prefabs::Get(std::string_view name) {
+    return Engine::Current().GetPrefab(name);
+}
 
 GameObject* Instantiate(const Prefab& prefab, Transform* parent) {
     if (!prefab) {

@@ -27,7 +27,9 @@ public:
 
     /// Lower-left corner relative to the lower-left anchor, and upper-right relative to the upper-right one.
     Vector2 offsetMin() const { return anchoredPosition_ - Vector2::Scale(sizeDelta_, pivot_); }
-    Vector2 offsetMax() const { return anchoredPosition_ + Vector2::Scale(sizeDelta_, Vector2::one() - pivot_); }
+    Vector2 offsetMax() const {
+        return anchoredPosition_ + Vector2::Scale(sizeDelta_, Vector2::one() - pivot_);
+    }
     void SetOffsetMin(Vector2 v);
     void SetOffsetMax(Vector2 v);
 

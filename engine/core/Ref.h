@@ -13,7 +13,7 @@ template <class T>
 class Ref {
 public:
     Ref() = default;
-    Ref(std::nullptr_t) {}  // NOLINT: implicit like a pointer
+    Ref(std::nullptr_t) {}           // NOLINT: implicit like a pointer
     Ref(T* object) : ptr_(object) {  // NOLINT: implicit like a pointer
         if (object) id_ = static_cast<const Object*>(object)->objectId();
     }

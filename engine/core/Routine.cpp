@@ -35,23 +35,36 @@ void SetWait(Routine::Handle h, detail::WaitKind kind, double until, std::functi
     s->predicate = std::move(predicate);
 }
 
+// A NaN wait would never end; it counts as no wait (one frame), like a negative one.
+double Span(float seconds) {
+    return seconds > 0.0f ? seconds : 0.0;
+}
+
 }  // namespace
 
 void WaitForSeconds::await_suspend(Routine::Handle h) const {
-    SetWait(h, detail::WaitKind::ScaledTime, Engine::Current().time().time + seconds);
+    SetWait(h, detail::WaitKind::ScaledTime, Engine::Current().time().time + Span(seconds));
 }
 
 void WaitForSecondsRealtime::await_suspend(Routine::Handle h) const {
-    SetWait(h, detail::WaitKind::RealTime, Engine::Current().time().unscaledTime + seconds);
+    SetWait(h, detail::WaitKind::RealTime, Engine::Current().time().unscaledTime + Span(seconds));
 }
 
-void NextFrame::await_suspend(Routine::Handle h) const { SetWait(h, detail::WaitKind::NextFrame, 0.0); }
+void NextFrame::await_suspend(Routine::Handle h) const {
+    SetWait(h, detail::WaitKind::NextFrame, 0.0);
+}
 
-void EndOfFrame::await_suspend(Routine::Handle h) const { SetWait(h, detail::WaitKind::EndOfFrame, 0.0); }
+void EndOfFrame::await_suspend(Routine::Handle h) const {
+    SetWait(h, detail::WaitKind::EndOfFrame, 0.0);
+}
 
-void WaitUntil::await_suspend(Routine::Handle h) const { SetWait(h, detail::WaitKind::Until, 0.0, predicate); }
+void WaitUntil::await_suspend(Routine::Handle h) const {
+    SetWait(h, detail::WaitKind::Until, 0.0, predicate);
+}
 
-void WaitWhile::await_suspend(Routine::Handle h) const { SetWait(h, detail::WaitKind::While, 0.0, predicate); }
+void WaitWhile::await_suspend(Routine::Handle h) const {
+    SetWait(h, detail::WaitKind::While, 0.0, predicate);
+}
 
 RoutineHandle Tasks::Run(Task task, const Object* owner) {
     return Engine::Current().routines().Start(std::move(task), owner, false, true);
@@ -65,8 +78,12 @@ RoutineHandle Tasks::Delay(float seconds, std::function<void()> call, const Obje
     return Run(body(seconds, std::move(call)), owner);
 }
 
-void Tasks::Stop(RoutineHandle handle) { Engine::Current().routines().Stop(handle); }
+void Tasks::Stop(RoutineHandle handle) {
+    Engine::Current().routines().Stop(handle);
+}
 
-bool Tasks::IsRunning(RoutineHandle handle) { return Engine::Current().routines().IsRunning(handle); }
+bool Tasks::IsRunning(RoutineHandle handle) {
+    return Engine::Current().routines().IsRunning(handle);
+}
 
 }  // namespace engine

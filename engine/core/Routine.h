@@ -24,6 +24,8 @@ struct RoutineState;
 /// A timed routine written as a C++20 coroutine: `Routine Blink() { co_await WaitForSeconds{0.5f}; ... }`.
 /// Nothing runs until it is started (Behaviour::StartRoutine or Tasks::Run). Inside a routine,
 /// `co_await OtherRoutine()` runs the other one to its end first; its exception passes on to the caller.
+/// Parameters are copied into the routine; a lambda routine must not capture by reference what may
+/// end before it does (pass values or weak handles as parameters instead).
 class Routine {
 public:
     struct promise_type;
@@ -135,7 +137,8 @@ struct WaitWhile {
 /// Fire-and-forget work on the main loop. Exceptions that escape a task are caught and logged.
 class Tasks {
 public:
-    /// Starts the task at once, up to its first wait. With an owner, the task ends when the owner is destroyed.
+    /// Starts the task at once, up to its first wait. With an owner, the task ends when the owner is
+    /// destroyed.
     static RoutineHandle Run(Task task, const Object* owner = nullptr);
     /// Runs `call` after `seconds` of game time.
     static RoutineHandle Delay(float seconds, std::function<void()> call, const Object* owner = nullptr);

@@ -7,9 +7,12 @@
 
 namespace engine {
 
-RoutineScheduler::~RoutineScheduler() { Clear(); }
+RoutineScheduler::~RoutineScheduler() {
+    Clear();
+}
 
-RoutineHandle RoutineScheduler::Start(Routine routine, const Object* owner, bool stopWhenInactive, bool isTask) {
+RoutineHandle RoutineScheduler::Start(Routine routine, const Object* owner, bool stopWhenInactive,
+                                      bool isTask) {
     if (!routine.valid()) return {};
     auto state = std::make_unique<detail::RoutineState>();
     state->id = nextId_++;
@@ -65,13 +68,24 @@ void RoutineScheduler::RunPass(std::uint64_t frame, double time, double unscaled
         bool ready = false;
         try {
             switch (s->wait) {
-                case detail::WaitKind::NextFrame: ready = true; break;
-                case detail::WaitKind::ScaledTime: ready = time >= s->until; break;
-                case detail::WaitKind::RealTime: ready = unscaledTime >= s->until; break;
-                case detail::WaitKind::Until: ready = !s->predicate || s->predicate(); break;
-                case detail::WaitKind::While: ready = !s->predicate || !s->predicate(); break;
+                case detail::WaitKind::NextFrame:
+                    ready = true;
+                    break;
+                case detail::WaitKind::ScaledTime:
+                    ready = time >= s->until;
+                    break;
+                case detail::WaitKind::RealTime:
+                    ready = unscaledTime >= s->until;
+                    break;
+                case detail::WaitKind::Until:
+                    ready = !s->predicate || s->predicate();
+                    break;
+                case detail::WaitKind::While:
+                    ready = !s->predicate || !s->predicate();
+                    break;
                 case detail::WaitKind::EndOfFrame:
-                case detail::WaitKind::None: break;
+                case detail::WaitKind::None:
+                    break;
             }
         } catch (const std::exception& e) {
             Log::Error(std::string("Exception in a routine's wait condition: ") + e.what());
@@ -107,7 +121,8 @@ void RoutineScheduler::StopIfOwnedBy(RoutineHandle handle, ObjectId owner) {
 
 void RoutineScheduler::StopOwnedBy(ObjectId owner, bool onlyStopWhenInactive) {
     for (auto& s : states_)
-        if (s->hasOwner && s->owner == owner && (!onlyStopWhenInactive || s->stopWhenInactive)) s->stopped = true;
+        if (s->hasOwner && s->owner == owner && (!onlyStopWhenInactive || s->stopWhenInactive))
+            s->stopped = true;
 }
 
 bool RoutineScheduler::IsRunning(RoutineHandle handle) const {

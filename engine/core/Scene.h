@@ -11,6 +11,7 @@ namespace engine {
 class GameObject;
 
 /// A loaded scene: a name and its root objects. Owned by the engine; reach it through SceneManager.
+/// A pointer to it is valid while it is loaded and until the end of the frame that unloads it.
 class Scene {
 public:
     ~Scene();
@@ -27,7 +28,7 @@ private:
     friend class Engine;
     friend class GameObject;
     friend class Transform;
-    explicit Scene(std::string name) : name_(std::move(name)) {}
+    explicit Scene(std::string name);
 
     std::string name_;
     bool loaded_ = true;

@@ -11,7 +11,9 @@ namespace engine {
 
 namespace {
 
-float SafeDiv(float a, float b) { return b == 0.0f ? 0.0f : a / b; }
+float SafeDiv(float a, float b) {
+    return b == 0.0f ? 0.0f : a / b;
+}
 
 }  // namespace
 
@@ -90,7 +92,7 @@ void Transform::SetParent(Transform* newParent, bool keepWorld) {
     const Vector3 worldPos = position();
     const Quaternion worldRot = rotation();
     const Vector3 worldScale = lossyScale();
-    Engine& engine = Engine::Current();
+    Engine& engine = context();
     Scene* scene = go->scene();
     auto owned = engine.DetachFromOwner(go);
     if (!owned) return;
@@ -111,7 +113,9 @@ void Transform::SetParent(Transform* newParent, bool keepWorld) {
     engine.RefreshActivation(go);
 }
 
-int Transform::childCount() const { return static_cast<int>(gameObject()->children_.size()); }
+int Transform::childCount() const {
+    return static_cast<int>(gameObject()->children_.size());
+}
 
 Transform* Transform::GetChild(int index) const {
     const auto& children = gameObject()->children_;
@@ -158,13 +162,17 @@ void Transform::SetSiblingIndex(int index) {
     const auto from = static_cast<std::size_t>(it - list->begin());
     const auto to = static_cast<std::size_t>(std::clamp(index, 0, static_cast<int>(list->size()) - 1));
     if (from < to)
-        std::rotate(list->begin() + static_cast<std::ptrdiff_t>(from), list->begin() + static_cast<std::ptrdiff_t>(from) + 1,
+        std::rotate(list->begin() + static_cast<std::ptrdiff_t>(from),
+                    list->begin() + static_cast<std::ptrdiff_t>(from) + 1,
                     list->begin() + static_cast<std::ptrdiff_t>(to) + 1);
     else if (from > to)
-        std::rotate(list->begin() + static_cast<std::ptrdiff_t>(to), list->begin() + static_cast<std::ptrdiff_t>(from),
+        std::rotate(list->begin() + static_cast<std::ptrdiff_t>(to),
+                    list->begin() + static_cast<std::ptrdiff_t>(from),
                     list->begin() + static_cast<std::ptrdiff_t>(from) + 1);
 }
 
-void Transform::SetAsLastSibling() { SetSiblingIndex(1 << 30); }
+void Transform::SetAsLastSibling() {
+    SetSiblingIndex(1 << 30);
+}
 
 }  // namespace engine

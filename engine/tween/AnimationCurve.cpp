@@ -6,7 +6,9 @@
 namespace engine {
 namespace {
 
-bool EarlierKey(const Keyframe& a, const Keyframe& b) { return a.time < b.time; }
+bool EarlierKey(const Keyframe& a, const Keyframe& b) {
+    return a.time < b.time;
+}
 
 float WrapTime(float time, float start, float length, CurveWrap wrap) {
     if (wrap == CurveWrap::Clamp || length <= 0.0f) return std::clamp(time, start, start + length);
@@ -61,8 +63,10 @@ float AnimationCurve::Evaluate(float time) const {
     if (keys_.size() == 1 || std::isnan(time)) return keys_.front().value;
     const float start = keys_.front().time;
     const float end = keys_.back().time;
-    if (time < start) time = WrapTime(time, start, end - start, preWrap);
-    else if (time > end) time = WrapTime(time, start, end - start, postWrap);
+    if (time < start)
+        time = WrapTime(time, start, end - start, preWrap);
+    else if (time > end)
+        time = WrapTime(time, start, end - start, postWrap);
     if (time <= start) return keys_.front().value;
     if (time >= end) return keys_.back().value;
     Keyframe probe;

@@ -22,8 +22,10 @@ public:
 
     /// `vibrato`: oscillations per second (at least one over the punch); `elasticity` 0..1.
     PunchTween(Getter getter, Setter setter, T punch, float duration, float vibrato, float elasticity)
-        : getter_(std::move(getter)), setter_(std::move(setter)), punch_(std::move(punch)),
-          elasticity_(elasticity < 0.0f ? 0.0f : (elasticity > 1.0f ? 1.0f : elasticity)) {
+        : getter_(std::move(getter)),
+          setter_(std::move(setter)),
+          punch_(std::move(punch)),
+          elasticity_(!(elasticity > 0.0f) ? 0.0f : (elasticity > 1.0f ? 1.0f : elasticity)) {
         SetDuration(duration);
         const float cycles = vibrato * duration;
         cycles_ = cycles > 1.0f ? cycles : 1.0f;
@@ -39,8 +41,10 @@ protected:
     void Render(int loop, float localTime) override {
         const float e = EaseProgress(CycleProgress(loop, localTime));
         const float w = PunchWave(e, cycles_, elasticity_);
-        if (w == 0.0f) setter_(rest_);
-        else setter_(rest_ + punch_ * w);
+        if (w == 0.0f)
+            setter_(rest_);
+        else
+            setter_(rest_ + punch_ * w);
     }
 
 private:

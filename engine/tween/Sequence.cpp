@@ -3,10 +3,13 @@
 #include "engine/core/Log.h"
 
 #include <algorithm>
+#include <cmath>
 
 namespace engine {
 
-Sequence::Sequence() { SetEase(Ease::Linear); }
+Sequence::Sequence() {
+    SetEase(Ease::Linear);
+}
 
 Sequence::~Sequence() = default;
 
@@ -16,7 +19,8 @@ bool Sequence::Accepts(const Tween* tween) const {
         return false;
     }
     if (tween && (tween == this || tween->Started() || tween->IsNested() || tween->Killed())) {
-        Log::Warning("[Sequence] a tween that has started, was killed or already sits in a sequence cannot be added");
+        Log::Warning(
+            "[Sequence] a tween that has started, was killed or already sits in a sequence cannot be added");
         return false;
     }
     return true;
@@ -24,7 +28,7 @@ bool Sequence::Accepts(const Tween* tween) const {
 
 bool Sequence::Place(float start, std::unique_ptr<Tween> tween, Callback callback) {
     if (!Accepts(tween.get())) return false;
-    start = std::max(start, 0.0f);
+    if (!(start > 0.0f) || !std::isfinite(start)) start = 0.0f;
     float end = start;
     if (tween) {
         // An endless child would leave the sequence no end; it plays one cycle.
@@ -59,13 +63,17 @@ bool Sequence::Insert(float time, std::unique_ptr<Tween> tween) {
 bool Sequence::AppendInterval(float seconds) {
     if (!Accepts(nullptr)) return false;
     lastStart_ = Duration();
-    SetDuration(Duration() + std::max(seconds, 0.0f));
+    if (std::isfinite(seconds) && seconds > 0.0f) SetDuration(Duration() + seconds);
     return true;
 }
 
-bool Sequence::AppendCallback(Callback callback) { return Place(Duration(), nullptr, std::move(callback)); }
+bool Sequence::AppendCallback(Callback callback) {
+    return Place(Duration(), nullptr, std::move(callback));
+}
 
-bool Sequence::InsertCallback(float time, Callback callback) { return Place(time, nullptr, std::move(callback)); }
+bool Sequence::InsertCallback(float time, Callback callback) {
+    return Place(time, nullptr, std::move(callback));
+}
 
 bool Sequence::Animates(const void* targetKey) const {
     if (Tween::Animates(targetKey)) return true;

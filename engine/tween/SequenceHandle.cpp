@@ -9,7 +9,9 @@ namespace engine {
 
 SequenceHandle::SequenceHandle(Sequence* sequence) : TweenHandle(sequence) {}
 
-Sequence* SequenceHandle::GetSequence() const { return static_cast<Sequence*>(Get()); }
+Sequence* SequenceHandle::GetSequence() const {
+    return static_cast<Sequence*>(Get());
+}
 
 SequenceHandle& SequenceHandle::Add(Place place, float time, const TweenHandle& tween) {
     Sequence* sequence = GetSequence();
@@ -23,16 +25,26 @@ SequenceHandle& SequenceHandle::Add(Place place, float time, const TweenHandle& 
     std::unique_ptr<Tween> owned = child->owner_->Release(child);
     if (!owned) return *this;
     switch (place) {
-    case Place::Append: sequence->Append(std::move(owned)); break;
-    case Place::Join: sequence->Join(std::move(owned)); break;
-    case Place::Insert: sequence->Insert(time, std::move(owned)); break;
+        case Place::Append:
+            sequence->Append(std::move(owned));
+            break;
+        case Place::Join:
+            sequence->Join(std::move(owned));
+            break;
+        case Place::Insert:
+            sequence->Insert(time, std::move(owned));
+            break;
     }
     return *this;
 }
 
-SequenceHandle& SequenceHandle::Append(const TweenHandle& tween) { return Add(Place::Append, 0.0f, tween); }
+SequenceHandle& SequenceHandle::Append(const TweenHandle& tween) {
+    return Add(Place::Append, 0.0f, tween);
+}
 
-SequenceHandle& SequenceHandle::Join(const TweenHandle& tween) { return Add(Place::Join, 0.0f, tween); }
+SequenceHandle& SequenceHandle::Join(const TweenHandle& tween) {
+    return Add(Place::Join, 0.0f, tween);
+}
 
 SequenceHandle& SequenceHandle::Insert(float time, const TweenHandle& tween) {
     return Add(Place::Insert, time, tween);

@@ -7,8 +7,17 @@
 #include <limits>
 
 namespace engine {
+namespace {
 
-Tween::~Tween() { *anchor_ = nullptr; }
+float NonNegative(float seconds) {
+    return std::isfinite(seconds) && seconds > 0.0f ? seconds : 0.0f;
+}
+
+}  // namespace
+
+Tween::~Tween() {
+    *anchor_ = nullptr;
+}
 
 float Tween::Span() const {
     if (loops_ < 0) return std::numeric_limits<float>::infinity();
@@ -20,8 +29,12 @@ bool Tween::SetDelay(float seconds) {
         Log::Warning("[Tween] SetDelay ignored: the tween has started or sits in a sequence");
         return false;
     }
-    delay_ = std::max(seconds, 0.0f);
+    delay_ = NonNegative(seconds);
     return true;
+}
+
+void Tween::SetDuration(float seconds) {
+    duration_ = NonNegative(seconds);
 }
 
 bool Tween::SetLoops(int loops, LoopType type) {
@@ -39,9 +52,13 @@ void Tween::SetEase(Ease ease) {
     curve_.reset();
 }
 
-void Tween::SetEase(AnimationCurve curve) { curve_ = std::move(curve); }
+void Tween::SetEase(AnimationCurve curve) {
+    curve_ = std::move(curve);
+}
 
-bool Tween::Animates(const void* targetKey) const { return targetKey && target_.key == targetKey; }
+bool Tween::Animates(const void* targetKey) const {
+    return targetKey && target_.key == targetKey;
+}
 
 float Tween::EaseProgress(float progress) const {
     return curve_ ? curve_->Evaluate(progress) : EaseValue(ease_, progress);
@@ -60,16 +77,34 @@ const Tween& Tween::Root() const {
     return *t;
 }
 
-void Tween::Seek(float t) { SeekTo(t, false); }
+void Tween::Seek(float t) {
+    SeekTo(t, false);
+}
 
 void Tween::SeekTo(float t, bool toEnd) {
+    ++seeking_;
+    SeekOnce(t, toEnd);
+    --seeking_;
+    if (seeking_ == 0 && completeRequested_) {
+        completeRequested_ = false;
+        // A kill that asked for completion still completes first.
+        const bool killed = killed_;
+        killed_ = false;
+        Complete();
+        killed_ = killed_ || killed;
+    }
+}
+
+void Tween::SeekOnce(float t, bool toEnd) {
     if (killed_ || inert_) return;
     if (!TargetAlive()) {
-        if (parent_) inert_ = true;
-        else killed_ = true;
+        if (parent_)
+            inert_ = true;
+        else
+            killed_ = true;
         return;
     }
-    time_ = toEnd ? Span() : std::max(t, 0.0f);
+    time_ = toEnd ? Span() : (t > 0.0f ? t : 0.0f);
     if (!started_) {
         if (!toEnd && time_ < delay_) return;
         started_ = true;
@@ -78,7 +113,8 @@ void Tween::SeekTo(float t, bool toEnd) {
         if (killed_) return;
     }
     const float active = std::max(time_ - delay_, 0.0f);
-    bool done = toEnd || duration_ <= 0.0f || (loops_ > 0 && active >= duration_ * static_cast<float>(loops_));
+    bool done =
+        toEnd || duration_ <= 0.0f || (loops_ > 0 && active >= duration_ * static_cast<float>(loops_));
     int loop = 0;
     float local = 0.0f;
     if (done) {
@@ -110,9 +146,16 @@ void Tween::SeekTo(float t, bool toEnd) {
 
 void Tween::Complete() {
     if (killed_ || completed_) return;
+    if (seeking_ > 0) {
+        // Asked from one of its own callbacks: finish the step under way first, or that step would
+        // overwrite the end state.
+        completeRequested_ = true;
+        return;
+    }
     if (loops_ < 0) {
         const float active = std::max(time_ - delay_, 0.0f);
-        const int current = started_ && duration_ > 0.0f ? static_cast<int>(std::floor(active / duration_)) : 0;
+        const int current =
+            started_ && duration_ > 0.0f ? static_cast<int>(std::floor(active / duration_)) : 0;
         loops_ = current + 1;
     }
     SeekTo(0.0f, true);

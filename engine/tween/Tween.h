@@ -72,7 +72,8 @@ public:
 protected:
     Tween() = default;
 
-    void SetDuration(float seconds) { duration_ = seconds; }
+    /// A negative or non-finite length counts as 0.
+    void SetDuration(float seconds);
     /// Called once, when the delay is over: read start values here.
     virtual void Startup() {}
     /// Shows the state at `localTime` seconds into cycle `loop`.
@@ -94,6 +95,7 @@ private:
     /// Seeks to the end: an endless loop ends with its current cycle.
     void Complete();
     void SeekTo(float t, bool toEnd);
+    void SeekOnce(float t, bool toEnd);
     /// Marks the tween dead; the owner drops it later.
     void MarkKilled() { killed_ = true; }
     bool TargetAlive() const { return target_.Alive(); }
@@ -119,6 +121,8 @@ private:
     bool killed_ = false;
     /// A nested tween whose target died stops rendering; its sequence goes on.
     bool inert_ = false;
+    int seeking_ = 0;
+    bool completeRequested_ = false;
     Tween* parent_ = nullptr;
     TweenManager* owner_ = nullptr;
     // Handles resolve through this; the destructor clears it, so a handle never dangles.

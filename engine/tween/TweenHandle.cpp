@@ -1,6 +1,7 @@
 #include "engine/tween/TweenHandle.h"
 
 #include "engine/core/Log.h"
+#include "engine/tween/WaitForTween.h"
 
 namespace engine {
 
@@ -75,6 +76,10 @@ void TweenHandle::Kill(bool complete) {
     }
     if (complete) t->Complete();
     t->MarkKilled();
+}
+
+WaitForTween TweenHandle::WaitForCompletion() const {
+    return WaitForTween{*this};
 }
 
 void TweenHandle::Complete() {

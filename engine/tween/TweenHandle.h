@@ -6,6 +6,8 @@
 
 namespace engine {
 
+struct WaitForTween;
+
 /// A checked reference to a tween: every call does nothing (or answers "not playing") once the tween
 /// has ended, was killed or its manager is gone. Setters return the handle for chaining.
 class TweenHandle {
@@ -23,6 +25,7 @@ public:
     TweenHandle& SetDelay(float seconds);
     /// `loops` cycles in all; -1 repeats for ever.
     TweenHandle& SetLoops(int loops, LoopType type = LoopType::Restart);
+    /// Tweens start with `Ease::OutQuad`; sequences are never eased.
     TweenHandle& SetEase(Ease ease);
     TweenHandle& SetEase(AnimationCurve curve);
     /// Unscaled tweens run on the unscaled frame time, so they move while the game is paused.
@@ -37,6 +40,9 @@ public:
     void Kill(bool complete = false);
     /// Jumps to the end and raises the completion; an endless loop ends with its current cycle.
     void Complete();
+
+    /// An awaitable for routines that resumes when the tween has ended (include "WaitForTween.h").
+    WaitForTween WaitForCompletion() const;
 
     friend bool operator==(const TweenHandle& a, const TweenHandle& b) { return a.Get() == b.Get(); }
 

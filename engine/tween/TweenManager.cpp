@@ -28,8 +28,9 @@ SequenceHandle TweenManager::CreateSequence() {
 
 void TweenManager::Update(float deltaTime, float unscaledDeltaTime) {
     Sweep();
-    const float scaled = std::max(deltaTime, 0.0f) * timeScale_;
-    const float unscaled = std::max(unscaledDeltaTime, 0.0f) * timeScale_;
+    auto frame = [this](float dt) { return std::isfinite(dt) && dt > 0.0f ? dt * timeScale_ : 0.0f; };
+    const float scaled = frame(deltaTime);
+    const float unscaled = frame(unscaledDeltaTime);
     // Tweens added by callbacks during this pass wait for the next frame.
     const std::size_t count = tweens_.size();
     for (std::size_t i = 0; i < count; ++i) {
@@ -77,9 +78,9 @@ bool TweenManager::IsTweening(const void* targetKey) const {
 }
 
 int TweenManager::ActiveCount() const {
-    return static_cast<int>(std::count_if(tweens_.begin(), tweens_.end(), [](const std::unique_ptr<Tween>& t) {
-        return t && !t->Killed() && !t->Completed();
-    }));
+    return static_cast<int>(
+        std::count_if(tweens_.begin(), tweens_.end(),
+                      [](const std::unique_ptr<Tween>& t) { return t && !t->Killed() && !t->Completed(); }));
 }
 
 void TweenManager::SetTimeScale(float scale) {

@@ -11,8 +11,9 @@
 
 namespace engine {
 
-/// Owns and advances tweens. The frame loop calls `Update` once per frame; a tween added during a
-/// frame first moves on the next one. Killed and finished tweens are dropped at the next `Update`.
+/// Owns and advances tweens. The frame loop calls `Update` once per frame (after the behaviours' Update
+/// and the routines); a tween added before that moves in the same frame, one added by a tween's callback
+/// during `Update` first moves in the next. Killed and finished tweens are dropped at the next `Update`.
 class TweenManager {
 public:
     TweenManager();
@@ -27,7 +28,8 @@ public:
     template <class T>
     TweenHandle To(typename ValueTween<T>::Getter getter, typename ValueTween<T>::Setter setter, T end,
                    float duration) {
-        return Add(std::make_unique<ValueTween<T>>(std::move(getter), std::move(setter), std::move(end), duration));
+        return Add(
+            std::make_unique<ValueTween<T>>(std::move(getter), std::move(setter), std::move(end), duration));
     }
 
     /// Tweens a value from `start` to `end`, whatever it holds when the tween starts.
@@ -42,8 +44,8 @@ public:
     template <class T>
     TweenHandle Punch(typename PunchTween<T>::Getter getter, typename PunchTween<T>::Setter setter, T punch,
                       float duration, float vibrato, float elasticity) {
-        return Add(std::make_unique<PunchTween<T>>(std::move(getter), std::move(setter), std::move(punch), duration,
-                                                   vibrato, elasticity));
+        return Add(std::make_unique<PunchTween<T>>(std::move(getter), std::move(setter), std::move(punch),
+                                                   duration, vibrato, elasticity));
     }
 
     /// An empty sequence to fill before it first moves.

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/core/Math.h"
 #include "engine/tween/Tween.h"
 
 #include <functional>
@@ -12,6 +13,12 @@ namespace engine {
 template <class T>
 T TweenLerp(const T& from, const T& to, float t) {
     return from + (to - from) * t;
+}
+
+/// Colours blend channel by channel, unclamped, so overshooting eases overshoot here too.
+inline Color TweenLerp(const Color& from, const Color& to, float t) {
+    return {from.r + (to.r - from.r) * t, from.g + (to.g - from.g) * t, from.b + (to.b - from.b) * t,
+            from.a + (to.a - from.a) * t};
 }
 
 /// Tweens a value of type T through a getter and a setter, from its value when the tween starts (or a
@@ -43,9 +50,12 @@ protected:
     void Render(int loop, float localTime) override {
         const float e = EaseProgress(CycleProgress(loop, localTime));
         // The ends are written as given so that a finished tween lands exactly on its value.
-        if (e == 1.0f) setter_(end_);
-        else if (e == 0.0f) setter_(start_);
-        else setter_(TweenLerp(start_, end_, e));
+        if (e == 1.0f)
+            setter_(end_);
+        else if (e == 0.0f)
+            setter_(start_);
+        else
+            setter_(TweenLerp(start_, end_, e));
     }
 
 private:

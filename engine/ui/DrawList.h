@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "engine/ui/UiMath.h"
+#include "engine/core/Math.h"
 #include "engine/ui/UiRect.h"
 
 namespace engine {
@@ -17,14 +17,14 @@ class Font;
 struct DrawVertex {
     Vector2 position;
     Vector2 uv;
-    Color color;
+    Color color = Color::white();
 };
 
 /// One glyph of a text run: its box in screen pixels, its code point and colour.
 struct DrawGlyph {
     char32_t codePoint = 0;
     UiRect box;
-    Color color;
+    Color color = Color::white();
 };
 
 enum class DrawKind : std::uint8_t { Quad, Mesh, Text, PushClip, PopClip };
@@ -35,10 +35,11 @@ struct DrawItem {
     /// The sprite to sample, or null for a flat colour.
     std::shared_ptr<const Sprite> sprite;
     /// Quad: the tint (final alpha included). Text: the run's base colour.
-    Color color;
+    Color color = Color::white();
     /// Quad and clip: the rectangle in screen pixels. Text: the label's rect.
     UiRect rect;
-    /// Quad: the sprite's texture coordinates (0..1).
+    /// Quad: the part of the sprite to show, in the sprite's own rect (0..1); mesh vertices carry the
+    /// same kind of coordinates. A renderer maps them into the texture through the sprite's pixel rect.
     UiRect uv{0.0f, 0.0f, 1.0f, 1.0f};
     /// Mesh: ranges into the list's vertices and indices (triangles).
     std::uint32_t firstVertex = 0;

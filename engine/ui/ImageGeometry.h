@@ -21,8 +21,8 @@ struct SliceBorder {
 /// What an image's mesh depends on.
 struct ImageGeometry {
     UiRect rect;                      ///< local rect
-    UiRect uv{0.0f, 0.0f, 1.0f, 1.0f};  ///< the sprite's texture rect
-    Color color;
+    UiRect uv{0.0f, 0.0f, 1.0f, 1.0f};  ///< the part of the sprite mapped onto the rect
+    Color color = Color::white();
     ImageType type = ImageType::Simple;
     SliceBorder border;               ///< sliced: border in local units
     SliceBorder uvBorder;             ///< sliced: the same border as fractions of the uv rect

@@ -3,7 +3,7 @@
 #include <span>
 #include <vector>
 
-#include "engine/ui/UiMath.h"
+#include "engine/core/Math.h"
 
 namespace engine {
 

@@ -3,8 +3,8 @@
 #include <string_view>
 #include <vector>
 
+#include "engine/core/Math.h"
 #include "engine/ui/FontMetrics.h"
-#include "engine/ui/UiMath.h"
 #include "engine/ui/UiRect.h"
 
 namespace engine {
@@ -28,14 +28,14 @@ struct TextSettings {
     bool richText = true;
     HorizontalOverflow horizontalOverflow = HorizontalOverflow::Wrap;
     VerticalOverflow verticalOverflow = VerticalOverflow::Truncate;
-    Color color;
+    Color color = Color::white();
 };
 
 /// One placed glyph in the label's local space (y up); a component may move `box` before drawing.
 struct GlyphQuad {
     char32_t codePoint = 0;
     UiRect box;
-    Color color;
+    Color color = Color::white();
     int line = 0;
 };
 

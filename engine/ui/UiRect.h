@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "engine/ui/UiMath.h"
+#include "engine/core/Math.h"
 
 namespace engine {
 

@@ -33,7 +33,10 @@ TestHost::TestHost(TestHostSettings settings) : settings_(std::move(settings)) {
     es.args = settings_.args;
     es.dataDir = dataDir_;
     es.assetsDir = settings_.assetsDir;
+    es.randomSeed = settings_.randomSeed;
     engine_ = std::make_unique<Engine>(std::move(es));
+    engine_->clock().FixUtc(settings_.startUtc, 0.0);
+    engine_->clock().FixLocalOffset(settings_.localOffsetMinutes);
     inputHook_ = engine_->AddFrameHook(FramePhase::Input, [this] {
         auto actions = std::move(injected_);
         injected_.clear();
@@ -49,7 +52,9 @@ TestHost::~TestHost() {
     }
 }
 
-void TestHost::RunFrame(float dt) { engine_->Step(Frame(dt)); }
+void TestHost::RunFrame(float dt) {
+    engine_->Step(Frame(dt));
+}
 
 void TestHost::RunFrames(int count, float dt) {
     for (int i = 0; i < count; ++i) engine_->Step(Frame(dt));
@@ -70,6 +75,8 @@ bool TestHost::RunUntil(const std::function<bool()>& predicate, int maxFrames, f
     return predicate();
 }
 
-void TestHost::Inject(std::function<void()> action) { injected_.push_back(std::move(action)); }
+void TestHost::Inject(std::function<void()> action) {
+    injected_.push_back(std::move(action));
+}
 
 }  // namespace engine

@@ -1,10 +1,12 @@
 #pragma once
 
+#include <cstdint>
 #include <functional>
 #include <memory>
 #include <string>
 #include <vector>
 
+#include "engine/core/DateTime.h"
 #include "engine/core/Engine.h"
 
 namespace engine {
@@ -18,10 +20,16 @@ struct TestHostSettings {
     /// Shipped assets folder; empty means the engine's usual lookup.
     std::string assetsDir;
     std::vector<std::string> args;
+    /// The random source's seed, so runs repeat.
+    std::uint32_t randomSeed = 1;
+    /// The clock starts fixed here (UTC) and runs on with the frames; the local zone is UTC+offset.
+    DateTime startUtc = DateTime::FromParts(2026, 3, 2, 12, 0, 0);
+    int localOffsetMinutes = 0;
 };
 
 /// A deterministic engine run without a window: a fresh engine context whose frames advance only
-/// when told, by exact steps. Input and other per-frame injections run in the input phase.
+/// when told, by exact steps, with a seeded random source and a fixed clock. Input and other
+/// per-frame injections run in the input phase. URLs are logged, never opened.
 class TestHost {
 public:
     explicit TestHost(TestHostSettings settings = {});

@@ -5,6 +5,7 @@
 #include "engine/core/Behaviour.h"
 #include "engine/core/Event.h"
 #include "engine/core/Ref.h"
+#include "engine/core/SceneManager.h"
 
 using engine::GameObject;
 using testing::ElementsAre;
@@ -14,11 +15,14 @@ namespace {
 engine::Event<int> g_scored;  // a static event, as the game keeps them
 
 std::vector<std::string>* g_journal = nullptr;
-void StaticHandler(int v) { g_journal->push_back("static " + std::to_string(v)); }
+void StaticHandler(int v) {
+    g_journal->push_back("static " + std::to_string(v));
+}
 
 class Listener : public engine::Behaviour {
 public:
-    Listener(std::vector<std::string>* journal, std::string label) : journal_(journal), label_(std::move(label)) {}
+    Listener(std::vector<std::string>* journal, std::string label)
+        : journal_(journal), label_(std::move(label)) {}
     void OnScored(int v) { journal_->push_back(label_ + " " + std::to_string(v)); }
     std::function<void()> extra;
 
@@ -63,6 +67,19 @@ TEST(Event, OneEntryPerSubscriberAndHandler) {
     EXPECT_THAT(journal, ElementsAre("A 2"));
     event.RemoveAll(a);
     EXPECT_FALSE(event.HasSubscribers());
+
+    // A method of a base class, subscribed through the derived subscriber.
+    struct Loud : Listener {
+        using Listener::Listener;
+    };
+    auto* loud = GameObject::Create("L")->AddComponent<Loud>(&journal, "L");
+    event.Add(loud, &Listener::OnScored);
+    event.Add(loud, &Listener::OnScored);
+    journal.clear();
+    event.Invoke(3);
+    EXPECT_THAT(journal, ElementsAre("L 3"));
+    event.Remove(loud, &Listener::OnScored);
+    EXPECT_FALSE(event.HasSubscribers());
 }
 
 TEST(Event, RemovalAndAdditionDuringDispatch) {
@@ -73,9 +90,9 @@ TEST(Event, RemovalAndAdditionDuringDispatch) {
     auto* b = GameObject::Create("B")->AddComponent<Listener>(&journal, "B");
     auto* c = GameObject::Create("C")->AddComponent<Listener>(&journal, "C");
     a->extra = [&] {
-        event.Remove(b, &Listener::Handle);        // later entry: not called this time
-        event.Add(c, &Listener::Handle);           // new entry: called from the next dispatch
-        event.Remove(a, &Listener::Handle);        // itself: safe
+        event.Remove(b, &Listener::Handle);  // later entry: not called this time
+        event.Add(c, &Listener::Handle);     // new entry: called from the next dispatch
+        event.Remove(a, &Listener::Handle);  // itself: safe
     };
     event.Add(a, &Listener::Handle);
     event.Add(b, &Listener::Handle);
@@ -115,11 +132,34 @@ TEST(Event, DestroyedSubscriberIsDroppedWithoutDangling) {
     g_scored.Add(c, [&journal](int) { journal.push_back("C lambda"); });
 }
 
-TEST(Event, SubscriptionsOfAnEndedContextAreNeverCalled) {
-    // Runs after the test above: its context is gone, its subscribers must not be called.
+TEST(Event, SubscriberTornDownImmediatelyMidDispatchIsSkipped) {
     std::vector<std::string> journal;
     engine::TestHost host;
+    engine::Event<int> event;
+    engine::SceneManager::Register("Popup", [&](engine::Scene&) {
+        auto* b = GameObject::Create("B")->AddComponent<Listener>(&journal, "B");
+        event.Add(b, &Listener::OnScored);
+    });
+    auto* a = GameObject::Create("A")->AddComponent<Listener>(&journal, "A");
+    a->extra = [] { engine::SceneManager::UnloadScene("Popup"); };  // tears B down at once
+    event.Add(a, &Listener::Handle);
+    engine::SceneManager::LoadScene("Popup", engine::LoadSceneMode::Additive);
+    event.Invoke(1);
+    EXPECT_THAT(journal, ElementsAre("A 1"));
+    EXPECT_EQ(event.Count(), 1u);
+}
+
+TEST(Event, SubscriptionsOfAnEndedContextAreNeverCalled) {
+    std::vector<std::string> journal;
+    {
+        engine::TestHost first;
+        auto* a = GameObject::Create("A")->AddComponent<Listener>(&journal, "A");
+        g_scored.Add(a, [&journal](int) { journal.push_back("stale"); });
+    }  // the context ends without anyone unsubscribing
+    engine::TestHost host;
+    GameObject::Create("B")->AddComponent<Listener>(&journal, "B");  // may reuse the old slot
     g_scored.Invoke(3);
-    EXPECT_TRUE(journal.empty());
-    EXPECT_EQ(g_scored.Count(), 0u);
+    EXPECT_EQ(journal, std::vector<std::string>{"B 3"});
+    EXPECT_EQ(g_scored.Count(), 1u);
+    g_scored.Clear();
 }

@@ -6,6 +6,7 @@
 #include "engine/core/Prefab.h"
 #include "engine/core/Ref.h"
 #include "engine/core/SceneManager.h"
+#include "engine/core/Time.h"
 #include "engine/core/Transform.h"
 #include "tests/engine/core/Probe.h"
 
@@ -52,10 +53,11 @@ TEST(Lifecycle, SceneLoadWakesEverythingBeforeAnyStartAndStartsBeforeUpdate) {
 
     // A single load tears the old scene down root by root: each subtree's OnDisable, then its OnDestroy.
     journal.clear();
-    SceneManager::Register("Next", [&](engine::Scene&) { GameObject::Create("N")->AddComponent<Probe>(&journal, "N"); });
+    SceneManager::Register(
+        "Next", [&](engine::Scene&) { GameObject::Create("N")->AddComponent<Probe>(&journal, "N"); });
     SceneManager::LoadScene("Next");
-    EXPECT_THAT(journal, ElementsAre("A.OnDisable", "B.OnDisable", "A.OnDestroy", "B.OnDestroy", "C.OnDisable",
-                                     "C.OnDestroy", "N.Awake", "N.OnEnable"));
+    EXPECT_THAT(journal, ElementsAre("A.OnDisable", "B.OnDisable", "A.OnDestroy", "B.OnDestroy",
+                                     "C.OnDisable", "C.OnDestroy", "N.Awake", "N.OnEnable"));
     EXPECT_EQ(GameObject::Find("A"), nullptr);
     EXPECT_EQ(SceneManager::sceneCount(), 1);
 }
@@ -108,8 +110,9 @@ TEST(Lifecycle, DestroyDuringUpdateTakesEffectAtTheEndOfTheFrame) {
     };
     journal.clear();
     host.RunFrames(1);
-    EXPECT_THAT(journal, ElementsAre("A.Update", "B.Update", "BC.Update", "A.LateUpdate", "B.LateUpdate",
-                                     "BC.LateUpdate", "B.OnDisable", "BC.OnDisable", "B.OnDestroy", "BC.OnDestroy"));
+    EXPECT_THAT(journal,
+                ElementsAre("A.Update", "B.Update", "BC.Update", "A.LateUpdate", "B.LateUpdate",
+                            "BC.LateUpdate", "B.OnDisable", "BC.OnDisable", "B.OnDestroy", "BC.OnDestroy"));
     EXPECT_FALSE(handle);
     EXPECT_EQ(handle.Get(), nullptr);
     EXPECT_EQ(probeHandle, nullptr);
@@ -169,7 +172,8 @@ TEST(Lifecycle, HandlesFromAnEarlierContextReadNull) {
 TEST(Lifecycle, AdditiveLoadThenUnload) {
     std::vector<std::string> journal;  // outlives the host, whose teardown still reports
     engine::TestHost host;
-    SceneManager::Register("Base", [&](engine::Scene&) { GameObject::Create("Root")->AddComponent<Probe>(&journal, "Base"); });
+    SceneManager::Register(
+        "Base", [&](engine::Scene&) { GameObject::Create("Root")->AddComponent<Probe>(&journal, "Base"); });
     SceneManager::Register("Overlay", [&](engine::Scene&) {
         GameObject* root = GameObject::Create("Panel");
         root->AddComponent<Probe>(&journal, "Overlay");
@@ -207,7 +211,8 @@ TEST(Lifecycle, AsyncLoadCompletesOnALaterFrameAndKeepAliveSurvives) {
         SceneManager::KeepAlive(manager);
         GameObject::Create("Splash")->AddComponent<Probe>(&journal, "Splash");
     });
-    SceneManager::Register("Main", [&](engine::Scene&) { GameObject::Create("Game")->AddComponent<Probe>(&journal, "Game"); });
+    SceneManager::Register(
+        "Main", [&](engine::Scene&) { GameObject::Create("Game")->AddComponent<Probe>(&journal, "Game"); });
     SceneManager::LoadScene("Boot");
     host.RunFrames(1);
 
@@ -225,8 +230,8 @@ TEST(Lifecycle, AsyncLoadCompletesOnALaterFrameAndKeepAliveSurvives) {
     EXPECT_NE(GameObject::Find("Manager"), nullptr);
     EXPECT_NE(GameObject::Find("Game"), nullptr);
     // The new scene wakes before its Start, which comes before its first Update, in the same frame.
-    EXPECT_THAT(Filter(journal, "Game"), ElementsAre("Game.Awake", "Game.OnEnable", "Game.Start", "Game.Update",
-                                                    "Game.LateUpdate"));
+    EXPECT_THAT(Filter(journal, "Game"),
+                ElementsAre("Game.Awake", "Game.OnEnable", "Game.Start", "Game.Update", "Game.LateUpdate"));
     EXPECT_THAT(Filter(journal, "Manager.On"), IsEmpty());
 
     engine::AsyncOperation bad = SceneManager::LoadSceneAsync("Nowhere", LoadSceneMode::Additive);
@@ -251,8 +256,8 @@ TEST(Lifecycle, PauseFocusAndQuitReachAwakeBehavioursOnActiveObjects) {
     host.Pause(false);
     host.Focus(false);
     host.Quit();
-    EXPECT_THAT(journal, ElementsAre("A.Pause(true)", "A.Pause(false)", "A.Focus(false)", "A.Quit", "A.OnDisable",
-                                     "A.OnDestroy"));
+    EXPECT_THAT(journal, ElementsAre("A.Pause(true)", "A.Pause(false)", "A.Focus(false)", "A.Quit",
+                                     "A.OnDisable", "A.OnDestroy"));
 }
 
 TEST(Lifecycle, HookExceptionsAreLoggedAndTheFrameGoesOn) {
@@ -265,7 +270,8 @@ TEST(Lifecycle, HookExceptionsAreLoggedAndTheFrameGoesOn) {
     journal.clear();
     host.RunFrames(1);
     EXPECT_TRUE(log.Contains(engine::LogLevel::Error, "boom"));
-    EXPECT_THAT(Filter(journal, "Update"), ElementsAre("A.Update", "B.Update", "A.LateUpdate", "B.LateUpdate"));
+    EXPECT_THAT(Filter(journal, "Update"),
+                ElementsAre("A.Update", "B.Update", "A.LateUpdate", "B.LateUpdate"));
 }
 
 TEST(Lifecycle, PrefabsBuildWholeBeforeWaking) {
@@ -310,8 +316,91 @@ TEST(Lifecycle, FindsByNamePathTagAndType) {
     EXPECT_EQ(GameObject::FindGameObjectsWithTag("Label").size(), 1u);
     EXPECT_EQ(engine::FindObjectOfType<Probe>(), nullptr);
     EXPECT_NE(engine::FindObjectOfType<Probe>(true), nullptr);
-    EXPECT_EQ(canvas->transform()->Find("Hidden"), hidden->transform()) << "child lookup includes inactive ones";
+    EXPECT_EQ(canvas->transform()->Find("Hidden"), hidden->transform())
+        << "child lookup includes inactive ones";
     EXPECT_EQ(canvas->GetComponentInChildren<Probe>(), nullptr);
     EXPECT_NE(canvas->GetComponentInChildren<Probe>(true), nullptr);
     EXPECT_EQ(title->GetComponentInParent<engine::Transform>(), title->transform());
+}
+
+TEST(Lifecycle, TwoContextsKeepTheirOwnObjectsAndTime) {
+    std::vector<std::string> journal;
+    engine::TestHost first;
+    GameObject* a = GameObject::Create("A");
+    engine::Ref<GameObject> ra(a);
+    engine::TestHost second;  // now current
+    GameObject::Create("B");
+    EXPECT_EQ(GameObject::Find("A"), nullptr);
+    EXPECT_TRUE(ra) << "a handle resolves in its own context, current or not";
+    a->AddComponent<Probe>(&journal, "A");
+    EXPECT_EQ(a->GetComponent<Probe>(), nullptr) << "a component made in another context is refused";
+    first.engine().MakeCurrent();
+    EXPECT_EQ(GameObject::Find("A"), a);
+    first.RunFrames(3);
+    EXPECT_EQ(engine::Time::frameCount(), 3u);
+    second.engine().MakeCurrent();
+    EXPECT_EQ(engine::Time::frameCount(), 0u);
+}
+
+TEST(Lifecycle, QuitAndReentrantStepsInsideAFrameAreSafe) {
+    std::vector<std::string> journal;
+    engine::TestHost host;
+    auto* probe = GameObject::Create("A")->AddComponent<Probe>(&journal, "A");
+    engine::LogCapture log;
+    probe->onUpdate = [&] {
+        host.RunFrame();           // refused: a frame inside a frame
+        host.engine().Shutdown();  // waits for the frame's end: this behaviour is still running
+        journal.push_back("still here");
+    };
+    host.RunFrames(2);
+    EXPECT_TRUE(log.Contains(engine::LogLevel::Error, "inside a frame"));
+    EXPECT_TRUE(host.engine().isShutDown());
+    EXPECT_THAT(journal, ElementsAre("A.Awake", "A.OnEnable", "A.Start", "A.Update", "still here",
+                                     "A.LateUpdate", "A.Quit", "A.OnDisable", "A.OnDestroy"));
+}
+
+TEST(Lifecycle, TearDownFromInsideItsOwnHooksIsSafe) {
+    std::vector<std::string> journal;
+    engine::TestHost host;
+    SceneManager::Register("Level", [&](engine::Scene&) {
+        auto* boss = GameObject::Create("Boss")->AddComponent<Probe>(&journal, "Boss");
+        GameObject* minion = GameObject::Create("Minion", boss->transform());
+        minion->AddComponent<Probe>(&journal, "Minion");
+        // OnDestroy may destroy others; the cascade finishes in the same frame.
+        auto* other = GameObject::Create("Other")->AddComponent<Probe>(&journal, "Other");
+        engine::Ref<GameObject> otherObject(other->gameObject());
+        boss->onDestroy = [otherObject] { engine::Destroy(otherObject.Get()); };
+        // The boss unloads its own scene from Update, then keeps using its own members.
+        boss->onUpdate = [boss, &journal] {
+            SceneManager::UnloadScene("Level");
+            journal.push_back(std::string("after unload: ") + (boss->IsAlive() ? "alive" : "gone") + ", " +
+                              std::to_string(boss->updates));
+        };
+    });
+    SceneManager::LoadScene("Level");
+    journal.clear();
+    host.RunFrames(2);
+    EXPECT_THAT(journal,
+                ElementsAre("Boss.Start", "Minion.Start", "Other.Start", "Boss.Update", "Boss.OnDisable",
+                            "Minion.OnDisable", "Boss.OnDestroy", "Minion.OnDestroy", "Other.OnDisable",
+                            "Other.OnDestroy", "after unload: gone, 1"));
+    EXPECT_EQ(SceneManager::GetSceneByName("Level"), nullptr);
+}
+
+TEST(Lifecycle, ParentAndChildDestroyedInOneFrameTearDownOnce) {
+    std::vector<std::string> journal;
+    engine::TestHost host;
+    GameObject* parent = GameObject::Create("P");
+    parent->AddComponent<Probe>(&journal, "P");
+    GameObject* child = GameObject::Create("C", parent->transform());
+    child->AddComponent<Probe>(&journal, "C");
+    auto* self = GameObject::Create("S")->AddComponent<Probe>(&journal, "S");
+    journal.clear();
+    engine::Destroy(child);
+    engine::Destroy(parent);
+    engine::Destroy(self->gameObject());
+    engine::Destroy(self);  // the component and its object, both queued
+    host.RunFrames(1);
+    EXPECT_THAT(Filter(journal, "OnDestroy"), ElementsAre("C.OnDestroy", "P.OnDestroy", "S.OnDestroy"));
+    EXPECT_EQ(GameObject::Find("P"), nullptr);
 }

@@ -10,7 +10,8 @@ namespace enginetest {
 /// Records every lifecycle call as "<label>.<Hook>" into a shared journal.
 class Probe : public engine::Behaviour {
 public:
-    Probe(std::vector<std::string>* journal, std::string label) : journal_(journal), label_(std::move(label)) {}
+    Probe(std::vector<std::string>* journal, std::string label)
+        : journal_(journal), label_(std::move(label)) {}
 
     std::function<void()> onAwake;
     std::function<void()> onStart;

@@ -225,7 +225,8 @@ TEST(Tasks, FireAndForgetWithDelaysSurvivesSceneLoadsAndLogsFailures) {
     // A task with an owner ends with it; Delay runs a call after game time.
     GameObject* owner = GameObject::Create("Owner");
     int calls = 0;
-    engine::Tasks::Delay(0.5f, [&] { ++calls; }, owner);
+    engine::Tasks::Delay(
+        0.5f, [&] { ++calls; }, owner);
     engine::Tasks::Delay(0.5f, [&] { calls += 10; });
     engine::Destroy(owner);
     host.RunFrames(4, 0.25f);

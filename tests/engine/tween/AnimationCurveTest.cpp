@@ -53,8 +53,9 @@ TEST(AnimationCurve, WrapModesOutsideTheKeys) {
         float expected;
     };
     const Case post[] = {
-        {CurveWrap::Clamp, 10.0f, 2.0f},   {CurveWrap::Loop, 3.5f, 0.5f},    {CurveWrap::Loop, 5.0f, 0.0f},
-        {CurveWrap::Loop, 6.25f, 1.25f},   {CurveWrap::PingPong, 3.5f, 1.5f}, {CurveWrap::PingPong, 5.0f, 0.0f},
+        {CurveWrap::Clamp, 10.0f, 2.0f},   {CurveWrap::Loop, 3.5f, 0.5f},
+        {CurveWrap::Loop, 5.0f, 0.0f},     {CurveWrap::Loop, 6.25f, 1.25f},
+        {CurveWrap::PingPong, 3.5f, 1.5f}, {CurveWrap::PingPong, 5.0f, 0.0f},
         {CurveWrap::PingPong, 5.5f, 0.5f},
     };
     for (const Case& c : post) {
@@ -63,11 +64,8 @@ TEST(AnimationCurve, WrapModesOutsideTheKeys) {
         EXPECT_FLOAT_EQ(curve.Evaluate(c.time), c.expected);
     }
     const Case pre[] = {
-        {CurveWrap::Clamp, -4.0f, 0.0f},
-        {CurveWrap::Loop, 0.5f, 1.5f},
-        {CurveWrap::Loop, -1.5f, 1.5f},
-        {CurveWrap::PingPong, 0.5f, 0.5f},
-        {CurveWrap::PingPong, -1.5f, 1.5f},
+        {CurveWrap::Clamp, -4.0f, 0.0f},   {CurveWrap::Loop, 0.5f, 1.5f},      {CurveWrap::Loop, -1.5f, 1.5f},
+        {CurveWrap::PingPong, 0.5f, 0.5f}, {CurveWrap::PingPong, -1.5f, 1.5f},
     };
     for (const Case& c : pre) {
         curve.preWrap = c.wrap;

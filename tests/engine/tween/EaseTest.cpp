@@ -28,24 +28,15 @@ TEST(Ease, ShapesOfTheFamilies) {
         float expected;
     };
     const Case cases[] = {
-        {Ease::Linear, 0.25f, 0.25f},
-        {Ease::InQuad, 0.5f, 0.25f},
-        {Ease::OutQuad, 0.5f, 0.75f},
-        {Ease::InCubic, 0.5f, 0.125f},
-        {Ease::OutCubic, 0.5f, 0.875f},
-        {Ease::InQuint, 0.5f, 0.03125f},
-        {Ease::InOutSine, 0.5f, 0.5f},
-        {Ease::InOutQuad, 0.5f, 0.5f},
-        {Ease::InOutCubic, 0.5f, 0.5f},
-        {Ease::InOutQuart, 0.5f, 0.5f},
-        {Ease::InOutQuint, 0.5f, 0.5f},
-        {Ease::InOutExpo, 0.5f, 0.5f},
-        {Ease::InOutCirc, 0.5f, 0.5f},
-        {Ease::InOutBack, 0.5f, 0.5f},
-        {Ease::InOutElastic, 0.5f, 0.5f},
-        {Ease::InOutBounce, 0.5f, 0.5f},
-        {Ease::OutSine, 0.5f, 0.70710677f},
-        {Ease::OutBounce, 1.0f / 2.75f, 1.0f},
+        {Ease::Linear, 0.25f, 0.25f},       {Ease::InQuad, 0.5f, 0.25f},
+        {Ease::OutQuad, 0.5f, 0.75f},       {Ease::InCubic, 0.5f, 0.125f},
+        {Ease::OutCubic, 0.5f, 0.875f},     {Ease::InQuint, 0.5f, 0.03125f},
+        {Ease::InOutSine, 0.5f, 0.5f},      {Ease::InOutQuad, 0.5f, 0.5f},
+        {Ease::InOutCubic, 0.5f, 0.5f},     {Ease::InOutQuart, 0.5f, 0.5f},
+        {Ease::InOutQuint, 0.5f, 0.5f},     {Ease::InOutExpo, 0.5f, 0.5f},
+        {Ease::InOutCirc, 0.5f, 0.5f},      {Ease::InOutBack, 0.5f, 0.5f},
+        {Ease::InOutElastic, 0.5f, 0.5f},   {Ease::InOutBounce, 0.5f, 0.5f},
+        {Ease::OutSine, 0.5f, 0.70710677f}, {Ease::OutBounce, 1.0f / 2.75f, 1.0f},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(engine::EaseName(c.ease));

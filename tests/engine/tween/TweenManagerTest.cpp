@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
+#include <limits>
 #include <string>
 #include <vector>
 
@@ -60,14 +62,24 @@ TEST(TweenManager, RunsFromTheValueAtStartToTheEndWithCallbacks) {
     EXPECT_EQ(completes, 1);
 }
 
-TEST(TweenManager, ZeroDurationEndsOnItsFirstFrame) {
+TEST(TweenManager, ZeroAndUnusableDurationsEndOnTheFirstFrame) {
     TweenManager m;
-    FloatProp p;
+    FloatProp p, q, r;
     int completes = 0;
     LinearTo(m, p, 3.0f, 0.0f).OnComplete([&] { ++completes; });
+    LinearTo(m, q, 4.0f, std::nanf("")).SetLoops(-1, LoopType::Yoyo).OnComplete([&] { ++completes; });
+    TweenHandle slow = LinearTo(m, r, 1.0f, 1.0f).SetDelay(std::nanf(""));
     m.Update(0.0f, 0.0f);
     EXPECT_EQ(p.value, 3.0f);
-    EXPECT_EQ(completes, 1);
+    EXPECT_EQ(q.value, 4.0f);
+    EXPECT_EQ(completes, 2);
+    // A broken frame time moves nothing.
+    m.Update(std::nanf(""), -1.0f);
+    m.Update(std::numeric_limits<float>::infinity(), 0.0f);
+    EXPECT_EQ(r.value, 0.0f);
+    m.Update(0.5f, 0.5f);
+    EXPECT_FLOAT_EQ(r.value, 0.5f);
+    EXPECT_TRUE(slow.IsPlaying());
 }
 
 TEST(TweenManager, ScaledTweensStandStillAtTimeScaleZeroUnscaledOnesMove) {
@@ -192,6 +204,35 @@ TEST(TweenManager, CallbacksMayKillAndCreateTweens) {
     EXPECT_FLOAT_EQ(q.value, 0.5f);
 }
 
+TEST(TweenManager, CompletingFromItsOwnCallbackLandsOnTheEnd) {
+    TweenManager m;
+    FloatProp p;
+    int completes = 0;
+    TweenHandle h;
+    h = LinearTo(m, p, 8.0f, 1.0f).OnUpdate([&] { h.Complete(); }).OnComplete([&] { ++completes; });
+    m.Update(0.25f, 0.25f);
+    EXPECT_EQ(p.value, 8.0f);
+    EXPECT_EQ(completes, 1);
+    EXPECT_FALSE(h.IsPlaying());
+
+    // A sequence killed with completion by one of its callbacks still plays out the rest in order.
+    std::vector<std::string> log;
+    FloatProp q;
+    engine::SequenceHandle seq = m.CreateSequence();
+    seq.AppendCallback([&] {
+           log.push_back("first");
+           seq.Kill(true);
+       })
+        .Append(LinearTo(m, q, 3.0f, 1.0f).OnComplete([&] { log.push_back("tween"); }))
+        .AppendCallback([&] { log.push_back("last"); })
+        .OnComplete([&] { log.push_back("done"); });
+    m.Update(0.25f, 0.25f);
+    EXPECT_EQ(q.value, 3.0f);
+    EXPECT_EQ(log, (std::vector<std::string>{"first", "tween", "last", "done"}));
+    m.Update(0.25f, 0.25f);
+    EXPECT_EQ(log.size(), 4u);
+}
+
 TEST(TweenManager, PunchReturnsExactlyToRest) {
     struct Case {
         float vibrato;
@@ -199,11 +240,14 @@ TEST(TweenManager, PunchReturnsExactlyToRest) {
         Ease ease;
     };
     const Case cases[] = {
-        {1.0f, 1.0f, Ease::InQuint}, {10.0f, 1.0f, Ease::OutQuad}, {3.0f, 0.0f, Ease::Linear},
+        {1.0f, 1.0f, Ease::InQuint},
+        {10.0f, 1.0f, Ease::OutQuad},
+        {3.0f, 0.0f, Ease::Linear},
         {1.0f, 1.0f, Ease::OutBack},
     };
     for (const Case& c : cases) {
-        SCOPED_TRACE(testing::Message() << c.vibrato << " " << c.elasticity << " " << engine::EaseName(c.ease));
+        SCOPED_TRACE(testing::Message()
+                     << c.vibrato << " " << c.elasticity << " " << engine::EaseName(c.ease));
         TweenManager m;
         FloatProp p;
         p.value = 1.3f;
@@ -238,12 +282,12 @@ TEST(Sequence, PlacesAppendJoinInsertIntervalAndCallbacksInTimeOrder) {
     };
     engine::SequenceHandle seq = m.CreateSequence();
     seq.AppendCallback([&] { log.push_back("begin"); })
-        .Append(logged(a, 1.0f, 1.0f, "a"))          // 0..1
-        .Join(logged(b, 2.0f, 0.5f, "b"))            // 0..0.5
-        .AppendInterval(0.5f)                        // 1..1.5
+        .Append(logged(a, 1.0f, 1.0f, "a"))            // 0..1
+        .Join(logged(b, 2.0f, 0.5f, "b"))              // 0..0.5
+        .AppendInterval(0.5f)                          // 1..1.5
         .AppendCallback([&] { log.push_back("cb"); })  // 1.5
-        .Append(logged(c, 3.0f, 1.0f, "c"))          // 1.5..2.5
-        .Insert(0.75f, logged(d, 4.0f, 0.5f, "d"))   // 0.75..1.25
+        .Append(logged(c, 3.0f, 1.0f, "c"))            // 1.5..2.5
+        .Insert(0.75f, logged(d, 4.0f, 0.5f, "d"))     // 0.75..1.25
         .InsertCallback(2.0f, [&] { log.push_back("at2"); });
     int done = 0;
     seq.OnComplete([&] { ++done; });
@@ -264,7 +308,8 @@ TEST(Sequence, PlacesAppendJoinInsertIntervalAndCallbacksInTimeOrder) {
     m.Update(1.0f, 1.0f);  // past the end
     EXPECT_EQ(c.value, 3.0f);
     EXPECT_EQ(done, 1);
-    EXPECT_EQ(log, (std::vector<std::string>{"begin", "a+", "b+", "b-", "d+", "a-", "d-", "cb", "c+", "at2", "c-"}));
+    EXPECT_EQ(log, (std::vector<std::string>{"begin", "a+", "b+", "b-", "d+", "a-", "d-", "cb", "c+", "at2",
+                                             "c-"}));
     EXPECT_EQ(m.ActiveCount(), 0);
 }
 
