@@ -27,7 +27,6 @@ void DemoFrame(benchmark::State& state) {
     options.tiles = static_cast<int>(state.range(0));
     engine::BackendDemo demo(host.defaultFont(), options);
     demo.Build();
-    host.SetDraw([&](engine::DrawList& list) { demo.Draw(list); });
     for (int i = 0; i < 30; ++i) host.Frame(1.0f / 60.0f);  // warm the glyph cache
 
     for (auto _ : state) host.Frame(1.0f / 60.0f);

@@ -72,8 +72,6 @@ int main(int argc, char** argv) {
     engine::BackendDemo demo(host.defaultFont());
     engine::SceneManager::Register("Demo", [&](engine::Scene&) { demo.Build(); });
     engine::SceneManager::LoadScene("Demo");
-    host.SetDraw([&](engine::DrawList& list) { demo.Draw(list); });
-    host.SetInput([&](const engine::InputEvent& e) { demo.OnInput(e); });
 
     if (!options.screenshot.empty()) {
         const bool written = host.RunAndCapture(options.frames > 0 ? options.frames : 1, options.screenshot);

@@ -15,7 +15,7 @@ public:
     explicit NullAudioBackend(Clock clock = {});
 
     std::shared_ptr<AudioClip> LoadClip(const std::string& path) override;
-    VoiceId Play(std::shared_ptr<const AudioClip> clip, const VoiceSettings& settings) override;
+    VoiceId Play(std::shared_ptr<AudioClip> clip, const VoiceSettings& settings) override;
     void Stop(VoiceId voice) override;
     bool IsPlaying(VoiceId voice) const override;
     void SetVolume(VoiceId voice, float volume) override;

@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "engine/backend/sdl/TtfFaces.h"
+#include "engine/core/Sprite.h"
 #include "engine/ui/Font.h"
 
 namespace engine {
@@ -57,14 +58,30 @@ SDL_Rect DrawListRenderer::ClipFor(const DrawItem& item) const {
     return Intersect(clip, own);
 }
 
-SDL_Texture* DrawListRenderer::TextureOf(const DrawItem& item) {
-    if (item.sprite && spriteResolver_)
-        if (SDL_Texture* tex = spriteResolver_(*item.sprite)) return tex;
-    return flatFromAtlas_ ? glyphs_.WhitePage() : nullptr;
-}
-
-bool DrawListRenderer::IsFlat(const DrawItem& item, SDL_Texture* texture) const {
-    return texture != nullptr && !(item.sprite && spriteResolver_ && spriteResolver_(*item.sprite) == texture);
+DrawListRenderer::Source DrawListRenderer::SourceOf(const DrawItem& item) {
+    Source s;
+    if (item.sprite && !item.sprite->texturePath.empty()) {
+        if (SDL_Texture* tex = textures_.Load(item.sprite->texturePath)) {
+            s.texture = tex;
+            int w = 0, h = 0;
+            TextureCache::Size(tex, w, h);
+            const Rect& r = item.sprite->rect;
+            // A sprite's rect is measured from the texture's bottom-left; zero size means all of it.
+            if (w > 0 && h > 0 && r.width > 0 && r.height > 0) {
+                s.u0 = r.x / w;
+                s.su = r.width / w;
+                s.v0 = 1.0f - r.y / h;
+                s.sv = -r.height / h;
+            }
+            return s;
+        }
+    }
+    if (flatFromAtlas_) {
+        s.texture = glyphs_.WhitePage();
+        s.u0 = s.v0 = glyphs_.WhiteUv();
+        s.su = s.sv = 0.0f;
+    }
+    return s;
 }
 
 void DrawListRenderer::SetState(SDL_Texture* texture, const SDL_Rect& clip) {
@@ -86,23 +103,20 @@ void DrawListRenderer::Flush() {
     indices_.clear();
 }
 
-void DrawListRenderer::Quad(const DrawItem& item, bool flat) {
+void DrawListRenderer::Quad(const DrawItem& item, const Source& source) {
     const SDL_Color c = ToSdl(item.color);
     if (c.a == 0) return;
     const int base = static_cast<int>(vertices_.size());
     const SDL_FPoint tl = view_.ToOutput(item.rect.xMin, item.rect.yMax);
     const SDL_FPoint br = view_.ToOutput(item.rect.xMax, item.rect.yMin);
-    // Texture rows run downwards; the list's uv runs upwards.
-    float u0 = item.uv.xMin, u1 = item.uv.xMax, v0 = 1.0f - item.uv.yMax, v1 = 1.0f - item.uv.yMin;
-    if (flat) u0 = u1 = v0 = v1 = glyphs_.WhiteUv();
-    vertices_.push_back({{tl.x, tl.y}, c, {u0, v0}});
-    vertices_.push_back({{br.x, tl.y}, c, {u1, v0}});
-    vertices_.push_back({{br.x, br.y}, c, {u1, v1}});
-    vertices_.push_back({{tl.x, br.y}, c, {u0, v1}});
+    vertices_.push_back({{tl.x, tl.y}, c, source.Map(item.uv.xMin, item.uv.yMax)});
+    vertices_.push_back({{br.x, tl.y}, c, source.Map(item.uv.xMax, item.uv.yMax)});
+    vertices_.push_back({{br.x, br.y}, c, source.Map(item.uv.xMax, item.uv.yMin)});
+    vertices_.push_back({{tl.x, br.y}, c, source.Map(item.uv.xMin, item.uv.yMin)});
     for (int i : {0, 1, 2, 0, 2, 3}) indices_.push_back(base + i);
 }
 
-void DrawListRenderer::Mesh(const DrawList& list, const DrawItem& item, bool flat) {
+void DrawListRenderer::Mesh(const DrawList& list, const DrawItem& item, const Source& source) {
     const auto& verts = list.Vertices();
     const auto& idx = list.Indices();
     if (item.firstVertex + item.vertexCount > verts.size() || item.firstIndex + item.indexCount > idx.size()) return;
@@ -110,8 +124,7 @@ void DrawListRenderer::Mesh(const DrawList& list, const DrawItem& item, bool fla
     for (std::uint32_t i = 0; i < item.vertexCount; ++i) {
         const DrawVertex& v = verts[item.firstVertex + i];
         const SDL_FPoint p = view_.ToOutput(v.position.x, v.position.y);
-        const SDL_FPoint uv = flat ? SDL_FPoint{glyphs_.WhiteUv(), glyphs_.WhiteUv()} : SDL_FPoint{v.uv.x, 1.0f - v.uv.y};
-        vertices_.push_back({p, ToSdl(v.color), uv});
+        vertices_.push_back({p, ToSdl(v.color), source.Map(v.uv.x, v.uv.y)});
     }
     for (std::uint32_t i = 0; i < item.indexCount; ++i) {
         const std::uint32_t k = idx[item.firstIndex + i];
@@ -167,15 +180,15 @@ void DrawListRenderer::Render(const DrawList& list) {
     for (const DrawItem& item : list.Items()) {
         switch (item.kind) {
             case DrawKind::Quad: {
-                SDL_Texture* tex = TextureOf(item);
-                SetState(tex, ClipFor(item));
-                Quad(item, IsFlat(item, tex));
+                const Source source = SourceOf(item);
+                SetState(source.texture, ClipFor(item));
+                Quad(item, source);
                 break;
             }
             case DrawKind::Mesh: {
-                SDL_Texture* tex = TextureOf(item);
-                SetState(tex, ClipFor(item));
-                Mesh(list, item, IsFlat(item, tex));
+                const Source source = SourceOf(item);
+                SetState(source.texture, ClipFor(item));
+                Mesh(list, item, source);
                 break;
             }
             case DrawKind::Text: Text(list, item); break;

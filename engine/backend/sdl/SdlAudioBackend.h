@@ -18,20 +18,26 @@ public:
     ~SdlAudioBackend() override;
 
     std::shared_ptr<AudioClip> LoadClip(const std::string& path) override;
-    VoiceId Play(std::shared_ptr<const AudioClip> clip, const VoiceSettings& settings) override;
+    VoiceId Play(std::shared_ptr<AudioClip> clip, const VoiceSettings& settings) override;
     void Stop(VoiceId voice) override;
     bool IsPlaying(VoiceId voice) const override;
     void SetVolume(VoiceId voice, float volume) override;
     void SetPaused(bool paused) override;
 
 private:
+    /// A clip's samples in the device format, kept in the clip's backend handle.
+    struct Decoded {
+        std::vector<short> samples;
+    };
     struct Channel {
         VoiceId voice = 0;
         Mix_Chunk* chunk = nullptr;
-        std::shared_ptr<const AudioClip> clip;
+        std::shared_ptr<Decoded> decoded;
         std::vector<short> resampled;
     };
     SdlAudioBackend(int frequency, int channels);
+    /// The clip's samples, decoded from its file on first use; null when it cannot be read.
+    std::shared_ptr<Decoded> Decode(AudioClip& clip);
     int Find(VoiceId voice) const;
     void Release(Channel& channel);
 
