@@ -7,6 +7,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/RectTransform.h"
 #include "engine/core/Time.h"
+#include "engine/fx/ParticleEmitter.h"
 #include "engine/physics/BoxCollider2D.h"
 #include "engine/physics/CircleCollider2D.h"
 #include "engine/physics/Rigidbody2D.h"
@@ -153,6 +154,25 @@ void BackendDemo::Build() {
     slider->SetValueWithoutNotify(0.3f);
 
     // A badge tweened back and forth and a progress bar filling up.
+    // Sparks left behind by the moving badge; made first so they draw behind it.
+    RectTransform* sparksAt = Box("Sparks", root, 25, 464, 135, 508);
+    {
+        auto* sparks = sparksAt->gameObject()->AddComponent<ParticleEmitter>();
+        sparks->simulationSpace = ParticleSpace::World;
+        sparks->rateOverTime = 40.0f;
+        sparks->minLifetime = 0.4f;
+        sparks->maxLifetime = 0.8f;
+        sparks->minSpeed = 20.0f;
+        sparks->maxSpeed = 70.0f;
+        sparks->minSize = 4.0f;
+        sparks->maxSize = 8.0f;
+        sparks->radius = 20.0f;
+        sparks->sizeOverLifetime = AnimationCurve::Linear(0, 1, 1, 0);
+        sparks->startColor = Rgb(0xFFE78A);
+        sparks->endColor = Rgb(0xC77DFF, 0.0f);
+        sparks->SetSeed(options_.seed);
+        ++widgets_;
+    }
     Image* badge = Panel("TweenBadge", root, 25, 464, 135, 508, Rgb(0xC77DFF), 22);
     badge->raycastTarget = false;
     Label(badge->GetRectTransform(), "Tween", 18, white, kMiddleCenter, true);
@@ -163,9 +183,11 @@ void BackendDemo::Build() {
     ring->SetFillMethod(FillMethod::Horizontal);
 
     Ref<RectTransform> badgeRef = badge->GetRectTransform();
+    Ref<RectTransform> sparksRef = sparksAt;
     Ref<Image> ringRef = ring;
-    tweens_.FromTo<float>([badgeRef](float v) {
-        if (RectTransform* rt = badgeRef.Get()) rt->SetAnchoredPosition({v, rt->anchoredPosition().y});
+    tweens_.FromTo<float>([badgeRef, sparksRef](float v) {
+        for (RectTransform* rt : {badgeRef.Get(), sparksRef.Get()})
+            if (rt) rt->SetAnchoredPosition({v, rt->anchoredPosition().y});
     }, 80.0f, 360.0f, 1.6f).SetEase(Ease::InOutSine).SetLoops(-1, LoopType::Yoyo);
     tweens_.FromTo<float>([badgeRef](float v) {
         if (RectTransform* rt = badgeRef.Get()) rt->SetLocalScale({v, v, 1.0f});
