@@ -119,6 +119,13 @@ TEST(AudioFileInfo, TruncatedWavPlaysWhatItHoldsAndJunkIsRefused) {
     auto clip = backend.LoadClip(WriteTemp("ok.wav", Wav(8000, 1, 4000)));
     ASSERT_NE(clip, nullptr);
     EXPECT_FLOAT_EQ(clip->length, 0.5f);
+
+    // The resource loader leaves an Ogg clip's length at 0; the device fills it in when it plays.
+    auto ogg = std::make_shared<engine::AudioClip>();
+    ogg->path = WriteTemp("lazy.ogg", Ogg(44100, 1, 44100 * 3));
+    const engine::VoiceId v = backend.Play(ogg, {});
+    EXPECT_FLOAT_EQ(ogg->length, 3.0f);
+    EXPECT_TRUE(backend.IsPlaying(v));
 }
 
 }  // namespace

@@ -16,6 +16,7 @@
 #include "engine/ui/Canvas.h"
 #include "engine/ui/EventSystem.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/InputField.h"
 #include "tests/engine/backend/SdlTestSupport.h"
 
 namespace {
@@ -139,6 +140,19 @@ TEST(SdlHost, WindowInputReachesTheUiAndWindowStateReachesBehaviours) {
     SDL_PushEvent(&front);
     host.Frame(1.0f / 60.0f);
     EXPECT_EQ(journal, (std::vector<std::string>{"pause", "resume"}));
+
+    // Typed text is taken only while an input field has the focus.
+    engine::GameObject* field = engine::GameObject::Create("Field", c->transform());
+    field->AddComponent<engine::RectTransform>();
+    field->AddComponent<engine::InputField>();
+    host.Frame(1.0f / 60.0f);
+    EXPECT_FALSE(SDL_IsTextInputActive());
+    engine::EventSystem::Current()->SetFocus(field);
+    host.Frame(1.0f / 60.0f);
+    EXPECT_TRUE(SDL_IsTextInputActive());
+    engine::EventSystem::Current()->SetFocus(nullptr);
+    host.Frame(1.0f / 60.0f);
+    EXPECT_FALSE(SDL_IsTextInputActive());
 }
 
 }  // namespace
