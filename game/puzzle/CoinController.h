@@ -33,7 +33,7 @@ public:
     /// Counter values waiting for coins still in flight, first in first out; shared by all bursts.
     std::deque<int> newCoinValues;
 
-    /// Plays a sound by id; unset goes through the game controller.
+    /// Plays a sound by id; unset goes through the sound manager.
     SoundHook playSound;
 
     /// Flies one coin from each world position to the counter, which counts from `fromCoinAmount` up

@@ -15,10 +15,10 @@
 #include "game/content/ActiveLevel.h"
 #include "game/content/LevelData.h"
 #include "game/content/PackInfo.h"
+#include "game/framework/LineGraphic.h"
 #include "game/framework/ObjectPool.h"
 #include "game/framework/UIAnimation.h"
 #include "game/puzzle/LetterUI.h"
-#include "game/puzzle/LetterWheelLine.h"
 #include "game/saves/PlayerProfile.h"
 #include "game/services/Firebase_RemoteConfig.h"
 
@@ -90,12 +90,12 @@ void LetterWheel::Setup(const std::string& letters, const std::vector<std::strin
                         engine::Color color) {
     if (letterUIPool == nullptr) Initialize();
     ResetLetters();
-    if (LetterWheelLine* line = uiLine.Get()) line->SetColor(color);
+    if (UILine* line = uiLine.Get()) line->SetColor(color);
 
     const std::u32string characters = engine::Unicode::Decode(letters);
     const ScaleInfo* scale = GetScaleInfo(static_cast<int>(characters.size()));
     if (scale != nullptr) {
-        if (engine::RectTransform* rt = GetRectTransform())
+        if (engine::RectTransform* rt = RectT())
             rt->SetSizeDelta({scale->rectTransformSize, scale->rectTransformSize});
     }
 
@@ -141,7 +141,7 @@ const ScaleInfo* LetterWheel::GetScaleInfo(int letterCount) const {
 
 std::vector<engine::Vector2> LetterWheel::CirclePositions(int n) const {
     std::vector<engine::Vector2> out;
-    const engine::RectTransform* rt = GetRectTransform();
+    const engine::RectTransform* rt = RectT();
     const engine::Rect rect = rt ? rt->rect() : engine::Rect{};
     const float r = std::min(rect.width, rect.height) * 0.5f;
     for (int i = 0; i < n; ++i) {
@@ -295,7 +295,7 @@ void LetterWheel::OnDrag(engine::Vector3 screenPosition) {
 
 void LetterWheel::UpdateDrag(engine::Vector2 screenPosition) {
     if (isAnimatingLetters) return;
-    engine::RectTransform* rt = GetRectTransform();
+    engine::RectTransform* rt = RectT();
     engine::Vector2 local;
     if (rt == nullptr ||
         !engine::ScreenPointToLocalPointInRectangle(*rt, screenPosition, screenspaceCamera, local))
@@ -344,7 +344,7 @@ void LetterWheel::UpdateLine(engine::Vector2 localPoint) {
 }
 
 void LetterWheel::SetLine(std::vector<engine::Vector2> points) {
-    if (LetterWheelLine* line = uiLine.Get()) line->SetPoints(std::move(points));
+    if (UILine* line = uiLine.Get()) line->SetPoints(std::move(points));
 }
 
 void LetterWheel::OnPointerUp(engine::Vector3) {

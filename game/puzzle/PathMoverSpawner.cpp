@@ -3,6 +3,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Random.h"
 #include "engine/core/Transform.h"
+#include "engine/fx/ParticleEmitter.h"
 #include "engine/tween/TransformTweens.h"
 #include "engine/tween/Tweens.h"
 #include "game/puzzle/PathMoverComponent.h"
@@ -32,7 +33,7 @@ void PathMoverSpawner::BurstSpawnTimed(const std::vector<engine::Vector3>& origi
 
 engine::Routine PathMoverSpawner::Burst(std::vector<engine::Vector3> origin, engine::Vector3 target,
                                         int amountCoins, float timeTravel, float scale) {
-    if (engine::GameObject* vfx = _spawnVFX.Get()) {
+    if (engine::ParticleEmitter* vfx = _spawnVFX.Get()) {
         if (engine::Transform* holder = vfx->transform()->parent()) holder->SetPosition(origin.front());
         Replay(vfx);
     }
@@ -79,8 +80,8 @@ void PathMoverSpawner::OnCoinLanded(engine::Vector2) {
     if (!_coinImpactSound.empty()) Glyphor::PlayViewSound(playSound, _coinImpactSound);
 }
 
-void PathMoverSpawner::Replay(engine::GameObject* effect) {
+void PathMoverSpawner::Replay(engine::ParticleEmitter* effect) {
     if (effect == nullptr) return;
-    effect->SetActive(false);
-    effect->SetActive(true);
+    effect->Stop(true);
+    effect->Play(true);
 }

@@ -65,7 +65,7 @@ void WordBoardGrid::Setup(ActiveLevel& level) {
     const int cols = data->BoardCols();
     if (rows <= 0 || cols <= 0) return;
 
-    const engine::Rect rect = GetRectTransform() ? GetRectTransform()->rect() : engine::Rect{};
+    const engine::Rect rect = RectT() ? RectT()->rect() : engine::Rect{};
     gridCellSize = std::min(
         {maxCellSize, (rect.height - cellSpacing * static_cast<float>(rows - 1)) / static_cast<float>(rows),
          (rect.width - cellSpacing * static_cast<float>(cols - 1)) / static_cast<float>(cols)});

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "engine/core/Prefab.h"
+#include "engine/fx/ParticleEmitter.h"
 #include "engine/ui/Text.h"
 #include "game/puzzle/PathMoverComponent.h"
 #include "game/puzzle/PathMoverSpawner.h"
@@ -144,6 +145,40 @@ TEST_F(CoinFixture, CoinsLandOnTheTargetAndThePoolFillsAhead) {
     EXPECT_NEAR(where.y, target.y, 0.5f);
     EXPECT_EQ(spawner.spawnedItems.size(), static_cast<std::size_t>(PathMoverSpawner::kPooledCoins));
     PathMoverComponent::OnCoinFinishedPath.RemoveAll(&spawner);
+}
+
+TEST_F(CoinFixture, LandingPunchesTheIconAndPlaysTheEffectsAndSound) {
+    engine::RectTransform& icon = kit.Rect("icon", {}, {50, 50}, &counterRect);
+    auto effect = [&](const char* name, engine::RectTransform& parent) {
+        auto* emitter =
+            kit.Rect(name, {}, {10, 10}, &parent).gameObject()->AddComponent<engine::ParticleEmitter>();
+        emitter->playOnAwake = false;
+        emitter->looping = false;
+        emitter->Stop(true, true);
+        return emitter;
+    };
+    engine::ParticleEmitter* landing = effect("landing", counterRect);
+    engine::RectTransform& holder = kit.Rect("spawn_holder", {}, {10, 10});
+    engine::ParticleEmitter* start = effect("spawn", holder);
+    spawner._coinIcon = &icon;
+    spawner._coinVFX = landing;
+    spawner._spawnVFX = start;
+    spawner._coinImpactSound = "coin-impact";
+    spawner.playSound = [this](const std::string& id) { sounds.push_back(id); };
+
+    const engine::Vector3 from{-200, -700, 0};
+    spawner.BurstSpawnTimed({from}, counterRect.position(), 1, 1.0f, 1.0f);
+    EXPECT_TRUE(start->isEmitting());
+    EXPECT_NEAR(holder.position().x, from.x, 0.01f);
+    EXPECT_NEAR(holder.position().y, from.y, 0.01f);
+    EXPECT_FALSE(landing->isEmitting());
+    kit.RunFor(1.05f, 0.01f);
+    EXPECT_TRUE(landing->isEmitting());
+    EXPECT_EQ(sounds, (std::vector<std::string>{"coin-impact"}));
+    kit.RunFor(0.1f, 0.01f);
+    EXPECT_NE(icon.localScale().x, 1.0f) << "punched";
+    kit.RunFor(0.6f, 0.01f);
+    EXPECT_FLOAT_EQ(icon.localScale().x, 1.0f) << "and settled";
 }
 
 TEST(CoinControllerFormat, CounterFormat) {

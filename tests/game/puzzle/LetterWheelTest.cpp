@@ -9,9 +9,9 @@
 #include "engine/core/Prefab.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
+#include "game/framework/LineGraphic.h"
 #include "game/framework/ObjectPool.h"
 #include "game/puzzle/LetterUI.h"
-#include "game/puzzle/LetterWheelLine.h"
 #include "tests/game/puzzle/BoardCellKit.h"
 
 namespace Glyphor {
@@ -25,8 +25,7 @@ struct WheelFixture : ::testing::Test {
     puzzle_test::PuzzleViewKit kit;
     engine::RectTransform& rt = kit.Rect("wheel", kWheelCentre, {600, 600});
     LetterWheel& wheel = *rt.gameObject()->AddComponent<LetterWheel>();
-    LetterWheelLine& line =
-        *kit.Rect("line", {}, {600, 600}, &rt).gameObject()->AddComponent<LetterWheelLine>();
+    UILine& line = *kit.Rect("line", {}, {600, 600}, &rt).gameObject()->AddComponent<UILine>();
     std::vector<std::string> updates;
     std::vector<std::string> words;
     std::vector<std::string> sounds;

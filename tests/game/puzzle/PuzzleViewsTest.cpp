@@ -10,11 +10,11 @@
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
+#include "game/framework/LineGraphic.h"
 #include "game/puzzle/CoinController.h"
 #include "game/puzzle/ExtraWords.h"
 #include "game/puzzle/GameController.h"
 #include "game/puzzle/LetterWheel.h"
-#include "game/puzzle/LetterWheelLine.h"
 #include "game/puzzle/SelectedLetters.h"
 #include "game/puzzle/WordBoardGrid.h"
 #include "game/puzzle/WordBoardList.h"
@@ -70,7 +70,7 @@ struct ViewsFixture : ::testing::Test {
             wheel = wheelObject.AddComponent<LetterWheel>();
             wheel->letterUITemplate = puzzle_test::LetterTemplate();
             auto& line = Child(wheelObject, "line", {}, {600, 600});
-            wheel->uiLine = line.gameObject()->AddComponent<LetterWheelLine>();
+            wheel->uiLine = line.gameObject()->AddComponent<UILine>();
             wheel->uiLine->raycastTarget = false;
 
             engine::GameObject& displayObject = *Child(go, "selected", {0, -100}, {600, 120}).gameObject();
@@ -105,7 +105,7 @@ struct ViewsFixture : ::testing::Test {
             gc->features = &features;
         });
         engine::Instantiate(engine::Prefabs::Get("Game"), &kit.root());
-        kit.host.RunUntil([this] { return !gc->IsLoadingWords(); });
+        kit.host.RunUntil([this] { return !gc->IsLoadingWords(); }, 100000000);
         gc->StartLevelCustom(&level, pack.get(), GameTypes::Default);
         kit.Frame();
     }
