@@ -9,6 +9,7 @@
 #include "engine/core/Ref.h"
 #include "game/framework/Popup.h"
 #include "game/puzzle/GameplayEvents.h"
+#include "game/puzzle/PuzzleViews.h"
 
 namespace engine {
 class GameObject;
@@ -29,7 +30,7 @@ public:
 
 /// The extra words found in the running level, kept current from the gameplay events, on rows that
 /// are reused rather than made per word.
-class ExtraWordsPopup : public zentu::Popup {
+class ExtraWordsPopup : public zentu::Popup, public IExtraWordsList {
 public:
     /// The explanatory text.
     engine::Ref<engine::Text> words;
@@ -48,6 +49,8 @@ public:
     void OnGameAction(GameplayEvents eventName, const std::any& args);
     /// Adds a row for the word the payload holds.
     void AddWord(const std::any& args);
+    /// The game controller's refill of a resumed level's saved extra words.
+    void AddWord(const std::string& word) override { AddWord(std::any(word)); }
     /// Empties the list.
     void Restart();
     ExtraWordElement* GetElement();
