@@ -57,10 +57,12 @@ protected:
         home->localization = &localization;
         home->_boardsButton = Rect("boards", home->transform());
         home->_eventUnlockObject = Rect("event_lock", home->transform());
-        home->_levelsForEventUnlockText = Rect("event_count", home->transform())->AddComponent<engine::Text>();
+        home->_levelsForEventUnlockText =
+            Rect("event_count", home->transform())->AddComponent<engine::Text>();
         home->_machineButton = Rect("machine", home->transform())->AddComponent<engine::CanvasGroup>();
         home->_machineUnlockObject = Rect("machine_lock", home->transform());
-        home->_wordsForaAchineUnlockText = Rect("machine_count", home->transform())->AddComponent<engine::Text>();
+        home->_wordsForaAchineUnlockText =
+            Rect("machine_count", home->transform())->AddComponent<engine::Text>();
         home->_cloudSavePopup = Rect("cloud_hint", home->transform());
         auto* game = Rect("game", holder->transform())->AddComponent<zentu::Screen>();
         game->id = "game";

@@ -40,7 +40,9 @@ engine::GameObject* Rect(const std::string& name, engine::Transform* parent) {
     return go;
 }
 
-engine::GameObject* Child(engine::GameObject& parent, const char* name) { return Rect(name, parent.transform()); }
+engine::GameObject* Child(engine::GameObject& parent, const char* name) {
+    return Rect(name, parent.transform());
+}
 
 /// Two chapters of two landmarks of three levels each: levels 1 to 12.
 class UIControllerTest : public SaveFixture {
@@ -112,23 +114,25 @@ protected:
         ui->playButtonText = Rect("play_text", menu->transform())->AddComponent<engine::Text>();
         ui->rewardMachineButton = Rect("machine", menu->transform())->AddComponent<engine::CanvasGroup>();
         ui->rewardMachineLockContainer = Rect("machine_lock", menu->transform());
-        ui->rewardMachineLockCounterText = Rect("machine_count", menu->transform())->AddComponent<engine::Text>();
+        ui->rewardMachineLockCounterText =
+            Rect("machine_count", menu->transform())->AddComponent<engine::Text>();
         ui->packItemTemplate = {"pack_row", [](engine::GameObject& row) {
                                     row.AddComponent<engine::RectTransform>();
                                     auto* pack = row.AddComponent<Glyphor::PackItemUI>();
                                     pack->displayNameText = Child(row, "title")->AddComponent<engine::Text>();
                                     pack->categoryListContainer = Child(row, "landmarks")->transform();
                                 }};
-        ui->categoryItemTemplate = {"landmark_row", [](engine::GameObject& row) {
-                                        row.AddComponent<engine::RectTransform>();
-                                        row.AddComponent<engine::Button>();
-                                        auto* item = row.AddComponent<CategoryItemUI>();
-                                        item->categoryNameText = Child(row, "name")->AddComponent<engine::Text>();
-                                        item->numberOfLevelsText = Child(row, "levels")->AddComponent<engine::Text>();
-                                        item->playIcon = Child(row, "play");
-                                        item->lockedIcon = Child(row, "locked");
-                                        item->completedIcon = Child(row, "completed");
-                                    }};
+        ui->categoryItemTemplate = {
+            "landmark_row", [](engine::GameObject& row) {
+                row.AddComponent<engine::RectTransform>();
+                row.AddComponent<engine::Button>();
+                auto* item = row.AddComponent<CategoryItemUI>();
+                item->categoryNameText = Child(row, "name")->AddComponent<engine::Text>();
+                item->numberOfLevelsText = Child(row, "levels")->AddComponent<engine::Text>();
+                item->playIcon = Child(row, "play");
+                item->lockedIcon = Child(row, "locked");
+                item->completedIcon = Child(row, "completed");
+            }};
         ui->levelItemTemplate = {"level_row", [](engine::GameObject& row) {
                                      row.AddComponent<engine::RectTransform>();
                                      row.AddComponent<engine::Button>();
@@ -184,7 +188,8 @@ TEST_F(UIControllerTest, TheChapterListMarksLandmarksByTheHighestCompletedLevel)
     }
     const auto rows = engine::FindObjectsOfType<CategoryItemUI>();
     EXPECT_EQ(rows[1]->numberOfLevelsText->GetText(), "Main/Levels 4 - 6");
-    EXPECT_EQ(engine::FindObjectsOfType<Glyphor::PackItemUI>()[1]->displayNameText->GetText(), "Main/Chapter 2");
+    EXPECT_EQ(engine::FindObjectsOfType<Glyphor::PackItemUI>()[1]->displayNameText->GetText(),
+              "Main/Chapter 2");
     // Every level completed: the home play button goes.
     ui->UpdateFromSave();
     EXPECT_FALSE(ui->playButton->activeSelf());
@@ -224,11 +229,13 @@ TEST_F(UIControllerTest, TheFirstRunStartsTheNextLevelOnceAndAsksForTheLanguageW
         bool languagesShown;
     };
     const Case cases[] = {
-        {true, false, true, "game", false},  {true, true, true, "game", true},  {true, true, false, "main", false},
-        {false, true, true, "main", true},   {false, false, true, "main", false},
+        {true, false, true, "game", false},  {true, true, true, "game", true},
+        {true, true, false, "main", false},  {false, true, true, "main", true},
+        {false, false, true, "main", false},
     };
     for (const Case& c : cases) {
-        SCOPED_TRACE(std::to_string(c.autoStart) + std::to_string(c.unidentified) + std::to_string(c.firstRun));
+        SCOPED_TRACE(std::to_string(c.autoStart) + std::to_string(c.unidentified) +
+                     std::to_string(c.firstRun));
         Firebase_RemoteConfig::AutoStartOnFirstRun = c.autoStart;
         PlayerPrefsTovo::SetBool(SaveContainer::UIController_FirstRun, c.firstRun);
         Build(c.unidentified);
