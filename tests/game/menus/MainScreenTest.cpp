@@ -104,10 +104,14 @@ TEST_F(MainScreenTest, TheLocksCountWhatIsStillMissingAndOpenAtTheirThresholds) 
         PlayerProfile::SetExtraWordsFound(c.extra);
         ShowHomeAgain();
         EXPECT_EQ(home->_eventUnlockObject->activeSelf(), c.eventText != nullptr);
-        if (c.eventText != nullptr) EXPECT_EQ(home->_levelsForEventUnlockText->GetText(), c.eventText);
+        if (c.eventText != nullptr) {
+            EXPECT_EQ(home->_levelsForEventUnlockText->GetText(), c.eventText);
+        }
         EXPECT_EQ(home->_machineUnlockObject->activeSelf(), c.machineText != nullptr);
         EXPECT_EQ(home->_machineButton->blocksRaycasts, c.machineText == nullptr);
-        if (c.machineText != nullptr) EXPECT_EQ(home->_wordsForaAchineUnlockText->GetText(), c.machineText);
+        if (c.machineText != nullptr) {
+            EXPECT_EQ(home->_wordsForaAchineUnlockText->GetText(), c.machineText);
+        }
     }
 }
 

@@ -244,7 +244,9 @@ TEST_F(UIControllerTest, TheFirstRunStartsTheNextLevelOnceAndAsksForTheLanguageW
         host->RunFor(0.2f);
         EXPECT_EQ(screens->CurrentScreenId(), c.screen);
         EXPECT_EQ(languages->IsShowing(), c.languagesShown);
-        if (c.autoStart) EXPECT_FALSE(PlayerPrefsTovo::GetBool(SaveContainer::UIController_FirstRun, true));
+        if (c.autoStart) {
+            EXPECT_FALSE(PlayerPrefsTovo::GetBool(SaveContainer::UIController_FirstRun, true));
+        }
     }
 }
 
