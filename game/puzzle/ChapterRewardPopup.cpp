@@ -16,7 +16,7 @@
 
 using Tovo::Firebase_RemoteConfig;
 
-void DoubleRewardsPopup::Start() {
+void DoubleRewardsPopup::Awake() {
     if (doubleButton) doubleButton->onClick.AddListener(this, [this] { OnDoubleClicked(); });
     if (claimButton) claimButton->onClick.AddListener(this, [this] { OnClaimClicked(); });
     if (popup) {
