@@ -9,6 +9,7 @@
 #include "engine/backend/headless/TestHost.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/RectTransform.h"
+#include "engine/loc/Localization.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasGroup.h"
@@ -51,6 +52,8 @@ protected:
         SaveFixture::SetUp();
         PlayerPrefsTovo::Init(dir_);
         Tovo::AnalyticsController::Reset();
+        ASSERT_TRUE(localization.LoadFolder(GLYPHOR_SOURCE_DIR "/assets/Localization"));
+        localization.SetCurrentLanguage("en");
     }
     void TearDown() override {
         host.reset();
@@ -107,6 +110,8 @@ protected:
         menu->SetActive(false);
         ui = menu->AddComponent<UIController>();
         ui->unidentifiedLanguage = unidentifiedLanguage;
+        ui->localization = &localization;
+        ui->topBarLevelText = Rect("top_level", menu->transform())->AddComponent<engine::Text>();
         ui->rateApp = [this] { ++rateCalls; };
         ui->packListContainer = Rect("packs", menu->transform())->transform();
         ui->levelListContainer = Rect("levels", menu->transform())->transform();
@@ -162,6 +167,7 @@ protected:
         return marks;
     }
 
+    engine::Localization localization;
     std::unique_ptr<engine::TestHost> host;
     zentu::ScreenManager* screens = nullptr;
     zentu::PopupManager* popups = nullptr;
@@ -187,9 +193,8 @@ TEST_F(UIControllerTest, TheChapterListMarksLandmarksByTheHighestCompletedLevel)
         EXPECT_EQ(engine::FindObjectsOfType<Glyphor::PackItemUI>().size(), 2u);
     }
     const auto rows = engine::FindObjectsOfType<CategoryItemUI>();
-    EXPECT_EQ(rows[1]->numberOfLevelsText->GetText(), "Main/Levels 4 - 6");
-    EXPECT_EQ(engine::FindObjectsOfType<Glyphor::PackItemUI>()[1]->displayNameText->GetText(),
-              "Main/Chapter 2");
+    EXPECT_EQ(rows[1]->numberOfLevelsText->GetText(), "Levels 4 - 6");
+    EXPECT_EQ(engine::FindObjectsOfType<Glyphor::PackItemUI>()[1]->displayNameText->GetText(), "Chapter 2");
     // Every level completed: the home play button goes.
     ui->UpdateFromSave();
     EXPECT_FALSE(ui->playButton->activeSelf());
@@ -275,6 +280,21 @@ TEST_F(UIControllerTest, TheRatePromptIsOfferedFromTheFourteenthLevelStartOn) {
     ui->OnNewLevelStarted();
     EXPECT_EQ(rateCalls, 2);
     EXPECT_EQ(PlayerPrefsTovo::GetInt(SaveContainer::UIController_GamesStarted, 0), 15);
+}
+
+TEST_F(UIControllerTest, EnteringTheGameBeforeItsLevelLoadedTitlesTheLevelOnceItHas) {
+    PlayerPrefsTovo::SetBool(SaveContainer::UIController_FirstRun, false);
+    Build();
+    screens->Show("game");
+    host->RunFrames(3);
+    EXPECT_EQ(ui->topBarLevelText->GetText(), "");
+    Glyphor::ActiveLevel level;
+    level.packInfo = controller->packInfos[1].get();
+    level.categoryInfo = level.packInfo->categoryInfos[0].get();
+    level.levelData = level.categoryInfo->LevelDatas[1].get();
+    controller->CurrentActiveLevel = level;
+    host->RunFrames(2);
+    EXPECT_EQ(ui->topBarLevelText->GetText(), "Level 8");
 }
 
 }  // namespace
