@@ -1,29 +1,16 @@
 #include "game/puzzle/GameController.h"
 
 #include <algorithm>
-#include <atomic>
-#include <filesystem>
 
-#include "engine/core/Application.h"
 #include "engine/core/Log.h"
 #include "engine/core/Random.h"
-#include "engine/core/Time.h"
-#include "engine/data/AtomicFile.h"
 #include "engine/data/Unicode.h"
-#include "engine/loc/Localization.h"
-#include "game/content/BundleJsonParser.h"
 #include "game/content/CategoryInfo.h"
 #include "game/content/LevelData.h"
 #include "game/content/LevelSaveData.h"
 #include "game/content/WordData.h"
-#include "game/framework/SaveManager.h"
 #include "game/puzzle/BoardProgress.h"
-#include "game/puzzle/GameSaveObject.h"
-#include "game/puzzle/InterstitialPacing.h"
-#include "game/puzzle/LoadExtraWordsWorker.h"
-#include "game/saves/PlayerPrefsTovo.h"
 #include "game/saves/PlayerProfile.h"
-#include "game/saves/SaveContainer.h"
 #include "game/services/AnalyticsController.h"
 #include "game/services/Firebase_RemoteConfig.h"
 
@@ -386,7 +373,14 @@ void GameController::OnLevelCompletePopupClosed(bool cancelled, const std::vecto
         return;
     }
     const auto* action = std::any_cast<std::string>(&outData.front());
-    if (action != nullptr && *action == "play_next" && CurrentActiveLevel) PlayNextLevel(*CurrentActiveLevel);
+    if (action == nullptr || *action != "play_next" || !CurrentActiveLevel) return;
+    // A daily level has no next chapter level, whatever pack it was started with.
+    if (GAMETYPE == GameTypes::DailyChallenge) {
+        Framework().ScreenHome();
+        if (features != nullptr) features->UpdateUI();
+        return;
+    }
+    PlayNextLevel(*CurrentActiveLevel);
 }
 
 // ---------------------------------------------------------------------------------------------

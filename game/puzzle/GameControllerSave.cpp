@@ -1,36 +1,25 @@
 #include "game/puzzle/GameController.h"
 
-#include <algorithm>
 #include <atomic>
 #include <filesystem>
 
 #include "engine/core/Application.h"
 #include "engine/core/Log.h"
-#include "engine/core/Random.h"
-#include "engine/core/Time.h"
 #include "engine/data/AtomicFile.h"
 #include "engine/data/Unicode.h"
 #include "engine/loc/Localization.h"
 #include "game/content/BundleJsonParser.h"
-#include "game/content/CategoryInfo.h"
 #include "game/content/LevelData.h"
 #include "game/content/LevelSaveData.h"
-#include "game/content/WordData.h"
 #include "game/framework/SaveManager.h"
-#include "game/puzzle/BoardProgress.h"
 #include "game/puzzle/GameSaveObject.h"
-#include "game/puzzle/InterstitialPacing.h"
 #include "game/puzzle/LoadExtraWordsWorker.h"
 #include "game/saves/PlayerPrefsTovo.h"
 #include "game/saves/PlayerProfile.h"
 #include "game/saves/SaveContainer.h"
-#include "game/services/AnalyticsController.h"
 #include "game/services/Firebase_RemoteConfig.h"
 
 namespace Glyphor {
-
-using Tovo::AnalyticsController;
-using Tovo::Firebase_RemoteConfig;
 
 /// One dictionary load: its worker and the thread running it. The thread owns nothing of the
 /// controller, so a load that is superseded can finish on its own and be joined later.

@@ -443,7 +443,8 @@ TEST_F(GameControllerTest, AGeneratedLevelKeepsItsProgressUnderItsIdAcrossAResta
     ASSERT_TRUE(gc->CurrentActiveLevel.has_value());
     EXPECT_EQ(gc->CurrentActiveLevel->levelData->Id(), id);
     EXPECT_EQ(gc->CurrentActiveLevel->levelSaveData->foundWords, std::vector<std::string>{first});
-    for (const auto& word : gc->CurrentActiveLevel->levelData->Words()) wheel->OnWordSelected.Invoke(word.Word);
+    for (const auto& word : gc->CurrentActiveLevel->levelData->Words())
+        wheel->OnWordSelected.Invoke(word.Word);
     EXPECT_EQ(GameController::LastCompletedLevelNumber(), 2);
     EXPECT_EQ(gc->GetLevelSaveData(id), nullptr);
 }
@@ -491,11 +492,20 @@ TEST_F(GameControllerTest, TheLegacyFileIsReadOnceAndTheSharedSaveFileIsNeverDel
     (void)gc;
     DestroyController();
 
+    // A legacy file that does not parse is kept aside and the node read instead.
+    { std::ofstream(dir / "save_legacy.json") << "{not json"; }
+    framework.saveFile["save"] = engine::JsonTree::parse(R"({"version":2,"levels":[],"coins":990})");
+    CreateController(Packs(Pack({{CrossLevel()}})));
+    EXPECT_EQ(GameController::Coins(), 990);
+    EXPECT_FALSE(std::filesystem::exists(dir / "save_legacy.json"));
+    EXPECT_TRUE(std::filesystem::exists(dir / "save_legacy.json.corrupt-1"));
+    DestroyController();
+
     // A legacy name equal to the shared file's is not taken for a legacy file.
     CreateController(Packs(Pack({{CrossLevel()}})), "",
                      [](GameController& c) { c.legacySaveFileName = "save"; });
     EXPECT_TRUE(std::filesystem::exists(dir / "save.json"));
-    EXPECT_EQ(GameController::Coins(), 900);
+    EXPECT_EQ(GameController::Coins(), 990);
 }
 
 TEST_F(GameControllerTest, NoSaveIsAFirstRun) {
@@ -524,9 +534,8 @@ TEST_F(GameControllerTest, PlayNextAfterADailyLevelGoesHome) {
     auto* gc = CreateController(Packs(Pack({{CrossLevel("chapter")}})));
     Glyphor::LevelData daily(ListLevel("daily"));
     daily.GameLevelNumber = 8;
-    Glyphor::PackInfo dailyPack;
-    dailyPack.categoryInfos.push_back(std::make_unique<Glyphor::CategoryInfo>());
-    gc->StartLevelCustom(&daily, &dailyPack, GameTypes::DailyChallenge);
+    // Started with a chapter's own pack, it still has no next chapter level.
+    gc->StartLevelCustom(&daily, gc->packInfos[0].get(), GameTypes::DailyChallenge);
     EXPECT_EQ(GameController::GAMETYPE, GameTypes::DailyChallenge);
     for (const char* word : {"SUN", "RUNS"}) wheel->OnWordSelected.Invoke(word);
     EXPECT_EQ(GameController::LastCompletedLevelNumber(), 0);
