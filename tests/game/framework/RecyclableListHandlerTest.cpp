@@ -11,11 +11,8 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/RectTransform.h"
 #include "engine/ui/ContentSizeFitter.h"
-#include "engine/ui/LayoutGroup.h"
-#if __has_include("engine/ui/StackLayoutGroup.h")
-#include "engine/ui/StackLayoutGroup.h"
-#endif
 #include "engine/ui/ScrollRect.h"
+#include "engine/ui/StackLayoutGroup.h"
 
 namespace {
 

@@ -253,6 +253,35 @@ TEST_F(UIAnimationTest, PlayAndStopById) {
     EXPECT_TRUE(go->GetComponents<Anim>().empty());
 }
 
+// Both names share one design: the same factories, loops, finish events and removal.
+template <class A>
+struct BothAnimationsTest : ::testing::Test {};
+using BothAnimations = ::testing::Types<Glyphor::UIAnimation, zentu::UIAnimation>;
+TYPED_TEST_SUITE(BothAnimationsTest, BothAnimations);
+
+TYPED_TEST(BothAnimationsTest, LoopsNeverFinishAndOneShotsFinishOnceAndGo) {
+    engine::TestHost host;
+    GameObject* go = GameObject::Create("Box");
+    auto* rt = go->AddComponent<RectTransform>();
+    int finished = 0;
+    TypeParam* once = TypeParam::Height(rt, 10.0f, 20.0f, 0.5f);
+    once->OnAnimationFinished.AddListener([&](GameObject*) { ++finished; });
+    once->Play();
+    TypeParam* loop = TypeParam::ScaleY(rt, 1.0f, 2.0f, 0.5f);
+    loop->loopType = TypeParam::LoopType::Repeat;
+    loop->OnAnimationFinished.AddListener([&](GameObject*) { ++finished; });
+    loop->Play();
+    host.RunFrames(2, kDt);
+    EXPECT_EQ(rt->sizeDelta().y, 20.0f);
+    EXPECT_EQ(finished, 1);
+    host.RunFrame(kDt);
+    EXPECT_EQ(TypeParam::GetAnimation(go, TypeParam::Type::Height), nullptr);
+    EXPECT_NEAR(rt->localScale().y, 1.5f, 1e-4f);  // the repeat restarted from its fixed start
+    host.RunFrames(7, kDt);
+    EXPECT_EQ(finished, 1);
+    EXPECT_TRUE(loop->IsPlaying());
+}
+
 struct SwapTextTest : UIAnimationTest {
     engine::Text* label = go->AddComponent<engine::Text>();
 };
