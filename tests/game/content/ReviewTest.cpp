@@ -631,6 +631,41 @@ TEST(ReviewRoad, SampleChaptersMatchTheNaiveRoad) {
     CompareFile("assets/Samples/CHAPTERS_SAMPLE", Glyphor::FileGameMode::CHAPTER, 1000);
 }
 
+// The English lines again, board by board, under ratios the road does not use by default: 0 picks
+// among all boards with a draw, others move the ties.
+TEST(ReviewGenerator, EnglishLinesMatchUnderOtherRatios) {
+    const auto lines = Glyphor::LevelWordLists::ParseFile(ReadFile("assets/Chapters/CHAPTERS_EN.txt"));
+    ASSERT_GT(lines.size(), 150u);
+    for (float ratio : {0.0f, 0.5f, 2.0f / 3.0f}) {
+        for (int n = 1; n <= 150; ++n) {
+            SCOPED_TRACE("ratio " + std::to_string(ratio) + " level " + std::to_string(n));
+            ExpectSameBoard(lines[static_cast<size_t>(n) - 1], n - 1, n >= 2 && (n - 1) % 5 == 0, ratio);
+        }
+    }
+}
+
+// Coins on a word crossed by a starred one, and stars taken from the first equal entry.
+TEST(ReviewLevelJson, CrossedStarsMatchTheNaiveWriter) {
+    Glyphor::Board board;
+    board.numRows = 3;
+    board.numCols = 5;
+    board.boardWords = {{u"cat", false, 0, 0}, {u"art", true, 0, 1}, {u"tar", true, 0, 2}, {u"rat", false, 2, 1}};
+    Ref::Board ref;
+    ref.numRows = 3;
+    ref.numCols = 5;
+    for (const auto& w : board.boardWords) ref.boardWords.push_back({w.word, w.isVertical, w.rowIndex, w.colIndex});
+    const std::vector<std::string> words = {"cat", "art", "tar", "rat", "art"};
+    for (const std::vector<bool>& flags : std::vector<std::vector<bool>>{
+             {false, true, false, false, false},
+             {false, false, false, false, true},
+             {true, false, true, false, false},
+             {false, false, false, true, false}}) {
+        std::string id;
+        EXPECT_EQ(Glyphor::LevelBuilderUtilitiesRuntime::CreateLevelFileJson("acrt", 0, &board, words, flags, id),
+                  Ref::LevelJson("acrt", ref, words, flags));
+    }
+}
+
 // Every line of both English files; slow, so it is run by hand.
 TEST(ReviewRoad, DISABLED_AllEnglishLevelsMatchTheNaiveRoad) {
     CompareFile("assets/Chapters/CHAPTERS_EN.txt", Glyphor::FileGameMode::CHAPTER, 1 << 30);
