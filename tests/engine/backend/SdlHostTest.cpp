@@ -131,6 +131,11 @@ TEST(SdlHost, WindowInputReachesTheUiAndWindowStateReachesBehaviours) {
     host.Frame(1.0f / 60.0f);
     EXPECT_TRUE(engine::EventSystem::Current()->KeyPressedThisFrame(engine::UiKey::Escape)) << "back is Escape to the UI";
 
+    key.key.keysym.sym = SDLK_F3;
+    SDL_PushEvent(&key);
+    host.Frame(1.0f / 60.0f);
+    EXPECT_TRUE(host.overlay()) << "F3 shows the frame-time overlay";
+
     SDL_Event background{};
     background.type = SDL_APP_WILLENTERBACKGROUND;
     SDL_PushEvent(&background);
