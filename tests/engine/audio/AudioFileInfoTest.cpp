@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <unistd.h>
+
 #include <cstdint>
 #include <filesystem>
 #include <fstream>
@@ -73,7 +75,7 @@ Bytes Ogg(int rate, int channels, std::uint64_t samples) {
 }
 
 std::string WriteTemp(const std::string& name, const Bytes& bytes) {
-    const auto path = std::filesystem::temp_directory_path() / ("glyphor_audio_" + name);
+    const auto path = std::filesystem::temp_directory_path() / ("glyphor_audio_" + std::to_string(::getpid()) + "_" + name);
     std::ofstream(path, std::ios::binary).write(reinterpret_cast<const char*>(bytes.data()),
                                                 static_cast<std::streamsize>(bytes.size()));
     return path.string();

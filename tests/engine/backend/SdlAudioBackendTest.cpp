@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <unistd.h>
+
 #include <SDL.h>
 
 #include <cstdint>
@@ -39,7 +41,7 @@ std::string WriteWav(const char* name, int rate, int frames) {
     tag("data");
     put32(static_cast<std::uint32_t>(frames) * 2);
     for (int i = 0; i < frames; ++i) put16((i / 50) % 2 ? 0x2000 : 0xE000);
-    const auto path = (std::filesystem::temp_directory_path() / name).string();
+    const auto path = (std::filesystem::temp_directory_path() / (std::to_string(::getpid()) + name)).string();
     std::ofstream(path, std::ios::binary).write(reinterpret_cast<const char*>(b.data()), static_cast<std::streamsize>(b.size()));
     return path;
 }

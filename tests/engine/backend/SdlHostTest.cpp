@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <unistd.h>
+
 #include <SDL.h>
 #include <SDL_image.h>
 
@@ -35,7 +37,7 @@ protected:
 
 TEST(SdlHost, ScreenshotOfTheDemoShowsWidgetsTextAndBalls) {
     enginetest::UseOffscreenDrivers();
-    const auto path = (std::filesystem::temp_directory_path() / "glyphor_demo_test.png").string();
+    const auto path = (std::filesystem::temp_directory_path() / ("glyphor_demo_" + std::to_string(::getpid()) + ".png")).string();
     std::filesystem::remove(path);
     std::vector<std::string> journal;
     {
