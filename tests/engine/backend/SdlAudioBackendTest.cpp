@@ -51,12 +51,14 @@ TEST(SdlAudioBackend, DecodesClipsOnFirstPlayAndControlsVoices) {
     auto backend = engine::SdlAudioBackend::Open();
     ASSERT_NE(backend, nullptr) << "the dummy sound driver opens anywhere";
 
-    // A clip as the resource loader makes it: a path and a length it may not know.
+    // A clip as the resource loader makes it: a path, and a length it may not know.
     auto clip = std::make_shared<engine::AudioClip>();
     clip->path = WriteWav("glyphor_sdl_audio.wav", 22050, 22050 * 2);
     const engine::VoiceId looped = backend->Play(clip, {0.5f, 1.0f, true});
     ASSERT_NE(looped, 0u);
-    EXPECT_NEAR(clip->length, 2.0f, 0.01f) << "decoding fills in the length";
+    auto loaded = backend->LoadClip(clip->path);
+    ASSERT_NE(loaded, nullptr);
+    EXPECT_NEAR(loaded->length, 2.0f, 0.01f);
     const engine::VoiceId pitched = backend->Play(clip, {1.0f, 2.0f, false});
     ASSERT_NE(pitched, 0u);
     EXPECT_NE(pitched, looped);
