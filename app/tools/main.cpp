@@ -1,6 +1,11 @@
-#include <cstdio>
+#include <iostream>
+#include <string>
+#include <vector>
 
-int main() {
-    std::fputs("glyphor-tools: no commands yet\n", stderr);
-    return 2;
+#include "app/tools/ToolCommands.h"
+
+int main(int argc, char** argv) {
+    std::ios::sync_with_stdio(false);
+    const std::vector<std::string> args(argv + 1, argv + argc);
+    return Glyphor::Tools::RunTool(args, std::cout, std::cerr);
 }

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "engine/data/Rounding.h"
+
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
@@ -32,9 +34,8 @@ inline float Round(float v) {
     if (diff < 0.5f) return lower;
     return std::fmod(lower, 2.0f) == 0.0f ? lower : lower + 1.0f;
 }
-inline int RoundToInt(float v) {
-    return static_cast<int>(Round(v));
-}
+/// As Round, as an int; NaN reads 0 and out-of-range values clamp.
+inline int RoundToInt(float v) { return RoundHalfEvenToInt(v); }
 /// True when the two values differ by less than a relative epsilon (or 1e-6 near zero).
 inline bool Approximately(float a, float b) {
     return std::fabs(b - a) < std::max(1e-6f * std::max(std::fabs(a), std::fabs(b)), 1e-6f);

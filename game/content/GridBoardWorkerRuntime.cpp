@@ -1,6 +1,7 @@
 #include "game/content/GridBoardWorkerRuntime.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <limits>
 #include <random>
@@ -94,6 +95,8 @@ private:
     bool hasBonusWord = false;
     std::vector<GridWord> words;
     std::vector<LetterMapEntry> letterMap;
+    // Letter-map lookup for the common small code units; 0 means no entry, else index + 1.
+    std::array<uint8_t, 128> asciiEntry{};
     int32_t numPlacedWords = 0;
     // One candidate list per search depth, reused so the search does not allocate.
     std::vector<std::vector<GridWordLetter>> candidateLists;
@@ -194,6 +197,11 @@ void GridBoardWorkerRuntime::Search::CreateGridWords() {
             entry->letters.push_back({w, letter, i});
         }
     }
+    for (size_t e = 0; e < letterMap.size() && e < 255; ++e) {
+        if (letterMap[e].letter < asciiEntry.size()) {
+            asciiEntry[letterMap[e].letter] = static_cast<uint8_t>(e + 1);
+        }
+    }
     candidateLists.resize(words.size() + 1);
     for (auto& list : candidateLists) {
         list.reserve(owner.Words.empty() ? 0 : 64);
@@ -245,6 +253,12 @@ void GridBoardWorkerRuntime::Search::CreateBoards() {
         const Offsets cell = grid.PlacedLetters()[k];
         const int32_t r = grid.RowOrigin() + cell.row;
         const int32_t c = grid.ColOrigin() + cell.col;
+        // The cell tests draw nothing from the random source, so the cheap ones
+        // run first; only TryPlaceWords draws, and it is reached exactly as before.
+        const bool inVertical = grid.IsPartOfVerticalWord(r, c);
+        if (inVertical && grid.IsPartOfHorizontalWord(r, c)) {
+            continue;
+        }
         candidates.clear();
         if (const std::vector<GridWordLetter>* letters = LettersFor(grid.At(r, c).letter)) {
             for (const GridWordLetter& letter : *letters) {
@@ -258,10 +272,7 @@ void GridBoardWorkerRuntime::Search::CreateBoards() {
         }
         int32_t startLimit = -1;
         int32_t endLimit = -1;
-        if (grid.IsPartOfVerticalWord(r, c)) {
-            if (grid.IsPartOfHorizontalWord(r, c)) {
-                continue;
-            }
+        if (inVertical) {
             if (grid.CanPlaceAnyWordHorizontally(r, c, startLimit, endLimit)) {
                 TryPlaceWords(Direction::Horizontal, candidates, cell, startLimit, endLimit);
             }
@@ -335,6 +346,10 @@ int32_t GridBoardWorkerRuntime::Search::PlaceWord(GridWord& word, int32_t r, int
 }
 
 const std::vector<GridWordLetter>* GridBoardWorkerRuntime::Search::LettersFor(char16_t letter) const {
+    if (letter < asciiEntry.size() && letterMap.size() < 255) {
+        const uint8_t e = asciiEntry[letter];
+        return e == 0 ? nullptr : &letterMap[e - 1].letters;
+    }
     for (const LetterMapEntry& entry : letterMap) {
         if (entry.letter == letter) {
             return &entry.letters;

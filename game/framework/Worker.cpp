@@ -2,10 +2,7 @@
 
 namespace Glyphor {
 
-bool Worker::Stopping() const {
-    std::lock_guard lock(stopLock);
-    return stopping;
-}
+bool Worker::Stopping() const { return stopping.load(std::memory_order_acquire); }
 
 bool Worker::Stopped() const {
     std::lock_guard lock(stopLock);
@@ -22,10 +19,7 @@ void Worker::SetProgress(float value) {
     progress = value;
 }
 
-void Worker::Stop() {
-    std::lock_guard lock(stopLock);
-    stopping = true;
-}
+void Worker::Stop() { stopping.store(true, std::memory_order_release); }
 
 void Worker::Run() {
     try {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <atomic>
 #include <functional>
 #include <mutex>
 
@@ -49,9 +50,12 @@ protected:
 private:
     void StepLoop();
 
+    // The stop request is read before every search step of the board generator,
+    // so it is an atomic flag rather than a mutex; release/acquire gives the same
+    // ordering a lock would. The finished flag keeps its lock: it hands over results.
     mutable std::mutex stopLock;
     mutable std::mutex progressLock;
-    bool stopping = false;
+    std::atomic<bool> stopping{false};
     bool stopped = false;
     float progress = 0.0f;
 };

@@ -1,0 +1,13 @@
+#pragma once
+
+#include <iosfwd>
+#include <string>
+#include <vector>
+
+namespace Glyphor::Tools {
+
+/// Runs one glyphor-tools subcommand; args exclude the program name. Results go to out,
+/// progress and errors to err. Returns the exit status: 0 done, 2 bad usage or unreadable input.
+int RunTool(const std::vector<std::string>& args, std::ostream& out, std::ostream& err);
+
+}  // namespace Glyphor::Tools

@@ -1,0 +1,147 @@
+#include "engine/data/AtomicFile.h"
+
+#include "engine/core/Log.h"
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <atomic>
+#include <cerrno>
+#include <cstring>
+#include <system_error>
+
+namespace engine {
+
+namespace {
+
+std::string ErrnoText(int error) { return std::generic_category().message(error); }
+
+void LogFailure(std::string_view what, const std::filesystem::path& path, int error) {
+    std::string line = "[AtomicFile] ";
+    line += what;
+    line += " ";
+    line += path.string();
+    line += ": ";
+    line += ErrnoText(error);
+    Log::Error(line);
+}
+
+// Unique within the process (counter) and across processes (pid), so concurrent writers never share one.
+std::filesystem::path TemporaryPathFor(const std::filesystem::path& target) {
+    static std::atomic<unsigned long> counter{0};
+    std::filesystem::path temp = target;
+    temp += ".tmp-" + std::to_string(static_cast<long>(::getpid())) + "-" + std::to_string(++counter);
+    return temp;
+}
+
+bool WriteAll(int fd, std::string_view bytes) {
+    const char* data = bytes.data();
+    size_t left = bytes.size();
+    while (left > 0) {
+        const ssize_t written = ::write(fd, data, left);
+        if (written < 0) {
+            if (errno == EINTR) continue;
+            return false;
+        }
+        data += written;
+        left -= static_cast<size_t>(written);
+    }
+    return true;
+}
+
+// The rename is only durable once the folder's entry is on disk; a failure here loses nothing already
+// written, so it is not reported.
+void SyncFolderOf(const std::filesystem::path& path) {
+    std::filesystem::path folder = path.parent_path();
+    if (folder.empty()) folder = ".";
+    const int fd = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (fd < 0) return;
+    ::fsync(fd);
+    ::close(fd);
+}
+
+}  // namespace
+
+bool AtomicFile::Write(const std::filesystem::path& path, std::string_view bytes) {
+    const std::filesystem::path temp = TemporaryPathFor(path);
+    const int fd = ::open(temp.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0644);
+    if (fd < 0) {
+        LogFailure("Could not create a temporary file for", path, errno);
+        return false;
+    }
+    int error = 0;
+    if (!WriteAll(fd, bytes)) error = errno;
+    else if (::fsync(fd) != 0) error = errno;
+    if (::close(fd) != 0 && error == 0) error = errno;
+    if (error == 0 && ::rename(temp.c_str(), path.c_str()) != 0) error = errno;
+    if (error != 0) {
+        ::unlink(temp.c_str());
+        LogFailure("Could not write", path, error);
+        return false;
+    }
+    SyncFolderOf(path);
+    return true;
+}
+
+FileText AtomicFile::Read(const std::filesystem::path& path) {
+    FileText result;
+    const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
+    if (fd < 0) {
+        const int error = errno;
+        if (error == ENOENT || error == ENOTDIR) {
+            result.status = FileText::Status::Missing;
+        } else {
+            result.status = FileText::Status::Unreadable;
+            LogFailure("Could not open", path, error);
+        }
+        return result;
+    }
+    std::string text;
+    char buffer[64 * 1024];
+    int error = 0;
+    for (;;) {
+        const ssize_t got = ::read(fd, buffer, sizeof buffer);
+        if (got < 0) {
+            if (errno == EINTR) continue;
+            error = errno;
+            break;
+        }
+        if (got == 0) break;
+        text.append(buffer, static_cast<size_t>(got));
+    }
+    ::close(fd);
+    if (error != 0) {
+        result.status = FileText::Status::Unreadable;
+        LogFailure("Could not read", path, error);
+        return result;
+    }
+    result.status = FileText::Status::Ok;
+    result.text = std::move(text);
+    return result;
+}
+
+std::optional<std::filesystem::path> AtomicFile::KeepAside(const std::filesystem::path& path, std::string_view tag) {
+    std::error_code ec;
+    if (!std::filesystem::is_regular_file(path, ec)) {
+        LogFailure("Nothing to keep aside at", path, ec ? ec.value() : ENOENT);
+        return std::nullopt;
+    }
+    std::string prefix = path.string();
+    prefix += '.';
+    prefix += tag;
+    prefix += '-';
+    for (int n = 1; n <= 100000; ++n) {
+        const std::filesystem::path copy = prefix + std::to_string(n);
+        // copy_file without overwrite fails on an existing name, so a copy kept earlier is never replaced.
+        if (std::filesystem::copy_file(path, copy, std::filesystem::copy_options::none, ec)) return copy;
+        if (ec != std::errc::file_exists) {
+            LogFailure("Could not keep aside", path, ec.value());
+            return std::nullopt;
+        }
+    }
+    LogFailure("Could not keep aside", path, EEXIST);
+    return std::nullopt;
+}
+
+}  // namespace engine

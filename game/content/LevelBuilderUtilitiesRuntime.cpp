@@ -1,0 +1,216 @@
+#include "game/content/LevelBuilderUtilitiesRuntime.h"
+
+#include <unicode/coll.h>
+#include <unicode/locid.h>
+#include <nlohmann/json.hpp>
+
+#include <algorithm>
+#include <filesystem>
+#include <memory>
+#include <unordered_set>
+
+#include "engine/data/Md5.h"
+#include "game/content/WordText.h"
+#include "game/framework/Utilities.h"
+
+namespace Glyphor {
+
+namespace {
+
+using Json = nlohmann::ordered_json;
+
+// Letters that two texts share, each occurrence matched once.
+int SharedLetterCount(std::u16string_view a, std::u16string b) {
+    int shared = 0;
+    for (char16_t c : a) {
+        auto it = std::find(b.begin(), b.end(), c);
+        if (it != b.end()) {
+            *it = 0xFFFF;  // a noncharacter, never in a word
+            ++shared;
+        }
+    }
+    return shared;
+}
+
+void CollectCombinations(const std::u16string& prefix, std::u16string_view rest,
+                         std::vector<std::string>& found, std::unordered_set<std::u16string>& seen) {
+    for (size_t i = 0; i < rest.size(); ++i) {
+        std::u16string combination = prefix + rest[i];
+        if (seen.insert(combination).second) found.push_back(WordText::ToUtf8(combination));
+        CollectCombinations(combination, rest.substr(i + 1), found, seen);
+    }
+}
+
+}  // namespace
+
+std::string LevelBuilderUtilitiesRuntime::GetLetters(const std::vector<std::string>& words) {
+    std::u16string letters;
+    std::u16string unused;
+    for (const std::string& word : words) {
+        unused = letters;
+        for (char16_t c : WordText::ToUtf16(word)) {
+            auto it = std::find(unused.begin(), unused.end(), c);
+            if (it != unused.end()) {
+                unused.erase(it);
+            } else {
+                letters.push_back(c);
+            }
+        }
+    }
+    std::sort(letters.begin(), letters.end());
+    return WordText::ToUtf8(letters);
+}
+
+std::string LevelBuilderUtilitiesRuntime::CreateLevelFileJson(const std::string& letters, int boardType,
+                                                              const Board* board,
+                                                              const std::vector<std::string>& choosenWords,
+                                                              const std::vector<bool>& starredChoosenWords,
+                                                              std::string& levelId) {
+    Json root = Json::object();
+    Json words = Json::array();
+    if (boardType != 0 || board == nullptr) {
+        for (size_t i = 0; i < choosenWords.size(); ++i) {
+            Json entry = Json::object();
+            entry["word"] = choosenWords[i];
+            entry["awardCoins"] = i < starredChoosenWords.size() && starredChoosenWords[i];
+            words.push_back(std::move(entry));
+        }
+    } else {
+        for (const BoardWord& boardWord : board->boardWords) {
+            std::string text = WordText::ToUtf8(boardWord.word);
+            Json entry = Json::object();
+            entry["word"] = text;
+            entry["vertical"] = boardWord.isVertical;
+            entry["rowIndex"] = boardWord.rowIndex;
+            entry["colIndex"] = boardWord.colIndex;
+            entry["coinIndices"] = GetCoinIndicies(*board, boardWord, choosenWords, starredChoosenWords);
+            entry["awardCoins"] = IsWordStarred(text, choosenWords, starredChoosenWords);
+            words.push_back(std::move(entry));
+        }
+        root["rowCount"] = board->numRows;
+        root["colCount"] = board->numCols;
+    }
+    root["type"] = boardType;
+    root["letters"] = letters;
+    root["words"] = std::move(words);
+    levelId = GetLevelId(Utilities::ConvertToJsonString(root, false));
+    root["id"] = levelId;
+    return Utilities::ConvertToJsonString(root, false);
+}
+
+std::string LevelBuilderUtilitiesRuntime::GetLevelId(std::string_view json) {
+    return engine::Md5Hex(json);
+}
+
+std::vector<int> LevelBuilderUtilitiesRuntime::GetCoinIndicies(const Board& board, const BoardWord& boardWord,
+                                                               const std::vector<std::string>& words,
+                                                               const std::vector<bool>& starred) {
+    const int length = static_cast<int>(boardWord.word.size());
+    std::vector<int> indices;
+    if (IsWordStarred(WordText::ToUtf8(boardWord.word), words, starred)) {
+        for (int i = 0; i < length; ++i) indices.push_back(i);
+        return indices;
+    }
+    for (int i = 0; i < length; ++i) {
+        const int row = boardWord.rowIndex + (boardWord.isVertical ? i : 0);
+        const int col = boardWord.colIndex + (boardWord.isVertical ? 0 : i);
+        const BoardWord* crossing = GetCrossingWord(board, row, col, !boardWord.isVertical);
+        if (crossing != nullptr && IsWordStarred(WordText::ToUtf8(crossing->word), words, starred)) {
+            indices.push_back(i);
+        }
+    }
+    return indices;
+}
+
+bool LevelBuilderUtilitiesRuntime::IsWordStarred(std::string_view word, const std::vector<std::string>& words,
+                                                 const std::vector<bool>& starred) {
+    auto it = std::find(words.begin(), words.end(), word);
+    if (it == words.end()) return false;
+    const auto index = static_cast<size_t>(it - words.begin());
+    return index < starred.size() && starred[index];
+}
+
+const BoardWord* LevelBuilderUtilitiesRuntime::GetCrossingWord(const Board& board, int row, int col,
+                                                               bool vertical) {
+    for (const BoardWord& word : board.boardWords) {
+        if (word.isVertical != vertical) continue;
+        // Widened so that a corrupt board cannot overflow the bounds.
+        const int64_t last = static_cast<int64_t>(word.word.size()) - 1;
+        if (vertical) {
+            if (col == word.colIndex && word.rowIndex <= row && row <= word.rowIndex + last) return &word;
+        } else {
+            if (row == word.rowIndex && word.colIndex <= col && col <= word.colIndex + last) return &word;
+        }
+    }
+    return nullptr;
+}
+
+std::string LevelBuilderUtilitiesRuntime::SortAlphabetically(std::string_view text) {
+    std::u16string units = WordText::ToUtf16(text);
+    std::sort(units.begin(), units.end());
+    return WordText::ToUtf8(units);
+}
+
+std::vector<std::string> LevelBuilderUtilitiesRuntime::GetLetterCombinations(std::string_view letters) {
+    const std::u16string units = WordText::ToUtf16(letters);
+    std::vector<std::string> found;
+    std::unordered_set<std::u16string> seen;
+    for (size_t i = 0; i < units.size(); ++i) {
+        CollectCombinations(std::u16string(1, units[i]), std::u16string_view(units).substr(i + 1), found,
+                            seen);
+    }
+    return found;
+}
+
+std::vector<RankedWord> LevelBuilderUtilitiesRuntime::GetWordsThatFit(
+    std::string_view letters, int length,
+    const std::unordered_map<std::string, std::vector<RankedWord>>& wordsByKey,
+    const std::unordered_map<int, std::vector<RankedWord>>& wordsByLength) {
+    std::vector<RankedWord> result;
+    for (const std::string& key : GetLetterCombinations(SortAlphabetically(letters))) {
+        auto it = wordsByKey.find(key);
+        if (it != wordsByKey.end()) result.insert(result.end(), it->second.begin(), it->second.end());
+    }
+    const std::u16string units = WordText::ToUtf16(letters);
+    const int letterCount = static_cast<int>(units.size());
+    for (int k = letterCount + 1; k <= length; ++k) {
+        auto it = wordsByLength.find(k);
+        if (it == wordsByLength.end()) continue;
+        const int minimumShared = letterCount + k - length;
+        for (const RankedWord& candidate : it->second) {
+            if (minimumShared <= 0 ||
+                SharedLetterCount(units, WordText::ToUtf16(candidate.word)) >= minimumShared) {
+                result.push_back(candidate);
+            }
+        }
+    }
+    return result;
+}
+
+int LevelBuilderUtilitiesRuntime::SortByLength(std::string_view a, std::string_view b) {
+    const std::u16string ua = WordText::ToUtf16(a);
+    const std::u16string ub = WordText::ToUtf16(b);
+    if (ua.size() != ub.size()) return ua.size() < ub.size() ? -1 : 1;
+    static const std::unique_ptr<icu::Collator> collator = [] {
+        UErrorCode status = U_ZERO_ERROR;
+        std::unique_ptr<icu::Collator> made(icu::Collator::createInstance(icu::Locale::getRoot(), status));
+        return U_SUCCESS(status) ? std::move(made) : nullptr;
+    }();
+    if (collator == nullptr) return ua.compare(ub) < 0 ? -1 : (ua == ub ? 0 : 1);
+    UErrorCode status = U_ZERO_ERROR;
+    const UCollationResult order =
+        collator->compare(reinterpret_cast<const UChar*>(ua.data()), static_cast<int32_t>(ua.size()),
+                          reinterpret_cast<const UChar*>(ub.data()), static_cast<int32_t>(ub.size()), status);
+    return order == UCOL_LESS ? -1 : (order == UCOL_EQUAL ? 0 : 1);
+}
+
+std::string LevelBuilderUtilitiesRuntime::GetUniqueBatchFileName(const std::string& folder,
+                                                                 const std::string& prefix, int startNumber) {
+    for (int64_t n = startNumber;; ++n) {
+        std::string path = folder + "/" + prefix + std::to_string(n) + ".json";
+        std::error_code error;
+        if (!std::filesystem::exists(path, error)) return path;
+    }
+}
+
+}  // namespace Glyphor

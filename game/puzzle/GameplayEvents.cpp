@@ -1,0 +1,21 @@
+#include "game/puzzle/GameplayEvents.h"
+
+namespace Glyphor {
+
+engine::Event<GameplayEvents, const std::any&> GameplayEventStream::OnGameplayAction;
+GameTypes GameplayEventStream::GAMETYPE = GameTypes::Default;
+
+void GameplayEventStream::SendGameplayEvent(GameplayEvents eventname, const std::any& args) {
+    if (OnGameplayAction.HasSubscribers()) OnGameplayAction.Invoke(eventname, args);
+}
+
+void GameplayEventStream::OnCollectedEventItem(const std::any& item) {
+    SendGameplayEvent(GameplayEvents::COLLECTED_EVENT_ITEM, item);
+}
+
+void GameplayEventStream::Reset() {
+    OnGameplayAction.Clear();
+    GAMETYPE = GameTypes::Default;
+}
+
+}  // namespace Glyphor
