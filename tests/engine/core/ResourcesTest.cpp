@@ -46,7 +46,7 @@ protected:
         fs::remove_all(root_);
         Write(root_ / "Chapters/CHAPTERS_EN.txt", "one\ntwo\n");
         Write(root_ / "Settings/Ads.json", "{}");
-        Write(root_ / "Events/DailyChallenge/en.txt", "\xEF\xBB\xBFcat,act\n");
+        Write(root_ / "Events/DailyChallenge/en.txt", "\xEF\xBB\xBF" "cat,act\n");
         Write(root_ / "Images/Landmarks/Locked.png", PngHeader(64, 32));
         Write(root_ / "Images/bg_0/1.png", PngHeader(8, 8));
         Write(root_ / "Images/bg_0/0.png", PngHeader(4, 4));
