@@ -32,7 +32,7 @@ void AudioSource::PlayDelayed(float seconds) {
     startAt_ = Time::realtimeSinceStartup() + seconds;
 }
 
-void AudioSource::PlayOneShot(std::shared_ptr<AudioClip> clip, float volumeScale) {
+void AudioSource::PlayOneShot(std::shared_ptr<const AudioClip> clip, float volumeScale) {
     if (!clip || !CanPlay()) return;
     AudioBackend& backend = AudioDevice::Current().Backend();
     std::erase_if(oneShots_, [&](VoiceId v) { return !backend.IsPlaying(v); });

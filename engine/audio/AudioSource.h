@@ -16,8 +16,8 @@ class AudioSource : public Behaviour {
 public:
     ~AudioSource() override;
 
-    const std::shared_ptr<AudioClip>& clip() const { return clip_; }
-    void SetClip(std::shared_ptr<AudioClip> clip) { clip_ = std::move(clip); }
+    const std::shared_ptr<const AudioClip>& clip() const { return clip_; }
+    void SetClip(std::shared_ptr<const AudioClip> clip) { clip_ = std::move(clip); }
     bool loop() const { return loop_; }
     void SetLoop(bool loop) { loop_ = loop; }
     float volume() const { return volume_; }
@@ -32,7 +32,7 @@ public:
     /// Starts the clip after `seconds` of real time; the source counts as playing meanwhile.
     void PlayDelayed(float seconds);
     /// Plays a clip once on top of the main sound, at the current pitch and volume times `volumeScale`.
-    void PlayOneShot(std::shared_ptr<AudioClip> clip, float volumeScale = 1.0f);
+    void PlayOneShot(std::shared_ptr<const AudioClip> clip, float volumeScale = 1.0f);
     /// Stops the main sound and any pending delayed start (not one-shots).
     void Stop();
     /// True while the main sound plays, loops, or waits for its delayed start.
@@ -48,7 +48,7 @@ private:
     void StartNow();
     void StopAll();
 
-    std::shared_ptr<AudioClip> clip_;
+    std::shared_ptr<const AudioClip> clip_;
     bool loop_ = false;
     float volume_ = 1.0f;
     float pitch_ = 1.0f;

@@ -28,13 +28,20 @@ std::shared_ptr<AudioClip> NullAudioBackend::LoadClip(const std::string& path) {
     return clip;
 }
 
-VoiceId NullAudioBackend::Play(std::shared_ptr<AudioClip> clip, const VoiceSettings& settings) {
+VoiceId NullAudioBackend::Play(std::shared_ptr<const AudioClip> clip, const VoiceSettings& settings) {
     if (!clip) return 0;
-    if (clip->length <= 0.0f && !clip->path.empty())
-        if (auto info = ReadAudioFileInfo(clip->path)) clip->length = info->length;
+    float length = clip->length;
+    if (length <= 0.0f && !clip->path.empty()) {
+        auto it = lengths_.find(clip->path);
+        if (it == lengths_.end()) {
+            auto info = ReadAudioFileInfo(clip->path);
+            it = lengths_.emplace(clip->path, info ? info->length : 0.0f).first;
+        }
+        length = it->second;
+    }
     const float pitch = std::max(settings.pitch, 0.01f);
     const VoiceId id = next_++;
-    voices_[id] = Voice{Now(), clip->length / pitch, settings.loop};
+    voices_[id] = Voice{Now(), length / pitch, settings.loop};
     return id;
 }
 

@@ -2,6 +2,7 @@
 
 #include <functional>
 #include <map>
+#include <string>
 
 #include "engine/audio/AudioBackend.h"
 
@@ -15,7 +16,7 @@ public:
     explicit NullAudioBackend(Clock clock = {});
 
     std::shared_ptr<AudioClip> LoadClip(const std::string& path) override;
-    VoiceId Play(std::shared_ptr<AudioClip> clip, const VoiceSettings& settings) override;
+    VoiceId Play(std::shared_ptr<const AudioClip> clip, const VoiceSettings& settings) override;
     void Stop(VoiceId voice) override;
     bool IsPlaying(VoiceId voice) const override;
     void SetVolume(VoiceId voice, float volume) override;
@@ -32,6 +33,8 @@ private:
     };
     double Now() const;
 
+    /// Lengths read from files, for clips that came without one.
+    std::map<std::string, float> lengths_;
     Clock clock_;
     std::map<VoiceId, Voice> voices_;
     VoiceId next_ = 1;

@@ -1,5 +1,6 @@
 #include "game/framework/CubicSpline.h"
 
+#include <charconv>
 #include <cmath>
 #include <stdexcept>
 #include <string>
@@ -8,6 +9,16 @@
 #include "game/framework/TriDiagonalMatrixF.h"
 
 namespace Glyphor {
+namespace {
+
+// Shortest text that reads back as the same number ("0.5", "2").
+std::string Num(float v) {
+    char buf[32];
+    const auto res = std::to_chars(buf, buf + sizeof buf, v);
+    return std::string(buf, res.ptr);
+}
+
+}  // namespace
 
 CubicSpline::CubicSpline(const std::vector<float>& x, const std::vector<float>& y, float startSlope,
                          float endSlope, bool debug) {
@@ -81,9 +92,7 @@ std::vector<float> CubicSpline::Eval(const std::vector<float>& x, bool debug) {
         const auto j = static_cast<std::size_t>(Interval(x[i]));
         const float t = (x[i] - xOrig[j]) / (xOrig[j + 1] - xOrig[j]);
         out[i] = (1 - t) * yOrig[j] + t * yOrig[j + 1] + t * (1 - t) * (a[j] * (1 - t) + b[j] * t);
-        if (debug)
-            engine::Log::Info("xs = " + std::to_string(x[i]) + ", j = " + std::to_string(j) +
-                              ", t = " + std::to_string(t));
+        if (debug) engine::Log::Info("xs = " + Num(x[i]) + ", j = " + std::to_string(j) + ", t = " + Num(t));
     }
     return out;
 }
@@ -98,9 +107,12 @@ std::vector<float> CubicSpline::EvalSlope(const std::vector<float>& x, bool debu
         const float t = (x[i] - xOrig[j]) / dx;
         out[i] = (yOrig[j + 1] - yOrig[j]) / dx + (1 - 2 * t) * (a[j] * (1 - t) + b[j] * t) / dx +
                  t * (1 - t) * (b[j] - a[j]) / dx;
-        if (debug)
-            engine::Log::Info("[" + std::to_string(i) + "]: xs = " + std::to_string(x[i]) +
-                              ", j = " + std::to_string(j) + ", t = " + std::to_string(t));
+        if (debug) {
+            std::string line(1, '[');
+            line += std::to_string(i);
+            line += "]: xs = " + Num(x[i]) + ", j = " + std::to_string(j) + ", t = " + Num(t);
+            engine::Log::Info(line);
+        }
     }
     return out;
 }

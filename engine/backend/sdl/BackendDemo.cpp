@@ -213,7 +213,7 @@ void BackendDemo::Build() {
             }
         }
         const float gap = cell * 0.1f;
-        const std::string word = "GLYPHORCROSSWORDLETTERWHEEL";
+        const std::string word = "ABCDEFGHIJKLMNOPQRSTUVWXYZ";
         for (int i = 0; i < n; ++i) {
             const float left = x0 + (x1 - x0 - cell * columns) * 0.5f + (i % columns) * cell;
             const float top = y1 - (i / columns) * cell;

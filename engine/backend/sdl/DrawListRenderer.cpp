@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "engine/backend/sdl/TtfFaces.h"
+#include "engine/backend/sdl/TtfFontMetrics.h"
 #include "engine/core/Sprite.h"
 #include "engine/ui/Font.h"
 
@@ -144,6 +145,9 @@ void DrawListRenderer::Text(const DrawList& list, const DrawItem& item) {
     const int pixelSize = std::max(1, static_cast<int>(std::lround(item.fontSize * view_.scale)));
     const int style = (item.bold ? TtfFaces::kBold : 0) | (item.italic ? TtfFaces::kItalic : 0);
     const float ascent = font.Metrics().Ascent(item.fontSize);
+    // Text laid out with stand-in metrics has boxes of one width; centring each glyph in its box
+    // keeps it legible until the font is given real metrics.
+    const bool measured = dynamic_cast<const TtfFontMetrics*>(&font.Metrics()) != nullptr;
     const SDL_Rect clip = ClipFor(item);
     const auto& glyphs = list.Glyphs();
     for (std::uint32_t i = 0; i < item.glyphCount && item.firstGlyph + i < glyphs.size(); ++i) {
@@ -156,7 +160,8 @@ void DrawListRenderer::Text(const DrawList& list, const DrawItem& item) {
         SetState(a.texture, clip);
         const SDL_FPoint pen = view_.ToOutput(g.box.xMin, g.box.yMax - ascent);
         // Whole pixels keep small text sharp.
-        const float x = std::round(pen.x) + static_cast<float>(a.left);
+        float x = std::round(pen.x) + static_cast<float>(a.left);
+        if (!measured) x = std::round(pen.x + ((g.box.xMax - g.box.xMin) * view_.scale - a.width) * 0.5f);
         const float y = std::round(pen.y) - static_cast<float>(a.top);
         const float w = static_cast<float>(a.width), h = static_cast<float>(a.height);
         const float inv = 1.0f / static_cast<float>(glyphs_.pageSize());

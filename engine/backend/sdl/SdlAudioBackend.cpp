@@ -73,14 +73,14 @@ SdlAudioBackend::~SdlAudioBackend() {
     SDL_QuitSubSystem(SDL_INIT_AUDIO);
 }
 
-std::shared_ptr<SdlAudioBackend::Decoded> SdlAudioBackend::Decode(AudioClip& clip) {
-    // Only this backend writes audio clips' handles.
-    if (clip.backendHandle) return std::static_pointer_cast<Decoded>(clip.backendHandle);
-    if (clip.path.empty()) return nullptr;
-    Mix_Chunk* chunk = Mix_LoadWAV(clip.path.c_str());
+std::shared_ptr<SdlAudioBackend::Decoded> SdlAudioBackend::Decode(const std::string& path) {
+    if (path.empty()) return nullptr;
+    auto it = decoded_.find(path);
+    if (it != decoded_.end()) return it->second;
+    Mix_Chunk* chunk = Mix_LoadWAV(path.c_str());
     if (!chunk) {
-        Log::Error("[Audio] Cannot read sound file: " + clip.path + " (" + Mix_GetError() + ")");
-        clip.backendHandle = std::make_shared<Decoded>();  // do not retry on every play
+        Log::Error("[Audio] Cannot read sound file: " + path + " (" + Mix_GetError() + ")");
+        decoded_[path] = nullptr;  // do not retry on every play
         return nullptr;
     }
     auto decoded = std::make_shared<Decoded>();
@@ -88,17 +88,17 @@ std::shared_ptr<SdlAudioBackend::Decoded> SdlAudioBackend::Decode(AudioClip& cli
     decoded->samples.resize(frames * static_cast<std::size_t>(channels_));
     std::memcpy(decoded->samples.data(), chunk->abuf, decoded->samples.size() * sizeof(short));
     Mix_FreeChunk(chunk);
-    clip.length = static_cast<float>(static_cast<double>(frames) / frequency_);
-    clip.backendHandle = decoded;
+    decoded_[path] = decoded;
     return decoded;
 }
 
 std::shared_ptr<AudioClip> SdlAudioBackend::LoadClip(const std::string& path) {
+    auto decoded = Decode(path);
+    if (!decoded || decoded->samples.empty()) return nullptr;
     auto clip = std::make_shared<AudioClip>();
     clip->name = path;
     clip->path = path;
-    auto decoded = Decode(*clip);
-    if (!decoded || decoded->samples.empty()) return nullptr;
+    clip->length = static_cast<float>(static_cast<double>(decoded->samples.size() / channels_) / frequency_);
     return clip;
 }
 
@@ -107,9 +107,9 @@ void SdlAudioBackend::Release(Channel& channel) {
     channel = Channel{};
 }
 
-VoiceId SdlAudioBackend::Play(std::shared_ptr<AudioClip> clip, const VoiceSettings& settings) {
+VoiceId SdlAudioBackend::Play(std::shared_ptr<const AudioClip> clip, const VoiceSettings& settings) {
     if (!clip) return 0;
-    std::shared_ptr<Decoded> decoded = Decode(*clip);
+    std::shared_ptr<Decoded> decoded = Decode(clip->path);
     if (!decoded || decoded->samples.empty()) return 0;
     // Free the chunks of channels that finished, so their slot can take this voice.
     for (int i = 0; i < kChannels; ++i)

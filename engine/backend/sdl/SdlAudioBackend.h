@@ -1,6 +1,8 @@
 #pragma once
 
+#include <map>
 #include <memory>
+#include <string>
 #include <vector>
 
 #include "engine/audio/AudioBackend.h"
@@ -18,14 +20,14 @@ public:
     ~SdlAudioBackend() override;
 
     std::shared_ptr<AudioClip> LoadClip(const std::string& path) override;
-    VoiceId Play(std::shared_ptr<AudioClip> clip, const VoiceSettings& settings) override;
+    VoiceId Play(std::shared_ptr<const AudioClip> clip, const VoiceSettings& settings) override;
     void Stop(VoiceId voice) override;
     bool IsPlaying(VoiceId voice) const override;
     void SetVolume(VoiceId voice, float volume) override;
     void SetPaused(bool paused) override;
 
 private:
-    /// A clip's samples in the device format, kept in the clip's backend handle.
+    /// A clip's samples in the device format, decoded once per file.
     struct Decoded {
         std::vector<short> samples;
     };
@@ -36,11 +38,12 @@ private:
         std::vector<short> resampled;
     };
     SdlAudioBackend(int frequency, int channels);
-    /// The clip's samples, decoded from its file on first use; null when it cannot be read.
-    std::shared_ptr<Decoded> Decode(AudioClip& clip);
+    /// The samples of a file, decoded on first use; null (reported once) when it cannot be read.
+    std::shared_ptr<Decoded> Decode(const std::string& path);
     int Find(VoiceId voice) const;
     void Release(Channel& channel);
 
+    std::map<std::string, std::shared_ptr<Decoded>> decoded_;
     int frequency_;
     int channels_;
     std::vector<Channel> mix_;

@@ -48,8 +48,8 @@ SdlHost::SdlHost(Engine& engine, SdlHostSettings settings) : engine_(engine), se
     }
     sdlStarted_ = true;
     IMG_Init(IMG_INIT_PNG | IMG_INIT_JPG);
-    // Without a display the GPU path is an emulation that is slower than the software renderer
-    // and leaves the driver's allocations behind at exit.
+    // Without a display the GPU path is Mesa's emulation, which leaves its allocations behind at exit
+    // (failing sanitizer builds); SDL's software renderer is the default there, SDL_RENDER_DRIVER picks another.
     const char* driver = SDL_GetCurrentVideoDriver();
     const bool headlessDisplay = driver && (SDL_strcmp(driver, "offscreen") == 0 || SDL_strcmp(driver, "dummy") == 0);
     if (headlessDisplay) SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");

@@ -44,6 +44,8 @@ public:
     using DrawCallback = std::function<void(DrawList&)>;
     using InputCallback = std::function<void(const InputEvent&)>;
 
+    /// Opens the window for `engine`, which must outlive the host; installs the SDL_mixer device
+    /// (when asked and available) into the engine's context.
     SdlHost(Engine& engine, SdlHostSettings settings = {});
     ~SdlHost();
     SdlHost(const SdlHost&) = delete;

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <unistd.h>
+
 #include <SDL.h>
 
 #include <cstdint>
@@ -39,7 +41,7 @@ std::string WriteWav(const char* name, int rate, int frames) {
     tag("data");
     put32(static_cast<std::uint32_t>(frames) * 2);
     for (int i = 0; i < frames; ++i) put16((i / 50) % 2 ? 0x2000 : 0xE000);
-    const auto path = (std::filesystem::temp_directory_path() / name).string();
+    const auto path = (std::filesystem::temp_directory_path() / (std::to_string(::getpid()) + name)).string();
     std::ofstream(path, std::ios::binary).write(reinterpret_cast<const char*>(b.data()), static_cast<std::streamsize>(b.size()));
     return path;
 }
@@ -49,12 +51,14 @@ TEST(SdlAudioBackend, DecodesClipsOnFirstPlayAndControlsVoices) {
     auto backend = engine::SdlAudioBackend::Open();
     ASSERT_NE(backend, nullptr) << "the dummy sound driver opens anywhere";
 
-    // A clip as the resource loader makes it: a path and a length it may not know.
+    // A clip as the resource loader makes it: a path, and a length it may not know.
     auto clip = std::make_shared<engine::AudioClip>();
     clip->path = WriteWav("glyphor_sdl_audio.wav", 22050, 22050 * 2);
     const engine::VoiceId looped = backend->Play(clip, {0.5f, 1.0f, true});
     ASSERT_NE(looped, 0u);
-    EXPECT_NEAR(clip->length, 2.0f, 0.01f) << "decoding fills in the length";
+    auto loaded = backend->LoadClip(clip->path);
+    ASSERT_NE(loaded, nullptr);
+    EXPECT_NEAR(loaded->length, 2.0f, 0.01f);
     const engine::VoiceId pitched = backend->Play(clip, {1.0f, 2.0f, false});
     ASSERT_NE(pitched, 0u);
     EXPECT_NE(pitched, looped);

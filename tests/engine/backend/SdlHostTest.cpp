@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <unistd.h>
+
 #include <SDL.h>
 #include <SDL_image.h>
 
@@ -35,7 +37,7 @@ protected:
 
 TEST(SdlHost, ScreenshotOfTheDemoShowsWidgetsTextAndBalls) {
     enginetest::UseOffscreenDrivers();
-    const auto path = (std::filesystem::temp_directory_path() / "glyphor_demo_test.png").string();
+    const auto path = (std::filesystem::temp_directory_path() / ("glyphor_demo_" + std::to_string(::getpid()) + ".png")).string();
     std::filesystem::remove(path);
     std::vector<std::string> journal;
     {
@@ -130,6 +132,11 @@ TEST(SdlHost, WindowInputReachesTheUiAndWindowStateReachesBehaviours) {
     SDL_PushEvent(&key);
     host.Frame(1.0f / 60.0f);
     EXPECT_TRUE(engine::EventSystem::Current()->KeyPressedThisFrame(engine::UiKey::Escape)) << "back is Escape to the UI";
+
+    key.key.keysym.sym = SDLK_F3;
+    SDL_PushEvent(&key);
+    host.Frame(1.0f / 60.0f);
+    EXPECT_TRUE(host.overlay()) << "F3 shows the frame-time overlay";
 
     SDL_Event background{};
     background.type = SDL_APP_WILLENTERBACKGROUND;
