@@ -1,5 +1,6 @@
 #include "game/framework/GameUtilities.h"
 
+#include <algorithm>
 #include <cmath>
 #include <deque>
 #include <filesystem>
@@ -117,18 +118,23 @@ void GameUtilities::DestroyAllChildren(engine::Transform* parent) {
 
 std::string GameUtilities::FindFile(std::string_view fileName, const std::string& directory) {
     namespace fs = std::filesystem;
-    std::error_code ec;
-    std::vector<fs::path> subfolders;
-    for (const auto& entry : fs::directory_iterator(directory, ec)) {
-        if (entry.is_directory(ec))
-            subfolders.push_back(entry.path());
-        else if (entry.path().stem().string() == fileName)
-            return entry.path().string();
+    std::error_code error;
+    if (!fs::is_directory(directory, error)) return {};
+    // Sorted, so the answer does not depend on the file system's listing order.
+    std::vector<fs::path> files;
+    std::vector<fs::path> folders;
+    for (const auto& entry : fs::directory_iterator(directory, error)) {
+        if (entry.is_directory(error))
+            folders.push_back(entry.path());
+        else
+            files.push_back(entry.path());
     }
-    for (const fs::path& sub : subfolders) {
-        std::string found = FindFile(fileName, sub.string());
-        if (!found.empty()) return found;
-    }
+    std::sort(files.begin(), files.end());
+    std::sort(folders.begin(), folders.end());
+    for (const fs::path& file : files)
+        if (file.stem() == fileName) return file.string();
+    for (const fs::path& folder : folders)
+        if (std::string found = FindFile(fileName, folder.string()); !found.empty()) return found;
     return {};
 }
 
@@ -150,11 +156,14 @@ std::vector<std::string> GameUtilities::GetFilesRecursively(const std::string& p
     while (!queue.empty()) {
         const fs::path dir = queue.front();
         queue.pop_front();
-        for (const auto& entry : fs::directory_iterator(dir, ec)) {
-            if (entry.is_directory(ec))
-                queue.push_back(entry.path());
-            else if (Matches(searchPattern, entry.path().filename().string()))
-                files.push_back(entry.path().string());
+        std::vector<fs::path> entries;
+        for (const auto& entry : fs::directory_iterator(dir, ec)) entries.push_back(entry.path());
+        std::sort(entries.begin(), entries.end());
+        for (const fs::path& entry : entries) {
+            if (fs::is_directory(entry, ec))
+                queue.push_back(entry);
+            else if (Matches(searchPattern, entry.filename().string()))
+                files.push_back(entry.string());
         }
     }
     return files;

@@ -153,20 +153,6 @@ double Utilities::SystemTimeInMilliseconds() {
     return std::chrono::duration<double, std::milli>(since).count();
 }
 
-float Utilities::XScale() {
-    return static_cast<float>(engine::Screen::width()) / 1080.0f;
-}
-
-float Utilities::YScale() {
-    return static_cast<float>(engine::Screen::height()) / 1920.0f;
-}
-
-int Utilities::GCD(int a, int b) {
-    for (int d = std::min(a, b); d >= 2; --d)
-        if (a % d == 0 && b % d == 0) return d;
-    return 1;
-}
-
 engine::Canvas* Utilities::GetCanvas(const engine::Transform& transform) {
     for (const engine::Transform* t = &transform; t != nullptr; t = t->parent())
         if (auto* canvas = t->gameObject()->GetComponent<engine::Canvas>()) return canvas;
@@ -180,101 +166,8 @@ const engine::UiCamera* Utilities::GetCanvasCamera(const engine::Transform& canv
     return canvas->worldCamera.Get();
 }
 
-std::vector<std::vector<std::string>> Utilities::ParseCSVFile(std::string_view fileContents, char delimiter) {
-    std::vector<std::vector<std::string>> lines;
-    std::size_t start = 0;
-    while (start <= fileContents.size()) {
-        std::size_t end = fileContents.find('\n', start);
-        if (end == std::string_view::npos) end = fileContents.size();
-        const std::string_view line = fileContents.substr(start, end - start);
-        std::vector<std::string> fields;
-        std::size_t fieldStart = 0;
-        while (true) {
-            const std::size_t cut = line.find(delimiter, fieldStart);
-            fields.emplace_back(
-                line.substr(fieldStart, cut == std::string_view::npos ? line.npos : cut - fieldStart));
-            if (cut == std::string_view::npos) break;
-            fieldStart = cut + 1;
-        }
-        lines.push_back(std::move(fields));
-        start = end + 1;
-    }
-    return lines;
-}
-
 void Utilities::DestroyAllChildren(engine::Transform& parent) {
     for (int i = 0; i < parent.childCount(); ++i) engine::Destroy(parent.GetChild(i)->gameObject());
-}
-
-std::string Utilities::FindFile(std::string_view fileName, const std::string& directory) {
-    namespace fs = std::filesystem;
-    std::error_code error;
-    if (!fs::is_directory(directory, error)) return {};
-    std::vector<fs::path> files;
-    std::vector<fs::path> folders;
-    for (const auto& entry : fs::directory_iterator(directory, error)) {
-        if (entry.is_directory(error))
-            folders.push_back(entry.path());
-        else
-            files.push_back(entry.path());
-    }
-    std::sort(files.begin(), files.end());
-    std::sort(folders.begin(), folders.end());
-    for (const fs::path& file : files)
-        if (file.stem() == fileName) return file.string();
-    for (const fs::path& folder : folders)
-        if (std::string found = FindFile(fileName, folder.string()); !found.empty()) return found;
-    return {};
-}
-
-std::string Utilities::CalculateMD5Hash(std::string_view input) {
-    return engine::Md5Hex(input);
-}
-
-engine::Vector2 Utilities::Rotate(engine::Vector2 v, float degrees) {
-    const float radians = degrees * 3.14159265358979323846f / 180.0f;
-    const float s = std::sin(radians);
-    const float c = std::cos(radians);
-    return {c * v.x - s * v.y, s * v.x + c * v.y};
-}
-
-namespace {
-
-bool Matches(std::string_view name, std::string_view pattern) {
-    if (pattern.empty()) return name.empty();
-    if (pattern.front() == '*') {
-        for (std::size_t skip = 0; skip <= name.size(); ++skip)
-            if (Matches(name.substr(skip), pattern.substr(1))) return true;
-        return false;
-    }
-    if (name.empty()) return false;
-    if (pattern.front() != '?' && pattern.front() != name.front()) return false;
-    return Matches(name.substr(1), pattern.substr(1));
-}
-
-}  // namespace
-
-std::vector<std::string> Utilities::GetFilesRecursively(const std::string& path,
-                                                        std::string_view searchPattern) {
-    namespace fs = std::filesystem;
-    std::vector<std::string> out;
-    std::error_code error;
-    if (!fs::is_directory(path, error)) return out;
-    std::deque<fs::path> queue{fs::path(path)};
-    while (!queue.empty()) {
-        const fs::path folder = queue.front();
-        queue.pop_front();
-        std::vector<fs::path> entries;
-        for (const auto& entry : fs::directory_iterator(folder, error)) entries.push_back(entry.path());
-        std::sort(entries.begin(), entries.end());
-        for (const fs::path& entry : entries) {
-            if (fs::is_directory(entry, error))
-                queue.push_back(entry);
-            else if (Matches(entry.filename().string(), searchPattern))
-                out.push_back(entry.string());
-        }
-    }
-    return out;
 }
 
 engine::Vector2 Utilities::SwitchToRectTransform(const engine::RectTransform& from,
