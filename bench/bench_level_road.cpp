@@ -10,19 +10,19 @@
 #include <string>
 #include <vector>
 
-#include "game/content/CSVLevelParser.h"
+#include "game/content/LevelWordLists.h"
 
 namespace {
 
-using Glyphor::CSVLevelParser;
+using Glyphor::LevelWordLists;
 using Clock = std::chrono::steady_clock;
 
-const std::vector<CSVLevelParser::WordList>& Fixture() {
-    static const std::vector<CSVLevelParser::WordList> levels = [] {
+const std::vector<LevelWordLists::WordList>& Fixture() {
+    static const std::vector<LevelWordLists::WordList> levels = [] {
         std::ifstream in(GLYPHOR_SOURCE_DIR "/bench/fixtures/level_road_lines.txt", std::ios::binary);
         std::stringstream text;
         text << in.rdbuf();
-        std::vector<CSVLevelParser::WordList> parsed = CSVLevelParser::ParseFile(text.str());
+        std::vector<LevelWordLists::WordList> parsed = LevelWordLists::ParseFile(text.str());
         while (!parsed.empty() && parsed.back().empty()) parsed.pop_back();
         if (parsed.size() < 200)
             std::fprintf(stderr, "bench_level_road: fixture has only %zu lines\n", parsed.size());
@@ -40,7 +40,7 @@ void BM_LevelRoadOrdinary(benchmark::State& state) {
     int worstLevel = 0;
     int64_t timed = 0;
     for (auto _ : state) {
-        CSVLevelParser parser;
+        LevelWordLists parser;
         parser.levelsChapters = levels;
         for (int n = 1; n <= static_cast<int>(levels.size()); ++n) {
             const auto start = Clock::now();
@@ -63,14 +63,14 @@ void BM_LevelRoadOrdinary(benchmark::State& state) {
 }
 BENCHMARK(BM_LevelRoadOrdinary)->Unit(benchmark::kMillisecond);
 
-const CSVLevelParser::WordList kNoBoardLine = {"stone", "notes", "tones", "onset", "one",
+const LevelWordLists::WordList kNoBoardLine = {"stone", "notes", "tones", "onset", "one",
                                                "ten",   "net",   "son",   "bulk"};
 
 // Eight crossing words and one that shares no letter with them: the first search enumerates
 // every partial board and finds none, then the fallback drops the odd word and succeeds.
 void BM_LevelRoadWithNoBoardFirst(benchmark::State& state) {
     for (auto _ : state) {
-        CSVLevelParser parser;
+        LevelWordLists parser;
         parser.levelsChapters = {kNoBoardLine};
         std::string text = parser.GetLevelFromFileIndex(1, Glyphor::FileGameMode::CHAPTER);
         benchmark::DoNotOptimize(text);

@@ -9,7 +9,8 @@
 #include <sstream>
 #include <string_view>
 
-#include "game/content/CSVLevelParser.h"
+#include "app/tools/TestLevels.h"
+#include "game/content/LevelWordLists.h"
 
 namespace Glyphor::Tools {
 
@@ -81,8 +82,8 @@ int RunLevels(Args args, std::ostream& out, std::ostream& err) {
         return kUsageError;
     }
 
-    CSVLevelParser parser;
-    parser.levelsChapters = CSVLevelParser::ParseFile(*text);
+    LevelWordLists parser;
+    parser.levelsChapters = LevelWordLists::ParseFile(*text);
     err << "glyphor-tools levels: " << CountLines(*text) << " lines in " << path << ", levels " << *first
         << " to " << *last << "\n";
     int64_t written = 0;
@@ -100,6 +101,9 @@ int RunLevels(Args args, std::ostream& out, std::ostream& err) {
 
 constexpr Command kCommands[] = {
     {"levels", "levels FILE [FIRST [LAST]]   each level's number, id and JSON text, one per line", RunLevels},
+    {"test-levels",
+     "test-levels LANG [--assets DIR]   which chapter and daily levels of a language get no board",
+     RunTestLevels},
 };
 
 void PrintUsage(std::ostream& err) {

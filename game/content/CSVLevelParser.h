@@ -1,90 +1,41 @@
 #pragma once
 
-#include <cstdint>
-#include <functional>
-#include <map>
-#include <optional>
-#include <string>
-#include <string_view>
-#include <vector>
+#include "engine/core/Event.h"
+#include "game/content/LevelWordLists.h"
+#include "game/framework/SingletonComponent.h"
 
-#include "game/content/Board.h"
+namespace engine {
+class Localization;
+}
 
 namespace Glyphor {
 
-/// Which word-list file a level comes from; every value but DAILYCHALLENGE means the chapters.
-enum class FileGameMode { CHAPTER = 0, DAILYCHALLENGE = 1, NONE = 2 };
-
-/// The per-language word lists (one level per line) and the level road that turns a level
-/// number into its JSON text. The parsing and the road need no engine: their inputs are
-/// reached through the three functions below, which the scene wiring binds.
-class CSVLevelParser {
+/// The scene's word-list parser: the word lists of the saved language, parsed at start-up and again
+/// whenever the localisation library reports a change of language, with the level road over them.
+/// Its resource loading, saved language and override switch are bound to the engine's resources,
+/// `PlayerProfile.SavedLanguage` and the remote `CHAPTERS_VARIANT`; a test may rebind them.
+class CSVLevelParser : public SingletonComponent<CSVLevelParser>, public LevelWordLists {
 public:
-    using WordList = std::vector<std::string>;
+    /// Raised after every complete parse.
+    static engine::Event<> OnInitCompleted;
 
-    /// One successful generation: the letters, the level's own stored word list and the board.
-    struct LevelAttempt {
-        std::string letters;
-        const WordList* words = nullptr;
-        Board board;
-    };
+    /// The localisation library whose localise event re-parses. Set before Initialize; it must
+    /// outlive this component (the subscription is dropped when the component goes).
+    engine::Localization* localization = nullptr;
 
-    int32_t preferredBoardHeightRatio = 1;
-    int32_t preferredBoardWidthRatio = 1;
-    /// Language id of the parsed files.
-    std::string lang;
-    /// Chapter level n at index n - 1.
-    std::vector<WordList> levelsChapters;
-    /// Daily level n at index n - 1.
-    std::vector<WordList> levelsDailyChallenge;
-    /// Level numbers that failed in a test run.
-    std::vector<int32_t> AffectedLevels;
-    /// Removal cursor and count of the word-dropping fallback; reset by every CreateLevel.
-    int32_t indexRemove = 1;
-    int32_t amountToRemove = 1;
+    CSVLevelParser();
+    ~CSVLevelParser() override;
 
-    /// Text resource by path ("Chapters/CHAPTERS_EN"); nullopt when absent. Unset: nothing is found.
-    std::function<std::optional<std::string>(const std::string& path)> LoadTextResource;
-    /// The player's saved language id ("en"). Unset: lang.
-    std::function<std::string()> SavedLanguage;
-    /// Whether the chapter overrides apply (a remote setting). Unset: true.
-    std::function<bool()> ChaptersVariant;
-
-    /// Parses the chapter and daily files of the saved language and applies the overrides.
+    /// Start-up, once by the loading scene: takes the saved language, subscribes to the localise
+    /// event and parses.
+    void Initialize();
+    /// Parses the files of the saved language, then raises OnInitCompleted.
     void ParseAllLevelFiles();
-    /// The lists themselves (the road may shorten a stored list), not copies.
-    std::vector<WordList>& GetLevels(FileGameMode mode);
-
-    std::optional<std::string> GetChapterFile() const;
-    std::optional<std::string> GetDailyChallengeFile() const;
-    std::optional<std::string> GetChapterOverrideFile() const;
-
-    /// One word list per line ("\n"); fields trimmed, lower-cased, empty ones dropped.
-    static std::vector<WordList> ParseFile(std::string_view text);
-    /// Level number (field 0) to words; lines without a number are skipped, the last line for a number wins.
-    static std::map<int32_t, WordList> ParseFileOverride(std::string_view text);
-
-    /// Height / width as a float when both parts are non-zero, else 0.
-    float preferredBoardRatio() const;
-
-    /// The JSON text of level n (1-based) of the mode's file; "" when n is out of range or no
-    /// board can be built at all (logged).
-    std::string GetLevelFromFileIndex(int n, FileGameMode mode);
-    /// Generates a board for the words, dropping words until one is found; nullopt (logged) only
-    /// when the words run out. May shorten the stored list.
-    std::optional<LevelAttempt> CreateLevel(WordList& words, int index, bool bonus);
-    /// One generator run seeded with index; nullopt when it finds no board or has no word to start from.
-    std::optional<LevelAttempt> FinishedCreatingLevel(const std::string& letters, const WordList& words,
-                                                      int index, bool bonus) const;
-    /// The fallback: drops words, from the end towards the front, until a board is found. When the
-    /// words run out the list is restored as it was and the result is nullopt.
-    std::optional<LevelAttempt> CreateLevelB(WordList& words, int index, bool bonus);
-    /// One generator run with the list's letters, without the fallback.
-    std::optional<LevelAttempt> CreateLevelOriginal(const WordList& words, int index, bool bonus) const;
+    /// The localise event's handler: parses again only when the saved language differs from lang.
+    void OnLocalize();
 
 private:
-    std::string CurrentLanguage() const;
-    std::optional<std::string> LoadText(const std::string& path) const;
+    engine::Localization* subscribedTo_ = nullptr;
 };
 
 }  // namespace Glyphor

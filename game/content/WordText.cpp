@@ -1,9 +1,10 @@
 #include "game/content/WordText.h"
 
-#include <unicode/uchar.h>
 #include <unicode/ustring.h>
 
 #include <algorithm>
+
+#include "engine/data/Unicode.h"
 
 namespace Glyphor::WordText {
 
@@ -13,10 +14,6 @@ constexpr UChar32 kReplacement = 0xFFFD;
 
 bool IsAscii(std::string_view text) {
     return std::all_of(text.begin(), text.end(), [](char c) { return static_cast<unsigned char>(c) < 0x80; });
-}
-
-bool IsAsciiSpace(char c) {
-    return c == ' ' || (c >= '\t' && c <= '\r');
 }
 
 }  // namespace
@@ -47,39 +44,7 @@ std::string ToUtf8(std::u16string_view utf16) {
 }
 
 std::string NormalizeField(std::string_view field) {
-    if (IsAscii(field)) {
-        size_t begin = 0;
-        size_t end = field.size();
-        while (begin < end && IsAsciiSpace(field[begin])) ++begin;
-        while (end > begin && IsAsciiSpace(field[end - 1])) --end;
-        std::string out(field.substr(begin, end - begin));
-        for (char& c : out) {
-            if (c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');
-        }
-        return out;
-    }
-    std::u16string text = ToUtf16(field);
-    size_t begin = 0;
-    size_t end = text.size();
-    while (begin < end && u_isUWhiteSpace(text[begin])) ++begin;
-    while (end > begin && u_isUWhiteSpace(text[end - 1])) --end;
-    std::u16string trimmed = text.substr(begin, end - begin);
-    if (trimmed.empty()) return {};
-    // Lower-casing can lengthen text; ICU reports the size needed when the first guess is short.
-    std::u16string lower(trimmed.size() + 8, u'\0');
-    for (int attempt = 0; attempt < 2; ++attempt) {
-        UErrorCode status = U_ZERO_ERROR;
-        int32_t length = u_strToLower(lower.data(), static_cast<int32_t>(lower.size()), trimmed.data(),
-                                      static_cast<int32_t>(trimmed.size()), "", &status);
-        if (status == U_BUFFER_OVERFLOW_ERROR) {
-            lower.assign(static_cast<size_t>(length), u'\0');
-            continue;
-        }
-        if (U_FAILURE(status)) return ToUtf8(trimmed);
-        lower.resize(static_cast<size_t>(length));
-        return ToUtf8(lower);
-    }
-    return ToUtf8(trimmed);
+    return engine::Unicode::ToLowerWord(engine::Unicode::TrimWhiteSpace(field));
 }
 
 }  // namespace Glyphor::WordText

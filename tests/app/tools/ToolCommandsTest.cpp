@@ -9,7 +9,7 @@
 #include <vector>
 
 #include "engine/data/Md5.h"
-#include "game/content/CSVLevelParser.h"
+#include "game/content/LevelWordLists.h"
 
 namespace {
 
@@ -67,8 +67,8 @@ TEST(GlyphorTools, LevelsPrintsNumberIdAndTextPerLevel) {
     std::ifstream file(kSample, std::ios::binary);
     std::stringstream text;
     text << file.rdbuf();
-    Glyphor::CSVLevelParser parser;
-    parser.levelsChapters = Glyphor::CSVLevelParser::ParseFile(text.str());
+    Glyphor::LevelWordLists parser;
+    parser.levelsChapters = Glyphor::LevelWordLists::ParseFile(text.str());
     for (int n = 1; n <= 30; ++n) {
         const std::string level = parser.GetLevelFromFileIndex(n, Glyphor::FileGameMode::CHAPTER);
         const std::string id = level.substr(level.size() - 34, 32);

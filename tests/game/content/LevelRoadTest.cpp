@@ -8,18 +8,18 @@
 
 #include "engine/core/Log.h"
 #include "engine/data/Md5.h"
-#include "game/content/CSVLevelParser.h"
+#include "game/content/LevelWordLists.h"
 
 namespace {
 
-using Glyphor::CSVLevelParser;
 using Glyphor::FileGameMode;
+using Glyphor::LevelWordLists;
 using Json = nlohmann::ordered_json;
 
-CSVLevelParser ParserWith(std::string chapters, std::string daily = "") {
-    CSVLevelParser parser;
-    parser.levelsChapters = CSVLevelParser::ParseFile(chapters);
-    parser.levelsDailyChallenge = CSVLevelParser::ParseFile(daily);
+LevelWordLists ParserWith(std::string chapters, std::string daily = "") {
+    LevelWordLists parser;
+    parser.levelsChapters = LevelWordLists::ParseFile(chapters);
+    parser.levelsDailyChallenge = LevelWordLists::ParseFile(daily);
     return parser;
 }
 
@@ -39,7 +39,7 @@ void ExpectSelfConsistentId(const std::string& level) {
 }
 
 TEST(LevelRoad, SingleWordGivesTheHorizontalBoard) {
-    CSVLevelParser parser = ParserWith("Cat");
+    LevelWordLists parser = ParserWith("Cat");
     const std::string text0 =
         R"({"rowCount":1,"colCount":3,"type":0,"letters":"act","words":[)"
         R"({"word":"cat","vertical":false,"rowIndex":0,"colIndex":0,"coinIndices":[],"awardCoins":false}]})";
@@ -50,7 +50,7 @@ TEST(LevelRoad, SingleWordGivesTheHorizontalBoard) {
 TEST(LevelRoad, EveryFifthLevelFromTheSixthIsABonusLevel) {
     std::string file;
     for (int n = 1; n <= 16; ++n) file += (n - 1) % 5 == 0 && n > 1 ? "sun,tea,eat,ate\n" : "tea,eat,ate\n";
-    CSVLevelParser parser = ParserWith(file);
+    LevelWordLists parser = ParserWith(file);
     for (int n = 1; n <= 16; ++n) {
         const std::string text = parser.GetLevelFromFileIndex(n, FileGameMode::CHAPTER);
         ExpectSelfConsistentId(text);
@@ -79,7 +79,7 @@ TEST(LevelRoad, EveryFifthLevelFromTheSixthIsABonusLevel) {
 
 TEST(LevelRoad, RepeatedRequestsAndDailyLevelsGiveTheSameText) {
     const std::string line = "stone,notes,tones,one,ten,net";
-    CSVLevelParser parser = ParserWith("a\nb\n" + line, "x\ny\n" + line + "\n" + line);
+    LevelWordLists parser = ParserWith("a\nb\n" + line, "x\ny\n" + line + "\n" + line);
     const std::string chapter = parser.GetLevelFromFileIndex(3, FileGameMode::CHAPTER);
     ExpectSelfConsistentId(chapter);
     EXPECT_EQ(parser.GetLevelFromFileIndex(3, FileGameMode::CHAPTER), chapter);
@@ -94,7 +94,7 @@ TEST(LevelRoad, RepeatedRequestsAndDailyLevelsGiveTheSameText) {
 
 TEST(LevelRoad, OutOfRangeAndWordlessLevelsGiveNoText) {
     // Level 2 is empty, level 6 a bonus level whose bonus word stands alone.
-    CSVLevelParser parser = ParserWith("cat\n\ndog\ndog\ndog\nsolo\ndog");
+    LevelWordLists parser = ParserWith("cat\n\ndog\ndog\ndog\nsolo\ndog");
     for (int n : {0, -1, -2147483647 - 1, 8, 2147483647}) {
         EXPECT_EQ(parser.GetLevelFromFileIndex(n, FileGameMode::CHAPTER), "") << n;
     }
@@ -106,13 +106,13 @@ TEST(LevelRoad, OutOfRangeAndWordlessLevelsGiveNoText) {
         EXPECT_TRUE(log.Contains(engine::LogLevel::Warning, "No board")) << n;
     }
     // A failed request leaves the stored words as they were, so it fails the same way again.
-    EXPECT_EQ(parser.levelsChapters[5], (CSVLevelParser::WordList{"solo"}));
+    EXPECT_EQ(parser.levelsChapters[5], (LevelWordLists::WordList{"solo"}));
     EXPECT_EQ(parser.GetLevelFromFileIndex(6, FileGameMode::CHAPTER), "");
     EXPECT_NE(parser.GetLevelFromFileIndex(7, FileGameMode::CHAPTER), "");
 }
 
 TEST(LevelRoad, BonusWordWithOneOtherWordHasABoard) {
-    CSVLevelParser parser = ParserWith("a\nb\nc\nd\ne\nsolo,pair");
+    LevelWordLists parser = ParserWith("a\nb\nc\nd\ne\nsolo,pair");
     const Json level = Json::parse(parser.GetLevelFromFileIndex(6, FileGameMode::CHAPTER));
     EXPECT_EQ(WordsOf(level), (std::vector<std::string>{"solo", "pair"}));
     EXPECT_EQ(level["letters"], "ailooprs");
@@ -135,11 +135,11 @@ TEST(LevelRoad, FallbackDropsWordsFromTheEndTowardsTheFront) {
         {"bulk,stone,notes", {}},
     };
     for (const Case& c : cases) {
-        CSVLevelParser parser = ParserWith(c.line);
+        LevelWordLists parser = ParserWith(c.line);
         const std::string text = parser.GetLevelFromFileIndex(1, FileGameMode::CHAPTER);
         if (c.kept.empty()) {
             EXPECT_EQ(text, "") << c.line;
-            EXPECT_EQ(parser.levelsChapters, CSVLevelParser::ParseFile(c.line));
+            EXPECT_EQ(parser.levelsChapters, LevelWordLists::ParseFile(c.line));
             continue;
         }
         ExpectSelfConsistentId(text);
@@ -155,8 +155,8 @@ TEST(LevelRoad, FallbackDropsWordsFromTheEndTowardsTheFront) {
 }
 
 TEST(LevelRoad, OriginalRunHasNoFallback) {
-    CSVLevelParser parser;
-    const CSVLevelParser::WordList words = {"stone", "bulk"};
+    LevelWordLists parser;
+    const LevelWordLists::WordList words = {"stone", "bulk"};
     EXPECT_FALSE(parser.CreateLevelOriginal(words, 0, false).has_value());
     const auto attempt = parser.CreateLevelOriginal({"stone", "notes"}, 0, false);
     ASSERT_TRUE(attempt.has_value());
@@ -170,7 +170,7 @@ TEST(LevelRoad, SampleLevelIdsAreStable) {
     std::ifstream file(std::string(GLYPHOR_SOURCE_DIR) + "/assets/Samples/CHAPTERS_SAMPLE", std::ios::binary);
     std::stringstream text;
     text << file.rdbuf();
-    CSVLevelParser parser = ParserWith(text.str());
+    LevelWordLists parser = ParserWith(text.str());
     std::string ids;
     for (int n = 1; n <= 30; ++n) {
         const std::string level = parser.GetLevelFromFileIndex(n, FileGameMode::CHAPTER);

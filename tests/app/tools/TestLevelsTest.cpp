@@ -1,0 +1,65 @@
+#include "app/tools/ToolCommands.h"
+
+#include <gtest/gtest.h>
+
+#include <regex>
+#include <sstream>
+#include <string>
+#include <vector>
+
+namespace {
+
+const std::string kAssets = std::string(GLYPHOR_FIXTURES_DIR) + "/content/test-levels";
+
+struct ToolRun {
+    int status;
+    std::string out;
+    std::string err;
+};
+
+ToolRun TestLevels(const std::vector<std::string>& args) {
+    std::vector<std::string> all = {"test-levels"};
+    all.insert(all.end(), args.begin(), args.end());
+    std::ostringstream out;
+    std::ostringstream err;
+    const int status = Glyphor::Tools::RunTool(all, out, err);
+    return {status, out.str(), err.str()};
+}
+
+// The last line: counts, then the mean and worst time per level and which level was the worst.
+void ExpectSummary(const std::string& out, const std::string& counts) {
+    const std::regex summary(
+        counts + R"(; mean [0-9]+\.[0-9]{3} ms, worst [0-9]+\.[0-9]{3} ms \((chapter|daily) [0-9]+\)\n$)");
+    EXPECT_TRUE(std::regex_search(out, summary)) << out;
+}
+
+TEST(GlyphorToolsTestLevels, EveryLevelWithABoardPasses) {
+    const ToolRun run = TestLevels({"en", "--assets", kAssets});
+    EXPECT_EQ(run.status, 0) << run.err;
+    EXPECT_EQ(run.out.substr(0, run.out.find('\n') + 1), "LANGUAGE en SUCCESS\n");
+    ExpectSummary(run.out, R"(8 levels \(6 chapter, 2 daily\), 0 failed)");
+    EXPECT_NE(run.err.find("] 100% 8/8"), std::string::npos) << run.err;
+}
+
+TEST(GlyphorToolsTestLevels, LevelsWithoutABoardAreListedAndFail) {
+    // Chapter 2 has two words with no letter in common, chapter 3 no words; so has daily level 1.
+    const ToolRun run = TestLevels({"--assets", kAssets, "de"});
+    EXPECT_EQ(run.status, 1);
+    EXPECT_EQ(run.out.substr(0, run.out.find("6 levels")),
+              "FAILED LEVELS IN de\nchapter 2\nchapter 3\ndaily 1\n");
+    ExpectSummary(run.out, R"(6 levels \(4 chapter, 2 daily\), 3 failed)");
+    EXPECT_NE(run.err.find("Tovo.LEVEL de FAILED: 2"), std::string::npos) << run.err;
+}
+
+TEST(GlyphorToolsTestLevels, BadUsageOrMissingWordListsExitWithTwo) {
+    const std::vector<std::vector<std::string>> cases = {
+        {}, {"--assets", kAssets}, {"en", "de"}, {"en", "--assets"}, {"fr", "--assets", kAssets}};
+    for (const auto& args : cases) {
+        const ToolRun run = TestLevels(args);
+        EXPECT_EQ(run.status, 2) << args.size();
+        EXPECT_EQ(run.out, "");
+        EXPECT_NE(run.err, "");
+    }
+}
+
+}  // namespace
