@@ -23,15 +23,15 @@ CSVLevelParser::CSVLevelParser() {
 }
 
 CSVLevelParser::~CSVLevelParser() {
-    if (subscribedTo_ != nullptr) subscribedTo_->UnsubscribeLocalize(this);
+    if (subscribedTo_ != nullptr) subscribedTo_->OnLocalize.RemoveAll(this);
 }
 
 void CSVLevelParser::Initialize() {
     lang = CurrentLanguage();
     if (localization != subscribedTo_) {
-        if (subscribedTo_ != nullptr) subscribedTo_->UnsubscribeLocalize(this);
+        if (subscribedTo_ != nullptr) subscribedTo_->OnLocalize.RemoveAll(this);
         subscribedTo_ = localization;
-        if (subscribedTo_ != nullptr) subscribedTo_->SubscribeLocalize(this, [this] { OnLocalize(); });
+        if (subscribedTo_ != nullptr) subscribedTo_->OnLocalize.Add(this, [this] { OnLocalize(); });
     }
     ParseAllLevelFiles();
 }

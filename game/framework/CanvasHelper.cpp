@@ -1,0 +1,128 @@
+#include "game/framework/CanvasHelper.h"
+
+#include <algorithm>
+#include <string>
+
+#include "engine/core/Application.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Log.h"
+#include "engine/core/RectTransform.h"
+#include "engine/data/NumberText.h"
+
+namespace {
+
+engine::Vector2 SafeAreaSize() {
+    const engine::Rect area = engine::Screen::safeArea();
+    return {area.width, area.height};
+}
+
+float SquaredDistance(engine::Vector2 a, engine::Vector2 b) {
+    const float dx = a.x - b.x;
+    const float dy = a.y - b.y;
+    return dx * dx + dy * dy;
+}
+
+}  // namespace
+
+engine::Vector2 CanvasHelper::GetCanvasSize() {
+    for (const auto& ref : helpers) {
+        if (CanvasHelper* helper = ref.Get()) {
+            if (engine::RectTransform* rt = helper->rectTransform.Get()) return rt->rect().size();
+        }
+    }
+    return {};
+}
+
+engine::Vector2 CanvasHelper::GetSafeAreaSize() {
+    for (const auto& ref : helpers) {
+        if (CanvasHelper* helper = ref.Get()) {
+            if (engine::RectTransform* rt = helper->safeAreaTransform.Get()) return rt->rect().size();
+        }
+    }
+    return GetCanvasSize();
+}
+
+void CanvasHelper::Awake() {
+    if (std::find(helpers.begin(), helpers.end(), engine::Ref<CanvasHelper>(this)) == helpers.end())
+        helpers.emplace_back(this);
+    canvas = gameObject()->GetComponent<engine::Canvas>();
+    rectTransform = Rect();
+    if (engine::Transform* child = transform()->Find("SafeArea"))
+        safeAreaTransform = dynamic_cast<engine::RectTransform*>(child);
+    if (!screenChangeVarsInitialized) {
+        lastOrientation = engine::Screen::orientation();
+        lastResolution = {static_cast<float>(engine::Screen::width()), static_cast<float>(engine::Screen::height())};
+        lastSafeArea = SafeAreaSize();
+        screenChangeVarsInitialized = true;
+    }
+}
+
+void CanvasHelper::Start() {
+    ApplySafeArea();
+}
+
+void CanvasHelper::Update() {
+    std::erase_if(helpers, [](const engine::Ref<CanvasHelper>& h) { return h.Get() == nullptr; });
+    if (helpers.empty() || helpers.front().Get() != this) return;
+    if (BannerHeight != lastBannerHeight) {
+        lastBannerHeight = BannerHeight;
+        ApplySafeArea();
+    }
+    if (engine::Application::isMobilePlatform()) {
+        if (engine::Screen::orientation() != lastOrientation) OrientationChanged();
+        if (SquaredDistance(SafeAreaSize(), lastSafeArea) >= 1e-10f) SafeAreaChanged();
+    } else if (engine::Screen::width() != static_cast<int>(lastResolution.x) ||
+               engine::Screen::height() != static_cast<int>(lastResolution.y)) {
+        ResolutionChanged();
+    }
+}
+
+void CanvasHelper::OnDestroy() {
+    std::erase_if(helpers, [this](const engine::Ref<CanvasHelper>& h) {
+        return h.Get() == nullptr || h.Get() == this;
+    });
+    // With no helper left nothing polls; the next helper takes the screen values afresh.
+    if (helpers.empty()) screenChangeVarsInitialized = false;
+}
+
+void CanvasHelper::OrientationChanged() {
+    lastOrientation = engine::Screen::orientation();
+    lastResolution = {static_cast<float>(engine::Screen::width()), static_cast<float>(engine::Screen::height())};
+    isLandscape_ = lastOrientation == engine::ScreenOrientation::LandscapeLeft ||
+                   lastOrientation == engine::ScreenOrientation::LandscapeRight;
+    onOrientationChange.Invoke();
+}
+
+void CanvasHelper::SafeAreaChanged() {
+    const engine::Vector2 size = SafeAreaSize();
+    if (SquaredDistance(size, lastSafeArea) < 1e-10f) return;
+    lastSafeArea = size;
+    // Copied: a helper's re-anchoring must not be disturbed by helpers coming or going meanwhile.
+    const auto live = helpers;
+    for (const auto& ref : live)
+        if (CanvasHelper* helper = ref.Get()) helper->ApplySafeArea();
+}
+
+void CanvasHelper::ResolutionChanged() {
+    const int w = engine::Screen::width();
+    const int h = engine::Screen::height();
+    if (w == static_cast<int>(lastResolution.x) && h == static_cast<int>(lastResolution.y)) return;
+    lastResolution = {static_cast<float>(w), static_cast<float>(h)};
+    isLandscape_ = w > h;
+    onResolutionChange.Invoke();
+}
+
+void CanvasHelper::ApplySafeArea() {
+    engine::RectTransform* target = safeAreaTransform.Get();
+    if (target == nullptr) return;
+    engine::Canvas* c = canvas.Get();
+    if (c == nullptr) return;
+    const engine::UiRect pixels = c->PixelRect();
+    const float w = pixels.Width();
+    const float h = pixels.Height();
+    if (!(w > 0.0f) || !(h > 0.0f)) return;
+    const engine::Rect area = engine::Screen::safeArea();
+    target->SetAnchorMin({area.x / w, (area.y + BannerHeight) / h});
+    target->SetAnchorMax({(area.x + area.width) / w, (area.y + area.height) / h});
+    engine::Log::Info("Tovo.CanvasHelper.ApplyBannerOffset BannerHeight: " + engine::NumberText::Format(BannerHeight));
+}

@@ -1,0 +1,53 @@
+#include "game/framework/WorkerBehaviour.h"
+
+#include <exception>
+#include <string>
+#include <utility>
+
+#include "engine/core/GameObject.h"
+#include "engine/core/Log.h"
+
+namespace zentu {
+
+Worker::~Worker() {
+    if (!thread.joinable()) return;
+    if (thread.get_id() == std::this_thread::get_id())
+        thread.detach();  // released by its own OnStopped: the thread is on its way out
+    else
+        thread.join();
+}
+
+void Worker::StartWorker() {
+    if (thread.joinable()) return;  // one worker serves one run
+    thread = std::thread([this] {
+        try {
+            Run();
+        } catch (const std::exception& e) {
+            engine::Log::Error(std::string("[Worker] The job failed: ") + e.what());
+        } catch (...) {
+            engine::Log::Error("[Worker] The job failed");
+        }
+    });
+}
+
+WorkerBehaviour* WorkerBehaviour::StartWorker(std::shared_ptr<Worker> worker, FinishedCallback finishedCallback) {
+    auto* behaviour = engine::GameObject::Create("worker")->AddComponent<WorkerBehaviour>();
+    behaviour->Run(std::move(worker), std::move(finishedCallback));
+    return behaviour;
+}
+
+void WorkerBehaviour::Run(std::shared_ptr<Worker> newWorker, FinishedCallback callback) {
+    worker = std::move(newWorker);
+    finishedCallback = std::move(callback);
+    if (worker) worker->StartWorker();
+}
+
+void WorkerBehaviour::Update() {
+    if (!worker || !worker->Stopped()) return;
+    std::shared_ptr<Worker> done = std::move(worker);
+    worker.reset();
+    if (finishedCallback) finishedCallback(*done);
+    engine::Destroy(gameObject());
+}
+
+}  // namespace zentu

@@ -1,0 +1,231 @@
+#pragma once
+
+#include <any>
+#include <memory>
+#include <optional>
+#include <string>
+#include <thread>
+#include <unordered_set>
+#include <utility>
+#include <vector>
+
+#include "engine/core/GameObject.h"
+#include "engine/core/Ref.h"
+#include "engine/core/Resources.h"
+#include "engine/core/Routine.h"
+#include "engine/data/JsonNode.h"
+#include "engine/data/JsonTree.h"
+#include "game/content/ActiveLevel.h"
+#include "game/content/PackInfo.h"
+#include "game/framework/ISaveable.h"
+#include "game/framework/SingletonComponent.h"
+#include "game/puzzle/GameplayEvents.h"
+#include "game/puzzle/LevelRewards.h"
+#include "game/puzzle/PuzzleServices.h"
+#include "game/puzzle/PuzzleViews.h"
+
+namespace engine {
+class Localization;
+}
+
+namespace Glyphor {
+
+class LevelSaveData;
+class LoadExtraWordsWorker;
+
+/// The heart of play: the numbered catalogue of levels, the progress of unfinished levels, the
+/// running level, the extra-word dictionary, interstitial pacing, the word verdict, hints and
+/// level completion. Drives the board, wheel and counters through their view interfaces.
+class GameController : public SingletonComponent<GameController>, public zentu::ISaveable {
+public:
+    using GameplayEvents = Glyphor::GameplayEvents;
+    using GameTypes = Glyphor::GameTypes;
+
+    /// The process-wide gameplay event stream and level kind.
+    static inline engine::Event<GameplayEvents, const std::any&>& OnGameplayAction =
+        GameplayEventStream::OnGameplayAction;
+    static inline GameTypes& GAMETYPE = GameplayEventStream::GAMETYPE;
+    static void SendGameplayEvent(GameplayEvents eventname, const std::any& args = {}) {
+        GameplayEventStream::SendGameplayEvent(eventname, args);
+    }
+    /// A board cell revealed a special item (ignored while a level's board is being restored).
+    void OnCollectedEventItem(const std::any& item);
+
+    GameController();
+    ~GameController() override;
+
+    // Scene values.
+    ViewLink<IWordBoard> wordBoardGrid;
+    ViewLink<IWordBoard> wordBoardList;
+    ViewLink<ILetterWheel> letterWheel;
+    ViewLink<ISelectedLetters> selectedLetters;
+    ViewLink<IExtraWords> extraWords;
+    ViewLink<ICoinController> coinController;
+    ViewLink<ITutorialHand> tutorialHand;
+    /// Id of the game's node in the JSON save file.
+    std::string saveFileName = "save";
+    /// Name of the old save file read once at start; never the shared JSON save file.
+    std::string legacySaveFileName = "save_legacy";
+    /// The extra-word list of the current language.
+    std::optional<engine::TextAsset> wordFile;
+    int numToShowForMultiHint = 5;
+    engine::Ref<engine::GameObject> gameDarkOverlay;
+    /// The rewarded-ad button of the "not_enough_coins" popup.
+    engine::Ref<engine::GameObject> _noHintsAdButton;
+    /// The localisation library whose language the catalogue and dictionary follow; may be null.
+    engine::Localization* localization = nullptr;
+    /// Popups, sounds, screens and the save file; null means the scene's own managers.
+    IPuzzleFramework* framework = nullptr;
+    /// Menus, ads, attribution, the daily challenge; may be null.
+    IPuzzleFeatures* features = nullptr;
+
+    // Runtime state.
+    std::vector<std::unique_ptr<PackInfo>> packInfos;
+    std::optional<ActiveLevel> CurrentActiveLevel;
+    bool PlayerSelectingHint = false;
+    float gameTimeEllapsed = 0.0f;
+    float timeBetweenInterstitial = 0.0f;
+    bool isFirstRun = false;
+    std::string lang;
+    bool hasStartedAnyGame = false;
+    /// -1 none, 0 single, 1 target, 2 multi: the last hint refused for lack of coins.
+    int LastUsedHintType = -1;
+    /// Null until the first dictionary load hands over.
+    std::shared_ptr<const std::unordered_set<std::string>> allWords;
+
+    // Player values and prices.
+    static int Coins();
+    static int LastCompletedLevelNumber();
+    static int GamePoints();
+    static int GamePointsWeekly();
+    static int CoinCostPerHint();
+    static int CoinCostPerTargetHint();
+    static int CoinCostPerMultiHint();
+    static int coinsPerExtraWord();
+    std::vector<std::unique_ptr<PackInfo>>& PackInfos() { return packInfos; }
+    static constexpr bool DebugDisableLocking = false;
+
+    // Catalogue and level start.
+    void CreateCategoryLevelDatas();
+    void StartLevel(int gameLevelNumber);
+    void StartLevel(PackInfo* packInfo, CategoryInfo* categoryInfo, int levelIndex);
+    void StartLevel(PackInfo* packInfo, CategoryInfo* categoryInfo, LevelData* levelData);
+    /// A level outside the catalogue (the daily challenge); its text must be present.
+    void StartLevelCustom(LevelData* levelData, PackInfo* packinf, GameTypes gameType);
+    void StartLevel(ActiveLevel level);
+    LevelSaveData* GetLevelSaveData(const std::string& levelId);
+    LevelData* GetLevelData(int packIndex, int categoryIndex, int levelIndex);
+    CategoryInfo* GetCategoryInfoForLevelNumber(int gameLevelNumber);
+    bool FindInfos(const std::string& levelId, PackInfo*& packInfo, CategoryInfo*& categoryInfo,
+                   LevelData*& levelData);
+    int FindLastCompletedLevelNumber(const std::unordered_set<std::string>& completedLevelIds);
+    bool ShowBonusGrammarRound(const LevelData*) const { return false; }
+
+    // Locks and completion.
+    static bool IsLevelLocked(const LevelData& levelData);
+    bool IsCategoryLocked(const CategoryInfo& categoryInfo) const;
+    bool IsPackLocked(const PackInfo& packInfo) const;
+    static bool IsLevelCompleted(const LevelData& levelData);
+    static bool IsCategoryCompleted(const CategoryInfo* categoryInfo);
+    bool IsPackCompleted(const PackInfo& packInfo) const;
+    bool IsLastLevelInGameCompleted() const;
+    bool IsLastLevel(const LevelData& levelData) const;
+
+    /// Credits coins, held within the int range; with updateDisplay the counter shows the total.
+    void GiveCoins(int coins, bool updateDisplay);
+    /// Wheel positions of the word's letters; "" means the running level's last word.
+    std::vector<engine::Vector3> GetWordLocations(const std::string& word);
+    void ShowTutorialHand();
+    void HideTutorialHand();
+    void PlayNextLevel(const ActiveLevel& level);
+    bool GetNextLevel(const ActiveLevel& level, PackInfo*& packInfo, CategoryInfo*& categoryInfo, int& levelIndex);
+
+    // Interstitial pacing.
+    void InterstitialSown();
+    bool ShouldShowInterstitial() const;
+    void RewardedCompleted(bool rewarduser);
+
+    // Verdict.
+    void OnWordSelected(const std::string& word);
+    void OnSelectedLettersUpdated(const std::string& letters);
+    bool IsBoardComplete(const ActiveLevel& level) const;
+
+    // Hints.
+    void ShowHint() { ShowHint(false); }
+    void ShowHint(bool bfree);
+    void ShowMultiHint();
+    void ForceMultiHint();
+    void TogglePlayerSelectingHint() { TogglePlayerSelectingHint(false); }
+    void TogglePlayerSelectingHint(bool bFree);
+    void EndPlayerSelectingHint();
+    void OnWordGridCellClicked(int row, int col);
+    void ShowLastHintFree();
+    void ShowLetterForHint(ActiveLevel& level, const WordData& word, int letterIndex);
+
+    // Completion.
+    void CompleteLevel(ActiveLevel& level);
+    void CompleteLevelDailyChallenge(ActiveLevel& level);
+    static int CalculateGamePointsAwardedForLevel(const LevelData&) { return 1; }
+    static int CalculateGamePointsWeeklyAwardedForLevel(LevelData& level);
+    static void AddScoreGlobal(int score, bool report);
+    static void AddScoreWeekly(int score);
+    void OnLevelCompletePopupClosed(bool cancelled, const std::vector<std::any>& outData);
+    /// The twelve values the level-complete popups read, in their order.
+    static std::vector<std::any> LevelCompletePopupInput(const ActiveLevel& level, const LevelCompletionOutcome& outcome);
+
+    // Save and dictionary.
+    std::string SaveId() const override { return saveFileName; }
+    /// The game's node of the JSON save file; also stores the play time.
+    engine::JsonTree Save() override;
+    bool LoadSave();
+    void ParseSaveData(const engine::JsonNode& json);
+    /// The legacy save file in the persistent data folder.
+    std::string SaveFilePath() const;
+    /// Starts building the dictionary of `wordFile` on a new thread.
+    void LoadWordFile();
+    void OnLocalize();
+    void ClearTextAssetFile(int gameLevelNumber);
+    /// True while a dictionary load runs.
+    bool IsLoadingWords() const { return currentLoad_ != nullptr; }
+
+protected:
+    void OnAwake() override;
+    void Update() override;
+    void OnApplicationPause(bool paused) override;
+    void OnDestroy() override;
+
+private:
+    struct DictionaryLoad;
+
+    /// The level can still change: it runs and its board is not complete.
+    bool IsPlayable() const;
+    IWordBoard* BoardFor(LevelData& level);
+    void ShowWordOnBoard(ActiveLevel& level, const WordData& word, bool awardCoins);
+    void ShowWordsOnBoard(ActiveLevel& level, const std::vector<const WordData*>& words);
+    void FoundWordShown(ActiveLevel& level, const WordData& word, const std::vector<const WordData*>& crossing,
+                        bool boardComplete);
+    void ShowMultiHintForGrid(ActiveLevel& level, int numberOfHints);
+    void ShowMultiHintForList(ActiveLevel& level, int numberOfHints);
+    void ShowLetterForTargetHint(const WordData& wordData, int letterIndex);
+    void RefuseHint(int hintType, bool offerAd, const char* analyticsEvent);
+    void TakeCoins(int price);
+    void PlaySound(const std::string& id);
+    IPuzzleFramework& Framework() { return framework != nullptr ? *framework : sceneFramework_; }
+    LevelSaveData& ProgressFor(LevelData& levelData);
+    void RemoveProgress(const std::string& levelId);
+    void LoadLevelText(LevelData& levelData, const std::function<void()>& then);
+    engine::Routine ShowLevelCompletePopup(std::vector<std::any> popupInData, std::string popupId);
+    void CollectFinishedLoads();
+    void JoinAllLoads();
+
+    std::vector<std::pair<std::string, std::unique_ptr<LevelSaveData>>> levelSaveDatas;
+    /// The completed level's record: the running level keeps reading it until the next start.
+    std::unique_ptr<LevelSaveData> completedLevelSaveData_;
+    std::unique_ptr<DictionaryLoad> currentLoad_;
+    std::vector<std::unique_ptr<DictionaryLoad>> supersededLoads_;
+    ScenePuzzleFramework sceneFramework_;
+    bool targetHintFree_ = false;
+    bool restoringBoard_ = false;
+};
+
+}  // namespace Glyphor

@@ -1,0 +1,49 @@
+#include "game/puzzle/PuzzleServices.h"
+
+#include <utility>
+
+#include "game/framework/PopupManager.h"
+#include "game/framework/SaveManager.h"
+#include "game/framework/ScreenManager.h"
+#include "game/framework/SoundManager.h"
+#include "game/puzzle/PuzzleViews.h"
+
+namespace Glyphor {
+
+void ScenePuzzleFramework::PlaySound(const std::string& id) {
+    if (zentu::SoundManager::Exists()) zentu::SoundManager::Instance()->Play(id);
+}
+
+void ScenePuzzleFramework::ShowPopup(const std::string& id, std::vector<std::any> inData, PopupClosed onClosed) {
+    if (!zentu::PopupManager::Exists()) return;
+    zentu::PopupManager::Instance()->Show(id, inData, std::move(onClosed));
+}
+
+void ScenePuzzleFramework::AddExtraWordToPopup(const std::string& word) {
+    if (!zentu::PopupManager::Exists()) return;
+    if (auto* list = dynamic_cast<IExtraWordsList*>(zentu::PopupManager::Instance()->GetPopupById("extrawords"))) {
+        list->AddWord(word);
+    }
+}
+
+void ScenePuzzleFramework::ScreenBack() {
+    if (zentu::ScreenManager::Exists()) zentu::ScreenManager::Instance()->Back();
+}
+
+void ScenePuzzleFramework::ScreenHome() {
+    if (zentu::ScreenManager::Exists()) zentu::ScreenManager::Instance()->Home();
+}
+
+void ScenePuzzleFramework::RegisterSaveable(zentu::ISaveable& saveable) {
+    if (zentu::SaveManager* saves = zentu::SaveManager::Instance()) saves->Register(&saveable);
+}
+
+std::optional<engine::JsonNode> ScenePuzzleFramework::LoadSave(const std::string& saveId) {
+    zentu::SaveManager* saves = zentu::SaveManager::Instance();
+    if (saves == nullptr) return std::nullopt;
+    engine::JsonNode node = saves->LoadSave(saveId);
+    if (node.IsNull()) return std::nullopt;
+    return node;
+}
+
+}  // namespace Glyphor
