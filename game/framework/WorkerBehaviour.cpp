@@ -30,7 +30,8 @@ void Worker::StartWorker() {
     });
 }
 
-WorkerBehaviour* WorkerBehaviour::StartWorker(std::shared_ptr<Worker> worker, FinishedCallback finishedCallback) {
+WorkerBehaviour* WorkerBehaviour::StartWorker(std::shared_ptr<Worker> worker,
+                                              FinishedCallback finishedCallback) {
     auto* behaviour = engine::GameObject::Create("worker")->AddComponent<WorkerBehaviour>();
     behaviour->Run(std::move(worker), std::move(finishedCallback));
     return behaviour;

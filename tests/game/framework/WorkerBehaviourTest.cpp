@@ -109,11 +109,13 @@ TEST(Logger, TagsLinesAndMirrorsThemIntoItsLabel) {
     zentu::Logger::LogError("Game", "failed");
     EXPECT_TRUE(log.Contains(engine::LogLevel::Warning, "[Game] slow"));
     EXPECT_TRUE(log.Contains(engine::LogLevel::Error, "[Game] failed"));
-    EXPECT_EQ(label->GetText(),
-              "\n[Game] started\n<color=#FFFFFFFF>[Game] slow</color>\n<color=#FF0000FF>[Game] failed</color>");
+    EXPECT_EQ(
+        label->GetText(),
+        "\n[Game] started\n<color=#FFFFFFFF>[Game] slow</color>\n<color=#FF0000FF>[Game] failed</color>");
 
     engine::GameObject::Create("Second")->AddComponent<zentu::Logger>();
-    EXPECT_TRUE(log.Contains(engine::LogLevel::Warning, "[Logger] There is more than one Logger in the scene."));
+    EXPECT_TRUE(
+        log.Contains(engine::LogLevel::Warning, "[Logger] There is more than one Logger in the scene."));
 }
 
 }  // namespace
