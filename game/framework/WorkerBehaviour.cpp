@@ -51,4 +51,8 @@ void WorkerBehaviour::Update() {
     engine::Destroy(gameObject());
 }
 
+void WorkerBehaviour::OnDestroy() {
+    if (worker && !worker->Stopped()) worker->Stop();
+}
+
 }  // namespace zentu

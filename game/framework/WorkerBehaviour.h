@@ -39,6 +39,9 @@ public:
 
 protected:
     void Update() override;
+    /// Asks an unfinished job to stop, so that releasing it (which joins its thread) waits for one
+    /// step at most rather than for the whole job.
+    void OnDestroy() override;
 
 private:
     std::shared_ptr<Worker> worker;

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <any>
+#include <atomic>
 #include <future>
 #include <memory>
 #include <stdexcept>
@@ -62,6 +63,27 @@ TEST(WorkerBehaviour, CallsBackInTheFirstFrameAfterTheJobStoppedThenGoes) {
         worker.reset();  // joins the job's thread, which logs before it ends
         EXPECT_EQ(log.Contains(engine::LogLevel::Error, "[Worker] The job failed: no words"), fail);
     }
+}
+
+/// Runs until told to stop.
+class Endless : public zentu::Worker {
+public:
+    std::atomic<int> steps{0};
+
+protected:
+    void Begin() override {}
+    void DoWork() override { ++steps; }
+};
+
+TEST(WorkerBehaviour, DestroyedBeforeTheJobEndsStopsIt) {
+    engine::TestHost host;
+    auto worker = std::make_shared<Endless>();
+    bool called = false;
+    auto* behaviour = zentu::WorkerBehaviour::StartWorker(worker, [&](zentu::Worker&) { called = true; });
+    engine::Destroy(behaviour->gameObject());
+    host.RunFrame();
+    worker.reset();  // joins: returns only because the job was asked to stop
+    EXPECT_FALSE(called);
 }
 
 TEST(InvokeOnMainThread, RunsQueuedActionsOnTheMainThreadInOrder) {
