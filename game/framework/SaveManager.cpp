@@ -135,6 +135,10 @@ void SaveManager::OnApplicationPause(bool paused) {
     if (paused) SaveAndStore();
 }
 
+void SaveManager::OnApplicationQuit() {
+    Save();
+}
+
 void SaveManager::OnDestroy() {
     SaveAndStore();
 }

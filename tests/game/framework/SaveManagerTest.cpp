@@ -105,6 +105,21 @@ TEST(SaveManager, TextWithQuotesAndBackslashesReadsBackAsSaved) {
     EXPECT_EQ(again.saves->LoadSave("save")["name"].AsString(), name);
 }
 
+TEST(SaveManager, QuittingSavesSaveablesTornDownBeforeTheManager) {
+    SaveFolder folder;
+    {
+        engine::TestHost host(AppRun::In(folder));
+        auto* game = engine::GameObject::Create("Game")->AddComponent<Saveable>();  // torn down first
+        game->state["level"] = 1;
+        auto* saves = engine::GameObject::Create("Saves")->AddComponent<zentu::SaveManager>();
+        saves->Register(game);
+        host.RunFrame();
+        game->state["level"] = 2;
+        host.Quit();
+    }
+    EXPECT_EQ(folder.Text(), R"({"save":{"level":2}})");
+}
+
 TEST(SaveManager, AWriteBeforeAnyRegistrationOnlyWarns) {
     SaveFolder folder;
     AppRun run(folder, false);
