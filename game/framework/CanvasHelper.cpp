@@ -51,7 +51,8 @@ void CanvasHelper::Awake() {
         safeAreaTransform = dynamic_cast<engine::RectTransform*>(child);
     if (!screenChangeVarsInitialized) {
         lastOrientation = engine::Screen::orientation();
-        lastResolution = {static_cast<float>(engine::Screen::width()), static_cast<float>(engine::Screen::height())};
+        lastResolution = {static_cast<float>(engine::Screen::width()),
+                          static_cast<float>(engine::Screen::height())};
         lastSafeArea = SafeAreaSize();
         screenChangeVarsInitialized = true;
     }
@@ -87,7 +88,8 @@ void CanvasHelper::OnDestroy() {
 
 void CanvasHelper::OrientationChanged() {
     lastOrientation = engine::Screen::orientation();
-    lastResolution = {static_cast<float>(engine::Screen::width()), static_cast<float>(engine::Screen::height())};
+    lastResolution = {static_cast<float>(engine::Screen::width()),
+                      static_cast<float>(engine::Screen::height())};
     isLandscape_ = lastOrientation == engine::ScreenOrientation::LandscapeLeft ||
                    lastOrientation == engine::ScreenOrientation::LandscapeRight;
     onOrientationChange.Invoke();
@@ -124,5 +126,6 @@ void CanvasHelper::ApplySafeArea() {
     const engine::Rect area = engine::Screen::safeArea();
     target->SetAnchorMin({area.x / w, (area.y + BannerHeight) / h});
     target->SetAnchorMax({(area.x + area.width) / w, (area.y + area.height) / h});
-    engine::Log::Info("Tovo.CanvasHelper.ApplyBannerOffset BannerHeight: " + engine::NumberText::Format(BannerHeight));
+    engine::Log::Info("Tovo.CanvasHelper.ApplyBannerOffset BannerHeight: " +
+                      engine::NumberText::Format(BannerHeight));
 }

@@ -24,7 +24,8 @@ public:
     static bool isLandscape() { return isLandscape_; }
     /// Size of the first helper's rect; zero when there is no helper.
     static engine::Vector2 GetCanvasSize();
-    /// Size of the first helper (in creation order) that has a "SafeArea" child; the canvas size when none has.
+    /// Size of the first helper (in creation order) that has a "SafeArea" child; the canvas size when none
+    /// has.
     static engine::Vector2 GetSafeAreaSize();
 
 protected:

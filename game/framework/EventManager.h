@@ -34,7 +34,8 @@ public:
     /// Adds a handler for the id and returns its registration id (for `UnRegisterEventHandler`). With
     /// an owner the handler is dropped once the owner is destroyed. The same handler added twice is
     /// called twice.
-    int RegisterEventHandler(const std::string& eventId, EventHandler eventHandler, engine::Object* owner = nullptr) {
+    int RegisterEventHandler(const std::string& eventId, EventHandler eventHandler,
+                             engine::Object* owner = nullptr) {
         const int id = ++nextHandlerId;
         eventHandlers[eventId].push_back({id, std::move(eventHandler), owner != nullptr, owner});
         return id;
@@ -55,8 +56,8 @@ public:
         if (handlers == eventHandlers.end()) return;
         auto types = eventDataTypes.find(eventId);
         if (types == eventDataTypes.end()) {
-            engine::Log::Error("[EventManager] Event Id does not exists in the data types dictionary, eventId: " +
-                               eventId);
+            engine::Log::Error(
+                "[EventManager] Event Id does not exists in the data types dictionary, eventId: " + eventId);
             return;
         }
         if (types->second.size() != data.size()) {
@@ -82,7 +83,8 @@ public:
             if (r.owned && r.owner.Get() == nullptr) continue;
             r.handler(eventId, data);
         }
-        std::erase_if(eventHandlers[eventId], [](const Registered& r) { return r.owned && r.owner.Get() == nullptr; });
+        std::erase_if(eventHandlers[eventId],
+                      [](const Registered& r) { return r.owned && r.owner.Get() == nullptr; });
     }
 
 protected:

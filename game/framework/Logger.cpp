@@ -68,8 +68,9 @@ void Logger::LogWarning(std::string_view tag, std::string_view message) {
     const std::string text = Tagged(tag, message);
     engine::Log::Warning(text);
     if (Logger* logger = Current()) {
-        logger->Append(logger->enableTextColor ? "<color=#" + HexRGBA(logger->warningColor) + ">" + text + "</color>"
-                                               : text);
+        logger->Append(logger->enableTextColor
+                           ? "<color=#" + HexRGBA(logger->warningColor) + ">" + text + "</color>"
+                           : text);
     }
 }
 
@@ -77,8 +78,9 @@ void Logger::LogError(std::string_view tag, std::string_view message) {
     const std::string text = Tagged(tag, message);
     engine::Log::Error(text);
     if (Logger* logger = Current()) {
-        logger->Append(logger->enableTextColor ? "<color=#" + HexRGBA(logger->errorColor) + ">" + text + "</color>"
-                                               : text);
+        logger->Append(logger->enableTextColor
+                           ? "<color=#" + HexRGBA(logger->errorColor) + ">" + text + "</color>"
+                           : text);
     }
 }
 

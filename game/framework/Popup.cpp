@@ -103,8 +103,8 @@ void Popup::Hide(bool cancelled, const PopupData& outData) {
 
     KillTweens();
     engine::CanvasGroup& group = Group();
-    alphaTween = transition::FromTo(group, [&group](float a) { group.SetAlpha(a); }, 1.0f, 0.0f, animDuration,
-                                    kEaseOut);
+    alphaTween = transition::FromTo(
+        group, [&group](float a) { group.SetAlpha(a); }, 1.0f, 0.0f, animDuration, kEaseOut);
     engine::Ref<engine::GameObject> self(gameObject());
     alphaTween.OnComplete([self] {
         if (engine::GameObject* go = self.Get()) go->SetActive(false);

@@ -1,7 +1,7 @@
 #include "game/framework/PopupCoinDisplay.h"
 
-#include "engine/core/Engine.h"
 #include "engine/core/Component.h"
+#include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
 
 namespace zentu {

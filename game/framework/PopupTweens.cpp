@@ -16,8 +16,9 @@ engine::TweenHandle Make(engine::Object& target, std::function<void(float)> set,
     auto setter = [ref, set = std::move(set)](const float& v) {
         if (ref.Get() != nullptr) set(v);
     };
-    return engine::Tweens::Manager().FromTo<float>(std::move(setter), from, to, duration).SetTarget(
-        engine::TargetOf(target));
+    return engine::Tweens::Manager()
+        .FromTo<float>(std::move(setter), from, to, duration)
+        .SetTarget(engine::TargetOf(target));
 }
 
 }  // namespace

@@ -71,7 +71,8 @@ void SaveManager::Save() {
     }
     if (!fileChecked) {
         engine::Log::Warning(kFailed);
-        engine::Log::Warning("Tovo.SAVING.the unreadable save.json could not be kept aside; not overwriting it");
+        engine::Log::Warning(
+            "Tovo.SAVING.the unreadable save.json could not be kept aside; not overwriting it");
         return;
     }
     engine::JsonTree root = engine::JsonTree::object();
@@ -91,7 +92,8 @@ void SaveManager::Save() {
             entry.lastId = id;
             if (root.contains(id)) {
                 engine::Log::Warning(kFailed);
-                engine::Log::Warning("Tovo.SAVING.two saveables share the id \"" + id + "\"; the first one is kept");
+                engine::Log::Warning("Tovo.SAVING.two saveables share the id \"" + id +
+                                     "\"; the first one is kept");
                 continue;
             }
             engine::JsonTree state = entry.saveable->Save();
@@ -131,6 +133,10 @@ void SaveManager::Start() {
 
 void SaveManager::OnApplicationPause(bool paused) {
     if (paused) SaveAndStore();
+}
+
+void SaveManager::OnApplicationQuit() {
+    Save();
 }
 
 void SaveManager::OnDestroy() {

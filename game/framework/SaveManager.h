@@ -31,6 +31,8 @@ public:
 protected:
     void Start() override;
     void OnApplicationPause(bool paused) override;
+    /// Writes while every saveable still lives: teardown may destroy some before the manager.
+    void OnApplicationQuit() override;
     void OnDestroy() override;
 
 private:

@@ -82,8 +82,9 @@ void Screen::Transition(TransitionInfo& info, bool back, bool immediate, bool sh
         engine::TweenHandle* tween = nullptr;
         if (info.animationType == TransitionInfo::Type::Fade) {
             engine::CanvasGroup& group = Group();
-            alphaTween = Tween(group, [&group](float a) { group.SetAlpha(a); }, show ? 0.0f : 1.0f,
-                               show ? 1.0f : 0.0f, duration, info);
+            alphaTween = Tween(
+                group, [&group](float a) { group.SetAlpha(a); }, show ? 0.0f : 1.0f, show ? 1.0f : 0.0f,
+                duration, info);
             tween = &alphaTween;
         } else if (engine::RectTransform* rt = Rect()) {
             const float w = rt->rect().width;

@@ -37,8 +37,8 @@ void ScreenBackButton::OnSwitching(std::string from, std::string to) {
         return;
     }
     fade.Kill();
-    fade = transition::FromTo(*group, [group](float a) { group->SetAlpha(a); }, start, end, fadeDuration,
-                              engine::Ease::OutCubic);
+    fade = transition::FromTo(
+        *group, [group](float a) { group->SetAlpha(a); }, start, end, fadeDuration, engine::Ease::OutCubic);
     transition::DrawStart(fade);
 }
 

@@ -49,12 +49,14 @@ void SoundManager::Play(std::string_view id, bool loop, float playDelay) {
         return;
     }
     const SoundInfo& info = *found;
-    if ((info.type == SoundType::SoundEffect && !isSoundEffectsOn) || (info.type == SoundType::Music && !isMusicOn))
+    if ((info.type == SoundType::SoundEffect && !isSoundEffectsOn) ||
+        (info.type == SoundType::Music && !isMusicOn))
         return;
 
     engine::GameObject* object = engine::GameObject::Create("sound_" + info.id, transform());
     const SoundSourceSettings settings{info.audioClip, loop, info.clipVolume};
-    SoundSource* source = sourceFactory ? sourceFactory(*object, settings) : TimedSoundSource::Add(*object, settings);
+    SoundSource* source =
+        sourceFactory ? sourceFactory(*object, settings) : TimedSoundSource::Add(*object, settings);
     if (source == nullptr) {
         engine::Destroy(object);
         return;

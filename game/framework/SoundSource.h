@@ -32,7 +32,8 @@ struct SoundSourceSettings {
 };
 
 /// Puts a source on a sound's object (a component of that object, destroyed with it).
-using SoundSourceFactory = std::function<SoundSource*(engine::GameObject& object, const SoundSourceSettings& settings)>;
+using SoundSourceFactory =
+    std::function<SoundSource*(engine::GameObject& object, const SoundSourceSettings& settings)>;
 
 /// A source that keeps time by the clip's length in game time and makes no sound: what the manager
 /// uses when no audio device is wired in, and what tests listen to.

@@ -16,9 +16,9 @@
 #include <cmath>
 #include <deque>
 #include <filesystem>
-#include <system_error>
 #include <stdexcept>
 #include <string_view>
+#include <system_error>
 
 namespace Glyphor {
 
@@ -41,13 +41,27 @@ void AppendText(std::string& out, const std::string& text, bool escapeContent) {
     for (const char ch : text) {
         const auto c = static_cast<unsigned char>(ch);
         switch (c) {
-            case '"': out += "\\\""; break;
-            case '\\': out += "\\\\"; break;
-            case '\n': out += "\\n"; break;
-            case '\r': out += "\\r"; break;
-            case '\t': out += "\\t"; break;
-            case '\b': out += "\\b"; break;
-            case '\f': out += "\\f"; break;
+            case '"':
+                out += "\\\"";
+                break;
+            case '\\':
+                out += "\\\\";
+                break;
+            case '\n':
+                out += "\\n";
+                break;
+            case '\r':
+                out += "\\r";
+                break;
+            case '\t':
+                out += "\\t";
+                break;
+            case '\b':
+                out += "\\b";
+                break;
+            case '\f':
+                out += "\\f";
+                break;
             default:
                 if (c < 0x20) {
                     static constexpr char kHex[] = "0123456789abcdef";
@@ -61,7 +75,8 @@ void AppendText(std::string& out, const std::string& text, bool escapeContent) {
     }
 }
 
-void Write(const nlohmann::ordered_json& value, std::string_view quote, bool escapeContent, std::string& out) {
+void Write(const nlohmann::ordered_json& value, std::string_view quote, bool escapeContent,
+           std::string& out) {
     using Type = nlohmann::ordered_json::value_t;
     switch (value.type()) {
         case Type::object: {
@@ -160,7 +175,8 @@ engine::Canvas* Utilities::GetCanvas(const engine::Transform& transform) {
 
 const engine::UiCamera* Utilities::GetCanvasCamera(const engine::Transform& canvasChild) {
     const engine::Canvas* canvas = GetCanvas(canvasChild);
-    if (canvas == nullptr || canvas->renderMode == engine::CanvasRenderMode::ScreenSpaceOverlay) return nullptr;
+    if (canvas == nullptr || canvas->renderMode == engine::CanvasRenderMode::ScreenSpaceOverlay)
+        return nullptr;
     return canvas->worldCamera.Get();
 }
 
@@ -175,7 +191,8 @@ std::vector<std::vector<std::string>> Utilities::ParseCSVFile(std::string_view f
         std::size_t fieldStart = 0;
         while (true) {
             const std::size_t cut = line.find(delimiter, fieldStart);
-            fields.emplace_back(line.substr(fieldStart, cut == std::string_view::npos ? line.npos : cut - fieldStart));
+            fields.emplace_back(
+                line.substr(fieldStart, cut == std::string_view::npos ? line.npos : cut - fieldStart));
             if (cut == std::string_view::npos) break;
             fieldStart = cut + 1;
         }
@@ -237,7 +254,8 @@ bool Matches(std::string_view name, std::string_view pattern) {
 
 }  // namespace
 
-std::vector<std::string> Utilities::GetFilesRecursively(const std::string& path, std::string_view searchPattern) {
+std::vector<std::string> Utilities::GetFilesRecursively(const std::string& path,
+                                                        std::string_view searchPattern) {
     namespace fs = std::filesystem;
     std::vector<std::string> out;
     std::error_code error;
@@ -259,7 +277,8 @@ std::vector<std::string> Utilities::GetFilesRecursively(const std::string& path,
     return out;
 }
 
-engine::Vector2 Utilities::SwitchToRectTransform(const engine::RectTransform& from, const engine::RectTransform& to) {
+engine::Vector2 Utilities::SwitchToRectTransform(const engine::RectTransform& from,
+                                                 const engine::RectTransform& to) {
     const engine::Rect fromRect = from.rect();
     const engine::Vector2 fromOffset{fromRect.width * from.pivot().x + fromRect.x,
                                      fromRect.height * from.pivot().y + fromRect.y};
@@ -267,7 +286,8 @@ engine::Vector2 Utilities::SwitchToRectTransform(const engine::RectTransform& fr
     engine::Vector2 local;
     engine::ScreenPointToLocalPointInRectangle(to, screenPoint, nullptr, local);
     const engine::Rect toRect = to.rect();
-    const engine::Vector2 toOffset{toRect.width * to.pivot().x + toRect.x, toRect.height * to.pivot().y + toRect.y};
+    const engine::Vector2 toOffset{toRect.width * to.pivot().x + toRect.x,
+                                   toRect.height * to.pivot().y + toRect.y};
     return local - toOffset;
 }
 

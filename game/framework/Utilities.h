@@ -83,9 +83,11 @@ public:
     static engine::Vector2 Rotate(engine::Vector2 v, float degrees);
     /// Every file under the path whose name matches the pattern ('*' and '?' wildcards), directories
     /// visited breadth-first; empty when the path does not exist.
-    static std::vector<std::string> GetFilesRecursively(const std::string& path, std::string_view searchPattern);
+    static std::vector<std::string> GetFilesRecursively(const std::string& path,
+                                                        std::string_view searchPattern);
     /// The point of `from`'s pivot in `to`'s local space, relative to `to`'s pivot (overlay canvases).
-    static engine::Vector2 SwitchToRectTransform(const engine::RectTransform& from, const engine::RectTransform& to);
+    static engine::Vector2 SwitchToRectTransform(const engine::RectTransform& from,
+                                                 const engine::RectTransform& to);
     /// Sets the alpha of the graphic's colour, keeping red, green and blue.
     static void SetAlpha(engine::Graphic& graphic, float alpha);
 

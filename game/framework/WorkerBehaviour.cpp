@@ -2,6 +2,7 @@
 
 #include <exception>
 #include <string>
+#include <thread>
 #include <utility>
 
 #include "engine/core/GameObject.h"
@@ -9,28 +10,22 @@
 
 namespace zentu {
 
-Worker::~Worker() {
-    if (!thread.joinable()) return;
-    if (thread.get_id() == std::this_thread::get_id())
-        thread.detach();  // released by its own OnStopped: the thread is on its way out
-    else
-        thread.join();
-}
-
 void Worker::StartWorker() {
-    if (thread.joinable()) return;  // one worker serves one run
-    thread = std::thread([this] {
+    std::shared_ptr<Worker> self = shared_from_this();
+    if (started.exchange(true)) return;  // one worker serves one run
+    std::thread([self = std::move(self)] {
         try {
-            Run();
+            self->Run();
         } catch (const std::exception& e) {
             engine::Log::Error(std::string("[Worker] The job failed: ") + e.what());
         } catch (...) {
             engine::Log::Error("[Worker] The job failed");
         }
-    });
+    }).detach();
 }
 
-WorkerBehaviour* WorkerBehaviour::StartWorker(std::shared_ptr<Worker> worker, FinishedCallback finishedCallback) {
+WorkerBehaviour* WorkerBehaviour::StartWorker(std::shared_ptr<Worker> worker,
+                                              FinishedCallback finishedCallback) {
     auto* behaviour = engine::GameObject::Create("worker")->AddComponent<WorkerBehaviour>();
     behaviour->Run(std::move(worker), std::move(finishedCallback));
     return behaviour;
@@ -48,6 +43,10 @@ void WorkerBehaviour::Update() {
     worker.reset();
     if (finishedCallback) finishedCallback(*done);
     engine::Destroy(gameObject());
+}
+
+void WorkerBehaviour::OnDestroy() {
+    if (worker && !worker->Stopped()) worker->Stop();
 }
 
 }  // namespace zentu

@@ -43,7 +43,9 @@ public:
     Seen* seen = nullptr;
 
 protected:
-    void Awake() override { GameEvents::Instance()->RegisterEventHandler("score", seen->Handler("late"), this); }
+    void Awake() override {
+        GameEvents::Instance()->RegisterEventHandler("score", seen->Handler("late"), this);
+    }
 };
 
 struct EventScene {
@@ -69,10 +71,17 @@ TEST(EventManager, ChecksTheDataOfEveryEvent) {
         {"score", {std::any(3)}, nullptr},
         {"ping", {}, nullptr},
         {"named", {std::any(std::string("a")), std::any(1)}, nullptr},
-        {"unlisted", {}, "[EventManager] Event Id does not exists in the data types dictionary, eventId: unlisted"},
-        {"score", {}, "[EventManager] Number of data items does not match number of types the event is expecting, eventId: score"},
+        {"unlisted",
+         {},
+         "[EventManager] Event Id does not exists in the data types dictionary, eventId: unlisted"},
+        {"score",
+         {},
+         "[EventManager] Number of data items does not match number of types the event is expecting, "
+         "eventId: score"},
         {"score", {std::any(3L)}, "[EventManager] Mismatched data type for event, eventId: score"},
-        {"named", {std::any("a"), std::any(1)}, "[EventManager] Mismatched data type for event, eventId: named"},
+        {"named",
+         {std::any("a"), std::any(1)},
+         "[EventManager] Mismatched data type for event, eventId: named"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.id);

@@ -84,7 +84,10 @@ TEST(PopupManager, EveryWayOfClosingCallsBackOnceWithItsFlagAndData) {
         {"button", [](PopupScene& s) { s.popups[0]->HideWithAction("play_next"); }, false, {"play_next"}},
         {"manager hide", [](PopupScene& s) { s.manager->Hide("a"); }, false, {}},
         {"close all", [](PopupScene& s) { s.manager->CloseAllPopups(); }, false, {}},
-        {"code", [](PopupScene& s) { s.popups[0]->Hide(true, {std::any(std::string("back"))}); }, true, {"back"}},
+        {"code",
+         [](PopupScene& s) { s.popups[0]->Hide(true, {std::any(std::string("back"))}); },
+         true,
+         {"back"}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -111,7 +114,8 @@ TEST(PopupManager, UnknownIdLogsAndCallsBackCancelled) {
     engine::LogCapture log;
     Closed closed;
     s.manager->Show("missing", {}, closed.Callback());
-    EXPECT_TRUE(log.Contains(engine::LogLevel::Error, "[PopupController] Popup with id missing does not exist"));
+    EXPECT_TRUE(
+        log.Contains(engine::LogLevel::Error, "[PopupController] Popup with id missing does not exist"));
     EXPECT_EQ(closed.calls, 1);
     EXPECT_TRUE(closed.cancelled);
     EXPECT_TRUE(closed.data.empty());

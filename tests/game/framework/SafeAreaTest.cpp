@@ -13,7 +13,9 @@ using zentu::AdjustRectTransformForSafeArea;
 
 class Layout : public AdjustRectTransformForSafeArea {};
 
-engine::RectTransform* RectOf(engine::GameObject* go) { return go->GetComponent<engine::RectTransform>(); }
+engine::RectTransform* RectOf(engine::GameObject* go) {
+    return go->GetComponent<engine::RectTransform>();
+}
 
 TEST(AdjustRectTransformForSafeArea, AnchorsFromSafeAreaAndBanner) {
     struct Case {
@@ -25,9 +27,30 @@ TEST(AdjustRectTransformForSafeArea, AnchorsFromSafeAreaAndBanner) {
     };
     const Case cases[] = {
         {"whole screen", 1080, 1920, {0, 80, 1080, 1800}, false, false, {0, 0}, {1, 1}},
-        {"safe area only", 1080, 2400, {0, 80, 1080, 2200}, true, false, {0, 80.0f / 2400}, {1, 2280.0f / 2400}},
-        {"safe area and banner", 1080, 2400, {0, 80, 1080, 2200}, true, true, {0, 230.0f / 2400}, {1, 2280.0f / 2400}},
-        {"banner on the whole screen", 1080, 2400, {0, 80, 1080, 2200}, false, true, {0, 150.0f / 2400}, {1, 1}},
+        {"safe area only",
+         1080,
+         2400,
+         {0, 80, 1080, 2200},
+         true,
+         false,
+         {0, 80.0f / 2400},
+         {1, 2280.0f / 2400}},
+        {"safe area and banner",
+         1080,
+         2400,
+         {0, 80, 1080, 2200},
+         true,
+         true,
+         {0, 230.0f / 2400},
+         {1, 2280.0f / 2400}},
+        {"banner on the whole screen",
+         1080,
+         2400,
+         {0, 80, 1080, 2200},
+         false,
+         true,
+         {0, 150.0f / 2400},
+         {1, 1}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);

@@ -1,9 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <sys/resource.h>
 #include <csignal>
 #include <stdexcept>
 #include <string>
-#include <sys/resource.h>
 
 #include "engine/core/Log.h"
 #include "tests/game/framework/SaveSoundFixture.h"
@@ -69,7 +69,8 @@ TEST(SaveManager, EachSaveableGetsItsOwnNode) {
 
 TEST(SaveManager, ADuplicateOrFailingSaveableLosesNothingOfTheOthers) {
     SaveFolder folder;
-    folder.Write(R"({"sound_manager":{"is_music_on":false,"is_sound_effects_on":true},"broken":{"level":3}})");
+    folder.Write(
+        R"({"sound_manager":{"is_music_on":false,"is_sound_effects_on":true},"broken":{"level":3}})");
     AppRun run(folder);
     AddSaveable(run, "save", 1);
     AddSaveable(run, "save", 2);
@@ -78,16 +79,18 @@ TEST(SaveManager, ADuplicateOrFailingSaveableLosesNothingOfTheOthers) {
     engine::LogCapture log;
     run.host.Pause(true);
     EXPECT_TRUE(log.Contains(engine::LogLevel::Warning, "failed to save file."));
-    EXPECT_EQ(folder.Text(),
-              R"({"sound_manager":{"is_music_on":false,"is_sound_effects_on":true},"save":{"level":1},"broken":{"level":3}})");
+    EXPECT_EQ(
+        folder.Text(),
+        R"({"sound_manager":{"is_music_on":false,"is_sound_effects_on":true},"save":{"level":1},"broken":{"level":3}})");
 
     broken->fail = false;
     engine::Destroy(broken->gameObject());  // gone before the next write: keeps its last state
     run.host.RunFrame();
     run.host.Pause(false);
     run.host.Pause(true);
-    EXPECT_EQ(folder.Text(),
-              R"({"sound_manager":{"is_music_on":false,"is_sound_effects_on":true},"save":{"level":1},"broken":{"level":3}})");
+    EXPECT_EQ(
+        folder.Text(),
+        R"({"sound_manager":{"is_music_on":false,"is_sound_effects_on":true},"save":{"level":1},"broken":{"level":3}})");
 }
 
 TEST(SaveManager, TextWithQuotesAndBackslashesReadsBackAsSaved) {
@@ -100,6 +103,21 @@ TEST(SaveManager, TextWithQuotesAndBackslashesReadsBackAsSaved) {
     }  // destroying the manager writes the file
     AppRun again(folder, false);
     EXPECT_EQ(again.saves->LoadSave("save")["name"].AsString(), name);
+}
+
+TEST(SaveManager, QuittingSavesSaveablesTornDownBeforeTheManager) {
+    SaveFolder folder;
+    {
+        engine::TestHost host(AppRun::In(folder));
+        auto* game = engine::GameObject::Create("Game")->AddComponent<Saveable>();  // torn down first
+        game->state["level"] = 1;
+        auto* saves = engine::GameObject::Create("Saves")->AddComponent<zentu::SaveManager>();
+        saves->Register(game);
+        host.RunFrame();
+        game->state["level"] = 2;
+        host.Quit();
+    }
+    EXPECT_EQ(folder.Text(), R"({"save":{"level":2}})");
 }
 
 TEST(SaveManager, AWriteBeforeAnyRegistrationOnlyWarns) {

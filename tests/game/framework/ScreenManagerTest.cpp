@@ -190,7 +190,8 @@ TEST(ScreenManager, BackStackAndSwitchEvents) {
     EXPECT_TRUE(log.Contains(engine::LogLevel::Warning,
                              "[ScreenController] There is no screen on the back stack to go back to."));
     s.manager->Show("nowhere");
-    EXPECT_TRUE(log.Contains(engine::LogLevel::Error, "[ScreenTransitionController] No Screen exists with the id nowhere"));
+    EXPECT_TRUE(log.Contains(engine::LogLevel::Error,
+                             "[ScreenTransitionController] No Screen exists with the id nowhere"));
     EXPECT_TRUE(log.Contains(engine::LogLevel::Error,
                              "[ScreenController] Could not find screen with the given screenId: nowhere"));
     EXPECT_EQ(s.manager->CurrentScreenId(), "main");

@@ -36,7 +36,8 @@ TEST(SoundManager, LoopsFromStartAndRemovesOneShotsWhenTheyEnd) {
 
     engine::LogCapture log;
     run.sounds->Play("nothing");
-    EXPECT_TRUE(log.Contains(engine::LogLevel::Error, "[SoundManager] There is no Sound Info with the given id: nothing"));
+    EXPECT_TRUE(log.Contains(engine::LogLevel::Error,
+                             "[SoundManager] There is no Sound Info with the given id: nothing"));
 }
 
 TEST(SoundManager, SwitchedOffSoundsDoNotPlay) {

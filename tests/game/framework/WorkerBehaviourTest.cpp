@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <any>
+#include <atomic>
 #include <future>
 #include <memory>
 #include <stdexcept>
@@ -24,10 +25,12 @@ public:
     bool fail = false;
     int steps = 0;
     std::promise<void> stopped;
+    std::promise<void> released;
 
     OneStep() {
         OnStopped = [this] { stopped.set_value(); };
     }
+    ~OneStep() override { released.set_value(); }
 
 protected:
     void Begin() override {}
@@ -45,6 +48,7 @@ TEST(WorkerBehaviour, CallsBackInTheFirstFrameAfterTheJobStoppedThenGoes) {
         auto worker = std::make_shared<OneStep>();
         worker->fail = fail;
         std::future<void> done = worker->stopped.get_future();
+        std::future<void> gone = worker->released.get_future();
         int calls = 0;
         engine::LogCapture log;
         zentu::WorkerBehaviour::StartWorker(worker, [&](zentu::Worker& w) {
@@ -59,9 +63,35 @@ TEST(WorkerBehaviour, CallsBackInTheFirstFrameAfterTheJobStoppedThenGoes) {
         host.RunFrame();
         EXPECT_EQ(engine::GameObject::Find("worker"), nullptr);
         EXPECT_EQ(calls, 1);
-        worker.reset();  // joins the job's thread, which logs before it ends
+        worker.reset();
+        gone.wait();  // the job's thread lets go of the worker last, after it has logged
         EXPECT_EQ(log.Contains(engine::LogLevel::Error, "[Worker] The job failed: no words"), fail);
     }
+}
+
+/// Runs until told to stop.
+class Endless : public zentu::Worker {
+public:
+    std::atomic<int> steps{0};
+    std::promise<void> released;
+    ~Endless() override { released.set_value(); }
+
+protected:
+    void Begin() override {}
+    void DoWork() override { ++steps; }
+};
+
+TEST(WorkerBehaviour, DestroyedBeforeTheJobEndsStopsIt) {
+    engine::TestHost host;
+    auto worker = std::make_shared<Endless>();
+    std::future<void> gone = worker->released.get_future();
+    bool called = false;
+    auto* behaviour = zentu::WorkerBehaviour::StartWorker(worker, [&](zentu::Worker&) { called = true; });
+    engine::Destroy(behaviour->gameObject());
+    host.RunFrame();
+    worker.reset();
+    gone.wait();  // reached only because the job was asked to stop
+    EXPECT_FALSE(called);
 }
 
 TEST(InvokeOnMainThread, RunsQueuedActionsOnTheMainThreadInOrder) {
@@ -109,11 +139,13 @@ TEST(Logger, TagsLinesAndMirrorsThemIntoItsLabel) {
     zentu::Logger::LogError("Game", "failed");
     EXPECT_TRUE(log.Contains(engine::LogLevel::Warning, "[Game] slow"));
     EXPECT_TRUE(log.Contains(engine::LogLevel::Error, "[Game] failed"));
-    EXPECT_EQ(label->GetText(),
-              "\n[Game] started\n<color=#FFFFFFFF>[Game] slow</color>\n<color=#FF0000FF>[Game] failed</color>");
+    EXPECT_EQ(
+        label->GetText(),
+        "\n[Game] started\n<color=#FFFFFFFF>[Game] slow</color>\n<color=#FF0000FF>[Game] failed</color>");
 
     engine::GameObject::Create("Second")->AddComponent<zentu::Logger>();
-    EXPECT_TRUE(log.Contains(engine::LogLevel::Warning, "[Logger] There is more than one Logger in the scene."));
+    EXPECT_TRUE(
+        log.Contains(engine::LogLevel::Warning, "[Logger] There is more than one Logger in the scene."));
 }
 
 }  // namespace
