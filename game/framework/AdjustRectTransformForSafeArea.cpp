@@ -26,7 +26,7 @@ void AdjustRectTransformForSafeArea::OnDestroy() {
 }
 
 void AdjustRectTransformForSafeArea::AdjustScreen() {
-    ApplyBannerOffset(Rect());
+    ApplyBannerOffset(GetRectTransform());
 }
 
 void AdjustRectTransformForSafeArea::ApplyBannerOffset(engine::RectTransform* t) {

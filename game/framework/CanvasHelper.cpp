@@ -46,7 +46,7 @@ void CanvasHelper::Awake() {
     if (std::find(helpers.begin(), helpers.end(), engine::Ref<CanvasHelper>(this)) == helpers.end())
         helpers.emplace_back(this);
     canvas = gameObject()->GetComponent<engine::Canvas>();
-    rectTransform = Rect();
+    rectTransform = GetRectTransform();
     if (engine::Transform* child = transform()->Find("SafeArea"))
         safeAreaTransform = dynamic_cast<engine::RectTransform*>(child);
     if (!screenChangeVarsInitialized) {

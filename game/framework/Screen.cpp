@@ -86,7 +86,7 @@ void Screen::Transition(TransitionInfo& info, bool back, bool immediate, bool sh
                 group, [&group](float a) { group.SetAlpha(a); }, show ? 0.0f : 1.0f, show ? 1.0f : 0.0f,
                 duration, info);
             tween = &alphaTween;
-        } else if (engine::RectTransform* rt = Rect()) {
+        } else if (engine::RectTransform* rt = GetRectTransform()) {
             const float w = rt->rect().width;
             const float from = show ? (back ? -w : w) : 0.0f;
             const float to = show ? 0.0f : (back ? w : -w);

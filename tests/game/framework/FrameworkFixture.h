@@ -11,7 +11,6 @@
 #include "engine/core/Screen.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/EventSystem.h"
-#include "engine/ui/UiScreen.h"
 #include "game/framework/SafeAreaBanner.h"
 
 namespace framework_test {
@@ -46,7 +45,6 @@ struct SceneFixture {
 
     explicit SceneFixture(int width = 1080, int height = 1920) {
         engine::Screen::SetSize(width, height);
-        engine::UiScreen::SetSize({static_cast<float>(width), static_cast<float>(height)});
         events = engine::GameObject::Create("EventSystem")->AddComponent<engine::EventSystem>();
         engine::GameObject* c = engine::GameObject::Create("Canvas");
         c->AddComponent<engine::RectTransform>();

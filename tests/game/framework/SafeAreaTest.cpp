@@ -61,10 +61,10 @@ TEST(AdjustRectTransformForSafeArea, AnchorsFromSafeAreaAndBanner) {
         layout->adjustForSafeArea = c.safe;
         layout->adjustForBannerAd = c.banner;
         s.host.RunFrame();
-        EXPECT_FLOAT_EQ(layout->Rect()->anchorMin().x, c.min.x);
-        EXPECT_FLOAT_EQ(layout->Rect()->anchorMin().y, c.min.y);
-        EXPECT_FLOAT_EQ(layout->Rect()->anchorMax().x, c.max.x);
-        EXPECT_FLOAT_EQ(layout->Rect()->anchorMax().y, c.max.y);
+        EXPECT_FLOAT_EQ(layout->GetRectTransform()->anchorMin().x, c.min.x);
+        EXPECT_FLOAT_EQ(layout->GetRectTransform()->anchorMin().y, c.min.y);
+        EXPECT_FLOAT_EQ(layout->GetRectTransform()->anchorMax().x, c.max.x);
+        EXPECT_FLOAT_EQ(layout->GetRectTransform()->anchorMax().y, c.max.y);
     }
 }
 
@@ -80,14 +80,14 @@ TEST(AdjustRectTransformForSafeArea, ReanchorsOnEventsUntilDestroyed) {
     EXPECT_EQ(AdjustRectTransformForSafeArea::OnForceUpdateSafeArea.Count(), before + 2);
 
     banner->ShowBannerAd();
-    EXPECT_FLOAT_EQ(aware->Rect()->anchorMin().y, 150.0f / 2400);
+    EXPECT_FLOAT_EQ(aware->GetRectTransform()->anchorMin().y, 150.0f / 2400);
     banner->height = 0;
     banner->HideBannerAd();
-    EXPECT_FLOAT_EQ(aware->Rect()->anchorMin().y, 0.0f);
+    EXPECT_FLOAT_EQ(aware->GetRectTransform()->anchorMin().y, 0.0f);
 
     engine::Screen::SetSafeArea({0, 240, 1080, 2000});
     AdjustRectTransformForSafeArea::OnForceUpdateSafeArea.Invoke();
-    EXPECT_FLOAT_EQ(plain->Rect()->anchorMin().y, 0.1f);
+    EXPECT_FLOAT_EQ(plain->GetRectTransform()->anchorMin().y, 0.1f);
 
     engine::Destroy(aware->gameObject());
     engine::Destroy(plain->gameObject());
@@ -108,12 +108,12 @@ TEST(AdjustRectTransformForSafeArea, NoCanvasOrAnEmptyOneLeavesTheAnchors) {
         EXPECT_TRUE(log.Contains(engine::LogLevel::Error, "FAILED TO GET CANVAS;"));
         EXPECT_FLOAT_EQ(RectOf(loose)->anchorMin().x, 0.25f);
     }
-    engine::UiScreen::SetSize({0, 0});
+    engine::Screen::SetSize(0, 0);
     auto* layout = s.Rect("layout")->AddComponent<Layout>();
     layout->canvas = s.canvas;
-    layout->Rect()->SetAnchorMin({0.25f, 0.25f});
+    layout->GetRectTransform()->SetAnchorMin({0.25f, 0.25f});
     s.host.RunFrame();
-    EXPECT_FLOAT_EQ(layout->Rect()->anchorMin().x, 0.25f);
+    EXPECT_FLOAT_EQ(layout->GetRectTransform()->anchorMin().x, 0.25f);
 }
 
 TEST(CanvasHelper, FirstHelperPollsAndASafeAreaChangeReanchorsEverySafeAreaChild) {

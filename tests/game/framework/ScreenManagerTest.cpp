@@ -59,7 +59,7 @@ struct ScreenScene : SceneFixture {
     }
 
     Screen* Get(const char* id) { return manager->GetScreenById(id); }
-    float X(const char* id) { return Get(id)->Rect()->anchoredPosition().x; }
+    float X(const char* id) { return Get(id)->GetRectTransform()->anchoredPosition().x; }
     float Alpha(const char* id) { return Get(id)->Group().GetAlpha(); }
 };
 
