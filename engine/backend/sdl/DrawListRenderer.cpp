@@ -1,0 +1,189 @@
+#include "engine/backend/sdl/DrawListRenderer.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "engine/backend/sdl/TtfFaces.h"
+#include "engine/ui/Font.h"
+
+namespace engine {
+namespace {
+
+SDL_Color ToSdl(const Color& c) {
+    auto q = [](float v) { return static_cast<Uint8>(std::lround(std::clamp(v, 0.0f, 1.0f) * 255.0f)); };
+    return {q(c.r), q(c.g), q(c.b), q(c.a)};
+}
+
+SDL_Rect Intersect(const SDL_Rect& a, const SDL_Rect& b) {
+    SDL_Rect r;
+    if (!SDL_IntersectRect(&a, &b, &r)) r = {a.x, a.y, 0, 0};
+    return r;
+}
+
+bool SameRect(const SDL_Rect& a, const SDL_Rect& b) { return a.x == b.x && a.y == b.y && a.w == b.w && a.h == b.h; }
+
+bool IsBlank(char32_t c) { return c == U' ' || c == U'\t' || c == U'\n' || c == U'\r' || c == 0x3000 || c == 0xA0; }
+
+}  // namespace
+
+CanvasView CanvasView::Fit(float referenceWidth, float referenceHeight, int outputWidth, int outputHeight) {
+    CanvasView v;
+    v.referenceWidth = std::max(referenceWidth, 1.0f);
+    v.referenceHeight = std::max(referenceHeight, 1.0f);
+    v.outputWidth = std::max(outputWidth, 1);
+    v.outputHeight = std::max(outputHeight, 1);
+    v.scale = std::min(v.outputWidth / v.referenceWidth, v.outputHeight / v.referenceHeight);
+    v.offsetX = std::floor((v.outputWidth - v.referenceWidth * v.scale) * 0.5f);
+    v.offsetY = std::floor((v.outputHeight - v.referenceHeight * v.scale) * 0.5f);
+    return v;
+}
+
+SDL_Rect CanvasView::Viewport() const {
+    return {static_cast<int>(offsetX), static_cast<int>(offsetY), static_cast<int>(std::lround(referenceWidth * scale)),
+            static_cast<int>(std::lround(referenceHeight * scale))};
+}
+
+DrawListRenderer::DrawListRenderer(SDL_Renderer* renderer, std::shared_ptr<TtfFaces> faces)
+    : renderer_(renderer), glyphs_(renderer, std::move(faces)), textures_(renderer),
+      defaultFont_(TtfFaces::DefaultFontPath()) {}
+
+SDL_Rect DrawListRenderer::ClipFor(const DrawItem& item) const {
+    SDL_Rect clip = clipStack_.empty() ? view_.Viewport() : clipStack_.back();
+    if (!item.clipped) return clip;
+    const SDL_FPoint a = view_.ToOutput(item.clip.xMin, item.clip.yMax);
+    const SDL_FPoint b = view_.ToOutput(item.clip.xMax, item.clip.yMin);
+    const int x0 = static_cast<int>(std::floor(a.x)), y0 = static_cast<int>(std::floor(a.y));
+    const SDL_Rect own{x0, y0, static_cast<int>(std::ceil(b.x)) - x0, static_cast<int>(std::ceil(b.y)) - y0};
+    return Intersect(clip, own);
+}
+
+SDL_Texture* DrawListRenderer::TextureOf(const DrawItem& item) const {
+    if (!item.sprite || !spriteResolver_) return nullptr;
+    return spriteResolver_(*item.sprite);
+}
+
+void DrawListRenderer::SetState(SDL_Texture* texture, const SDL_Rect& clip) {
+    if (texture == texture_ && SameRect(clip, clip_)) return;
+    Flush();
+    texture_ = texture;
+    if (!SameRect(clip, clip_)) {
+        clip_ = clip;
+        SDL_RenderSetClipRect(renderer_, &clip_);
+    }
+}
+
+void DrawListRenderer::Flush() {
+    if (indices_.empty()) return;
+    SDL_RenderGeometry(renderer_, texture_, vertices_.data(), static_cast<int>(vertices_.size()), indices_.data(),
+                       static_cast<int>(indices_.size()));
+    ++drawCalls_;
+    vertices_.clear();
+    indices_.clear();
+}
+
+void DrawListRenderer::Quad(const DrawItem& item) {
+    const SDL_Color c = ToSdl(item.color);
+    if (c.a == 0) return;
+    const int base = static_cast<int>(vertices_.size());
+    const SDL_FPoint tl = view_.ToOutput(item.rect.xMin, item.rect.yMax);
+    const SDL_FPoint br = view_.ToOutput(item.rect.xMax, item.rect.yMin);
+    // Texture rows run downwards; the list's uv runs upwards.
+    const float u0 = item.uv.xMin, u1 = item.uv.xMax, v0 = 1.0f - item.uv.yMax, v1 = 1.0f - item.uv.yMin;
+    vertices_.push_back({{tl.x, tl.y}, c, {u0, v0}});
+    vertices_.push_back({{br.x, tl.y}, c, {u1, v0}});
+    vertices_.push_back({{br.x, br.y}, c, {u1, v1}});
+    vertices_.push_back({{tl.x, br.y}, c, {u0, v1}});
+    for (int i : {0, 1, 2, 0, 2, 3}) indices_.push_back(base + i);
+}
+
+void DrawListRenderer::Mesh(const DrawList& list, const DrawItem& item) {
+    const auto& verts = list.Vertices();
+    const auto& idx = list.Indices();
+    if (item.firstVertex + item.vertexCount > verts.size() || item.firstIndex + item.indexCount > idx.size()) return;
+    const int base = static_cast<int>(vertices_.size());
+    for (std::uint32_t i = 0; i < item.vertexCount; ++i) {
+        const DrawVertex& v = verts[item.firstVertex + i];
+        const SDL_FPoint p = view_.ToOutput(v.position.x, v.position.y);
+        vertices_.push_back({p, ToSdl(v.color), {v.uv.x, 1.0f - v.uv.y}});
+    }
+    for (std::uint32_t i = 0; i < item.indexCount; ++i) {
+        const std::uint32_t k = idx[item.firstIndex + i];
+        if (k >= item.vertexCount) {  // a broken mesh draws nothing rather than reading stray vertices
+            vertices_.resize(static_cast<std::size_t>(base));
+            indices_.resize(indices_.size() - i);
+            return;
+        }
+        indices_.push_back(base + static_cast<int>(k));
+    }
+}
+
+void DrawListRenderer::Text(const DrawList& list, const DrawItem& item) {
+    const Font& font = item.font ? *item.font : *Font::Default();
+    const std::string& path = font.Path().empty() ? defaultFont_ : font.Path();
+    if (path.empty()) return;
+    const int pixelSize = std::max(1, static_cast<int>(std::lround(item.fontSize * view_.scale)));
+    const int style = (item.bold ? TtfFaces::kBold : 0) | (item.italic ? TtfFaces::kItalic : 0);
+    const float ascent = font.Metrics().Ascent(item.fontSize);
+    const SDL_Rect clip = ClipFor(item);
+    const auto& glyphs = list.Glyphs();
+    for (std::uint32_t i = 0; i < item.glyphCount && item.firstGlyph + i < glyphs.size(); ++i) {
+        const DrawGlyph& g = glyphs[item.firstGlyph + i];
+        if (IsBlank(g.codePoint)) continue;
+        const SDL_Color c = ToSdl(g.color);
+        if (c.a == 0) continue;
+        const AtlasGlyph& a = glyphs_.Get(path, pixelSize, style, g.codePoint);
+        if (!a.texture) continue;
+        SetState(a.texture, clip);
+        const SDL_FPoint pen = view_.ToOutput(g.box.xMin, g.box.yMax - ascent);
+        // Whole pixels keep small text sharp.
+        const float x = std::round(pen.x) + static_cast<float>(a.left);
+        const float y = std::round(pen.y) - static_cast<float>(a.top);
+        const float w = static_cast<float>(a.width), h = static_cast<float>(a.height);
+        const float inv = 1.0f / static_cast<float>(glyphs_.pageSize());
+        const float u0 = a.x * inv, v0 = a.y * inv, u1 = (a.x + a.width) * inv, v1 = (a.y + a.height) * inv;
+        const int base = static_cast<int>(vertices_.size());
+        vertices_.push_back({{x, y}, c, {u0, v0}});
+        vertices_.push_back({{x + w, y}, c, {u1, v0}});
+        vertices_.push_back({{x + w, y + h}, c, {u1, v1}});
+        vertices_.push_back({{x, y + h}, c, {u0, v1}});
+        for (int k : {0, 1, 2, 0, 2, 3}) indices_.push_back(base + k);
+    }
+}
+
+void DrawListRenderer::Render(const DrawList& list) {
+    drawCalls_ = 0;
+    clipStack_.clear();
+    texture_ = nullptr;
+    clip_ = view_.Viewport();
+    SDL_RenderSetClipRect(renderer_, &clip_);
+    SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
+    for (const DrawItem& item : list.Items()) {
+        switch (item.kind) {
+            case DrawKind::Quad: {
+                SetState(TextureOf(item), ClipFor(item));
+                Quad(item);
+                break;
+            }
+            case DrawKind::Mesh: {
+                SetState(TextureOf(item), ClipFor(item));
+                Mesh(list, item);
+                break;
+            }
+            case DrawKind::Text: Text(list, item); break;
+            case DrawKind::PushClip: {
+                DrawItem probe;
+                probe.clipped = true;
+                probe.clip = item.rect;
+                clipStack_.push_back(ClipFor(probe));
+                break;
+            }
+            case DrawKind::PopClip:
+                if (!clipStack_.empty()) clipStack_.pop_back();
+                break;
+        }
+    }
+    Flush();
+    SDL_RenderSetClipRect(renderer_, nullptr);
+}
+
+}  // namespace engine

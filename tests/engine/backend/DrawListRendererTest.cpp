@@ -1,0 +1,146 @@
+#include <gtest/gtest.h>
+
+#include <SDL.h>
+
+#include <memory>
+
+#include "engine/backend/sdl/DrawListRenderer.h"
+#include "engine/backend/sdl/TtfFaces.h"
+#include "engine/backend/sdl/TtfFontMetrics.h"
+#include "engine/ui/Font.h"
+#include "tests/engine/backend/SdlTestSupport.h"
+
+namespace {
+
+using enginetest::PixelAt;
+
+/// A software renderer on a memory surface: no display needed.
+struct Canvas {
+    SDL_Surface* surface;
+    SDL_Renderer* renderer;
+    std::shared_ptr<engine::TtfFaces> faces = std::make_shared<engine::TtfFaces>();
+    std::unique_ptr<engine::DrawListRenderer> drawer;
+
+    Canvas(int width, int height, float refW, float refH)
+        : surface(SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_ARGB8888)),
+          renderer(SDL_CreateSoftwareRenderer(surface)) {
+        drawer = std::make_unique<engine::DrawListRenderer>(renderer, faces);
+        drawer->SetView(engine::CanvasView::Fit(refW, refH, width, height));
+        SDL_SetRenderDrawColor(renderer, 0, 0, 0, 255);
+        SDL_RenderClear(renderer);
+    }
+    ~Canvas() {
+        drawer.reset();
+        SDL_DestroyRenderer(renderer);
+        SDL_FreeSurface(surface);
+    }
+    void Render(const engine::DrawList& list) {
+        drawer->Render(list);
+        SDL_RenderFlush(renderer);
+    }
+    SDL_Color At(int x, int y) const { return PixelAt(surface, x, y); }
+};
+
+engine::DrawItem& Quad(engine::DrawList& list, engine::UiRect rect, engine::Color color) {
+    engine::DrawItem& item = list.Add(engine::DrawKind::Quad);
+    item.rect = rect;
+    item.color = color;
+    return item;
+}
+
+TEST(CanvasView, FitsTheReferenceAndLetterboxesTheRest) {
+    struct Case {
+        int w, h;
+        float scale, offsetX, offsetY;
+    };
+    for (const Case c : {Case{540, 960, 1.0f, 0, 0}, Case{1080, 1920, 2.0f, 0, 0}, Case{1000, 960, 1.0f, 230, 0},
+                         Case{540, 1200, 1.0f, 0, 120}, Case{270, 960, 0.5f, 0, 240}}) {
+        SCOPED_TRACE(testing::Message() << c.w << "x" << c.h);
+        const auto v = engine::CanvasView::Fit(540, 960, c.w, c.h);
+        EXPECT_FLOAT_EQ(v.scale, c.scale);
+        EXPECT_FLOAT_EQ(v.offsetX, c.offsetX);
+        EXPECT_FLOAT_EQ(v.offsetY, c.offsetY);
+        // A canvas point survives the trip to output pixels and back.
+        const SDL_FPoint out = v.ToOutput(100.0f, 700.0f);
+        const auto back = v.ToCanvas(out.x, out.y);
+        EXPECT_NEAR(back.x, 100.0f, 1e-3f);
+        EXPECT_NEAR(back.y, 700.0f, 1e-3f);
+    }
+}
+
+TEST(DrawListRenderer, DrawsQuadsAndMeshesWithYUpInsideTheLetterbox) {
+    // A 100 x 100 canvas in a 200 x 100 output: scale 1, bars of 50 on each side.
+    Canvas c(200, 100, 100, 100);
+    engine::DrawList list;
+    Quad(list, {0, 0, 50, 50}, {1, 0, 0, 1});                  // bottom-left of the canvas: red
+    Quad(list, {-80, 60, 100, 100}, {0, 1, 0, 1});             // top band, reaching into the left bar
+    list.AddMesh({{{60, 10}, {}, {0, 0, 1, 1}}, {{90, 10}, {}, {0, 0, 1, 1}}, {{90, 40}, {}, {0, 0, 1, 1}}},
+                 {0, 1, 2});                                    // a blue triangle, bottom-right
+    c.Render(list);
+
+    EXPECT_EQ(c.At(60, 90).r, 255) << "canvas (10, 10) is near the output's bottom";
+    EXPECT_EQ(c.At(60, 10).g, 255);
+    EXPECT_EQ(c.At(20, 10).g, 0) << "nothing is drawn in the letterbox";
+    EXPECT_EQ(c.At(135, 80).b, 255);
+    EXPECT_EQ(c.At(115, 65).b, 0) << "outside the triangle";
+}
+
+TEST(DrawListRenderer, ClipsBlendsAndBatches) {
+    Canvas c(100, 100, 100, 100);
+    engine::DrawList list;
+    Quad(list, {0, 0, 100, 100}, {1, 1, 1, 1});
+    engine::DrawItem& clip = list.Add(engine::DrawKind::PushClip);
+    clip.rect = {0, 0, 50, 100};
+    Quad(list, {0, 0, 100, 100}, {0, 0, 0, 0.5f});  // half-transparent black, left half only
+    list.Add(engine::DrawKind::PopClip);
+    engine::DrawItem& own = Quad(list, {0, 0, 100, 100}, {1, 0, 0, 1});
+    own.clipped = true;
+    own.clip = {90, 90, 100, 100};  // a red corner at the top right
+    c.Render(list);
+
+    EXPECT_NEAR(c.At(25, 50).r, 128, 2) << "blended over white";
+    EXPECT_EQ(c.At(75, 50).r, 255);
+    EXPECT_EQ(c.At(75, 50).g, 255) << "the clip stopped the dark quad";
+    EXPECT_EQ(c.At(95, 5).g, 0) << "an item's own clip";
+    EXPECT_EQ(c.At(85, 15).g, 255);
+    EXPECT_EQ(c.drawer->drawCalls(), 3) << "one call per change of clip";
+
+    engine::DrawList same;
+    for (int i = 0; i < 50; ++i) Quad(same, {float(i), 0, float(i) + 1, 10}, {0, 0, 1, 1});
+    c.Render(same);
+    EXPECT_EQ(c.drawer->drawCalls(), 1) << "neighbours with one state share a call";
+}
+
+TEST(DrawListRenderer, DrawsTextOfEveryScriptThroughFallbackFaces) {
+    Canvas c(400, 100, 400, 100);
+    auto font = engine::TtfFontMetrics::MakeFont(c.faces, "Default");
+    ASSERT_FALSE(font->Path().empty()) << "a default face must be installed";
+    struct Case {
+        char32_t codePoint;
+        int x;
+    };
+    const Case cases[] = {{U'A', 20}, {U'Ω', 120}, {U'Ж', 220}, {U'語', 320}};
+    engine::DrawList list;
+    std::vector<engine::DrawGlyph> glyphs;
+    for (const Case& g : cases) {
+        const float adv = font->Metrics().Advance(g.codePoint, 48, {});
+        EXPECT_GT(adv, 10.0f) << "measured from a face that has the glyph";
+        glyphs.push_back({g.codePoint, {float(g.x), 20, float(g.x) + adv, 80}, {1, 1, 1, 1}});
+    }
+    engine::DrawItem& text = list.AddText(glyphs);
+    text.font = font;
+    text.fontSize = 48;
+    c.Render(list);
+    for (const Case& g : cases) {
+        SCOPED_TRACE(static_cast<int>(g.codePoint));
+        int lit = 0;
+        for (int y = 0; y < 100; ++y)
+            for (int x = g.x; x < g.x + 60; ++x) lit += c.At(x, y).r > 128 ? 1 : 0;
+        EXPECT_GT(lit, 60) << "the glyph left ink";
+    }
+    EXPECT_EQ(c.drawer->glyphs().glyphCount(), 4u);
+    c.Render(list);
+    EXPECT_EQ(c.drawer->glyphs().glyphCount(), 4u) << "glyphs are rendered once and cached";
+}
+
+}  // namespace
