@@ -11,6 +11,8 @@ namespace engine {
 /// the null backend only knows the length, which is all it needs to time playback.
 struct AudioClip {
     std::string name;
+    /// The file it was loaded from, when it came from the assets.
+    std::string path;
     /// Seconds of one pass at pitch 1.
     float length = 0.0f;
     int frequency = 44100;

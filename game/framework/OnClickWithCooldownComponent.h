@@ -6,7 +6,7 @@
 #include "engine/core/Behaviour.h"
 #include "engine/core/DateTime.h"
 #include "engine/core/Ref.h"
-#include "engine/ui/Sprite.h"
+#include "engine/core/Sprite.h"
 #include "engine/ui/UiEvent.h"
 
 namespace engine {

@@ -5,7 +5,7 @@
 
 #include "engine/core/Behaviour.h"
 #include "engine/core/Routine.h"
-#include "engine/ui/Sprite.h"
+#include "engine/core/Sprite.h"
 #include "engine/ui/UiEvent.h"
 
 namespace engine {
