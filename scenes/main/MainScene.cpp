@@ -154,9 +154,9 @@ void BuildWheel(const UiBuilder& ui, const PlayScreenStyle& style, engine::Trans
     engine::RectTransform* rt = ui.Rect("LetterWheel", screen, style.wheelCentre, {620.0f, 620.0f});
     // The wheel's own rect takes the presses; the disc under the letters is only drawn.
     ui.Panel(*rt->gameObject(), Color{0.0f, 0.0f, 0.0f, 0.0f}, 0.0f, true);
-    engine::RectTransform* halo = ui.Stretch("halo", rt, -18.0f);
+    engine::RectTransform* halo = ui.Stretch("halo", rt, -style.wheelRim - 16.0f);
     out.hud->accents.emplace_back(ui.Panel(*halo->gameObject(), style.chapterColors.front().WithAlpha(0.35f), 2000.0f));
-    engine::RectTransform* disc = ui.Stretch("disc", rt);
+    engine::RectTransform* disc = ui.Stretch("disc", rt, -style.wheelRim);
     ui.Panel(*disc->gameObject(), style.wheelDisc, 2000.0f);
     engine::RectTransform* lineRect = ui.Stretch("line", rt);
     auto* line = lineRect->gameObject()->AddComponent<Glyphor::LetterWheelLine>();
@@ -169,8 +169,9 @@ void BuildWheel(const UiBuilder& ui, const PlayScreenStyle& style, engine::Trans
     wheel->selectThreshold = style.wheelSelectRadius;
     wheel->normalTextColor = style.ink;
     wheel->selectedTextColor = style.text;
-    wheel->scaleInfos = {{3, 1.15f, 540.0f}, {4, 1.08f, 580.0f}, {5, 1.0f, 620.0f},
-                         {6, 0.92f, 640.0f}, {7, 0.84f, 660.0f}, {8, 0.76f, 680.0f}};
+    // Letters stand on the wheel's circle; the disc reaches past it by the rim.
+    wheel->scaleInfos = {{3, 1.0f, 330.0f}, {4, 1.0f, 380.0f}, {5, 0.94f, 410.0f},
+                         {6, 0.86f, 430.0f}, {7, 0.8f, 445.0f}, {8, 0.74f, 455.0f}};
     out.wheel = wheel;
 }
 
@@ -333,7 +334,7 @@ void Build(const MainSceneSettings& settings) {
     out.backdrop = ui.Panel(*backdrop->gameObject(), style.night);
     // A soft glow behind the board.
     engine::RectTransform* glow = ui.Rect("Glow", backdrop, {0.0f, 300.0f}, {1500.0f, 1500.0f});
-    ui.Panel(*glow->gameObject(), {1.0f, 1.0f, 1.0f, 0.035f}, 750.0f);
+    ui.Panel(*glow->gameObject(), {1.0f, 1.0f, 1.0f, 0.025f}, 750.0f);
 
     engine::RectTransform* gameRect = ui.Stretch(MainScene::GameScreenId, canvasRect);
     auto* gameScreen = gameRect->gameObject()->AddComponent<zentu::Screen>();

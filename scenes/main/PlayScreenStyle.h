@@ -32,7 +32,7 @@ struct PlayScreenStyle {
     engine::Color gold{1.0f, 0.80f, 0.22f, 1.0f};
     engine::Color goldRim{0.86f, 0.58f, 0.08f, 1.0f};
     engine::Color tile{0.96f, 0.96f, 1.0f, 0.92f};
-    engine::Color wheelDisc{1.0f, 1.0f, 1.0f, 0.94f};
+    engine::Color wheelDisc{1.0f, 1.0f, 1.0f, 1.0f};
     engine::Color dim{0.0f, 0.0f, 0.0f, 0.62f};
 
     // Top bar.
@@ -45,7 +45,7 @@ struct PlayScreenStyle {
     engine::Vector2 boardSize{1000.0f, 760.0f};
     float cellEdge = 200.0f;
     float cellRadius = 40.0f;
-    float maxCellSize = 150.0f;
+    float maxCellSize = 190.0f;
     float cellSpacing = 12.0f;
 
     // Selected letters and wheel.
@@ -53,6 +53,8 @@ struct PlayScreenStyle {
     float selectedLettersHeight = 120.0f;
     engine::Vector2 wheelCentre{0.0f, -560.0f};
     float letterEdge = 170.0f;
+    /// How far the wheel's disc reaches past the circle the letters stand on.
+    float wheelRim = 120.0f;
     float wheelSelectRadius = 72.0f;
     float lineThickness = 14.0f;
 

@@ -2,6 +2,7 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/core/RectTransform.h"
+#include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "game/puzzle/LetterUI.h"
@@ -33,8 +34,14 @@ engine::Prefab PlayTemplates::Cell(const UiBuilder& ui, const PlayScreenStyle& s
                 const float edge = style.cellEdge;
                 auto* rt = go.AddComponent<engine::RectTransform>();
                 rt->SetSizeDelta({edge, edge});
-                ui.Panel(go, style.tile, style.cellRadius);
+                engine::Image* tile = ui.Panel(go, style.tile, style.cellRadius, true);
                 auto* cell = go.AddComponent<Glyphor::WordBoardCell>();
+                // A tap picks the cell for a target hint.
+                auto* button = go.AddComponent<engine::Button>();
+                button->targetGraphic = tile;
+                button->onClick.AddListener(cell, [cell = engine::Ref<Glyphor::WordBoardCell>(cell)] {
+                    if (cell) cell->OnClick();
+                });
                 engine::RectTransform* face = ui.Stretch("background", rt);
                 cell->letterBackground = ui.Panel(*face->gameObject(), style.chapterColors.front(), style.cellRadius);
                 cell->letterText = ui.Label("letter", rt, "", edge * 0.66f, style.ink, {0.0f, 4.0f}, {edge, edge}, true);
