@@ -68,12 +68,15 @@ engine::Button* SideButton(const UiBuilder& ui, const PlayScreenStyle& style, co
                            engine::Transform* parent, Vector2 position, const std::string& glyph,
                            engine::Text** price, PlayScreenHud& hud) {
     const float edge = style.buttonEdge;
+    // The shadow is drawn first, so the face is a sibling above it rather than its parent.
     engine::RectTransform* rt = ui.Rect(name, parent, position, {edge, edge});
     engine::RectTransform* shadow = ui.Rect("shadow", rt, {0.0f, -8.0f}, {edge, edge});
     ui.Panel(*shadow->gameObject(), {0.0f, 0.0f, 0.0f, 0.28f}, style.radius + 4.0f);
-    engine::Image* face = ui.Panel(*rt->gameObject(), style.wheelDisc, style.radius + 4.0f, true);
-    auto* button = rt->gameObject()->AddComponent<engine::Button>();
+    engine::RectTransform* faceRect = ui.Stretch("face", rt);
+    engine::Image* face = ui.Panel(*faceRect->gameObject(), style.wheelDisc, style.radius + 4.0f, true);
+    auto* button = faceRect->gameObject()->AddComponent<engine::Button>();
     button->targetGraphic = face;
+    rt = faceRect;
     engine::Text* label = ui.Label("glyph", rt, glyph, edge * 0.50f, style.chapterColors.front(), {0.0f, 6.0f}, {edge, edge}, true);
     hud.accents.emplace_back(label);
     if (price != nullptr) {
@@ -207,7 +210,7 @@ void BuildButtons(const UiBuilder& ui, const PlayScreenStyle& style, engine::Tra
     });
     engine::Button* target = SideButton(ui, style, "TargetHintButton", screen, {x, y - step}, "\xE2\x97\x8E", &price, hud);
     hud.targetHintPrice = price;
-    engine::RectTransform* ring = ui.Stretch("picking", target->GetRectTransform(), -10.0f);
+    engine::RectTransform* ring = ui.Stretch("picking", target->transform()->parent(), -10.0f);
     hud.targetHintHighlight = ui.Panel(*ring->gameObject(), style.gold.WithAlpha(0.55f), style.radius + 14.0f);
     ring->transform()->SetAsFirstSibling();
     ring->gameObject()->SetActive(false);
@@ -273,10 +276,12 @@ Glyphor::LevelCompletePopup* BuildLevelCompletePopup(const UiBuilder& ui, const 
     engine::RectTransform* play = ui.Rect("PlayNextButton", card, {0.0f, -380.0f}, {560.0f, 150.0f});
     engine::RectTransform* playShadow = ui.Rect("shadow", play, {0.0f, -10.0f}, {560.0f, 150.0f});
     ui.Panel(*playShadow->gameObject(), {0.0f, 0.0f, 0.0f, 0.22f}, 75.0f);
-    engine::Image* playFace = ui.Panel(*play->gameObject(), style.chapterColors.front(), 75.0f, true);
+    engine::RectTransform* playRect = ui.Stretch("face", play);
+    engine::Image* playFace = ui.Panel(*playRect->gameObject(), style.chapterColors.front(), 75.0f, true);
     hud.accents.emplace_back(playFace);
-    auto* button = play->gameObject()->AddComponent<engine::Button>();
+    auto* button = playRect->gameObject()->AddComponent<engine::Button>();
     button->targetGraphic = playFace;
+    play = playRect;
     popup->nextLevelButtonText = ui.Label("label", play, "", 58.0f, style.text, {0.0f, 2.0f}, {520.0f, 120.0f}, true);
     popup->_playButton = button;
     button->onClick.AddListener(popup, [popup = engine::Ref<Glyphor::LevelCompletePopup>(popup)] {
@@ -332,10 +337,6 @@ void Build(const MainSceneSettings& settings) {
 
     engine::RectTransform* backdrop = ui.Stretch("Backdrop", canvasRect);
     out.backdrop = ui.Panel(*backdrop->gameObject(), style.night);
-    // A soft glow behind the board.
-    engine::RectTransform* glow = ui.Rect("Glow", backdrop, {0.0f, 300.0f}, {1500.0f, 1500.0f});
-    ui.Panel(*glow->gameObject(), {1.0f, 1.0f, 1.0f, 0.025f}, 750.0f);
-
     engine::RectTransform* gameRect = ui.Stretch(MainScene::GameScreenId, canvasRect);
     auto* gameScreen = gameRect->gameObject()->AddComponent<zentu::Screen>();
     gameScreen->id = MainScene::GameScreenId;
