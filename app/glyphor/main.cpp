@@ -66,8 +66,9 @@ int main(int argc, char** argv) {
     }
 
     engine::SdlHostSettings windowSettings;
-    // A capture must not wait on a display's refresh.
+    // A capture neither waits on a display's refresh nor needs a sound card.
     windowSettings.vsync = options.screenshot.empty();
+    windowSettings.audio = options.screenshot.empty();
     GameApp::ConfigureWindow(windowSettings);
     engine::SdlHost host(engine, windowSettings);
     if (!host.ok()) return 1;

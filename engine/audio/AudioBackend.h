@@ -6,7 +6,7 @@
 
 namespace engine {
 
-struct AudioClip;
+struct AudioClip;  // engine/core/Sprite.h
 
 /// Handle of one playing sound; 0 is none.
 using VoiceId = std::uint32_t;
@@ -25,7 +25,8 @@ public:
     virtual ~AudioBackend() = default;
     /// Loads a WAV or OGG file; null (with an error line) when it cannot be read.
     virtual std::shared_ptr<AudioClip> LoadClip(const std::string& path) = 0;
-    /// Starts a clip; the backend keeps it alive while it plays. 0 when nothing could start.
+    /// Starts a clip; the backend keeps what it needs alive while it plays, and reads the clip's file
+    /// for what the clip does not say (its samples, an unknown length). 0 when nothing could start.
     virtual VoiceId Play(std::shared_ptr<const AudioClip> clip, const VoiceSettings& settings) = 0;
     /// Stopping an ended or unknown voice does nothing.
     virtual void Stop(VoiceId voice) = 0;

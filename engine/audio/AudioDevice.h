@@ -8,7 +8,7 @@
 namespace engine {
 
 class AudioBackend;
-struct AudioClip;
+struct AudioClip;  // engine/core/Sprite.h
 
 /// The engine context's sound device, held by an object kept alive across scene loads. Made on
 /// first use with the null backend; the window backend installs its own at start-up.

@@ -8,7 +8,7 @@
 
 namespace engine {
 
-struct AudioClip;
+struct AudioClip;  // engine/core/Sprite.h
 
 /// Plays a clip on the context's sound device. A source plays one sound at a time (plus any
 /// one-shots); disabling or destroying it stops its sounds.

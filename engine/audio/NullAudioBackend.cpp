@@ -2,9 +2,9 @@
 
 #include <algorithm>
 
-#include "engine/audio/AudioClip.h"
 #include "engine/audio/AudioFileInfo.h"
 #include "engine/core/Log.h"
+#include "engine/core/Sprite.h"
 #include "engine/core/Time.h"
 
 namespace engine {
@@ -21,17 +21,27 @@ std::shared_ptr<AudioClip> NullAudioBackend::LoadClip(const std::string& path) {
         Log::Error("[Audio] Cannot read sound file: " + path);
         return nullptr;
     }
-    auto clip = AudioClip::Silent(path, info->length);
-    clip->frequency = info->frequency;
-    clip->channels = info->channels;
+    auto clip = std::make_shared<AudioClip>();
+    clip->name = path;
+    clip->path = path;
+    clip->length = info->length;
     return clip;
 }
 
 VoiceId NullAudioBackend::Play(std::shared_ptr<const AudioClip> clip, const VoiceSettings& settings) {
     if (!clip) return 0;
+    float length = clip->length;
+    if (length <= 0.0f && !clip->path.empty()) {
+        auto it = lengths_.find(clip->path);
+        if (it == lengths_.end()) {
+            auto info = ReadAudioFileInfo(clip->path);
+            it = lengths_.emplace(clip->path, info ? info->length : 0.0f).first;
+        }
+        length = it->second;
+    }
     const float pitch = std::max(settings.pitch, 0.01f);
     const VoiceId id = next_++;
-    voices_[id] = Voice{Now(), clip->length / pitch, settings.loop};
+    voices_[id] = Voice{Now(), length / pitch, settings.loop};
     return id;
 }
 

@@ -2,6 +2,7 @@
 
 #include <functional>
 #include <map>
+#include <string>
 
 #include "engine/audio/AudioBackend.h"
 
@@ -32,6 +33,8 @@ private:
     };
     double Now() const;
 
+    /// Lengths read from files, for clips that came without one.
+    std::map<std::string, float> lengths_;
     Clock clock_;
     std::map<VoiceId, Voice> voices_;
     VoiceId next_ = 1;

@@ -1,8 +1,5 @@
 #pragma once
 
-// Sounds are the audio library's clips: one definition of engine::AudioClip in the program.
-#include "engine/audio/AudioClip.h"
-
 #include <memory>
 #include <string>
 #include <string_view>
@@ -40,5 +37,13 @@ struct SpriteAtlas {
     int spriteCount() const { return static_cast<int>(sprites.size()); }
 };
 
+/// A sound, as loaded from the assets; the audio backend decodes it from path.
+struct AudioClip {
+    std::string name;
+    std::string path;
+    /// Seconds; read from WAV headers, otherwise 0 until the audio backend fills it.
+    float length = 0.0f;
+    std::shared_ptr<void> backendHandle;
+};
 
 }  // namespace engine

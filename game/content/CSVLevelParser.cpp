@@ -22,17 +22,13 @@ CSVLevelParser::CSVLevelParser() {
     ChaptersVariant = [] { return Tovo::Firebase_RemoteConfig::CHAPTERS_VARIANT; };
 }
 
-CSVLevelParser::~CSVLevelParser() {
-    if (subscribedTo_ != nullptr) subscribedTo_->OnLocalize.RemoveAll(this);
-}
-
 void CSVLevelParser::Initialize() {
     lang = CurrentLanguage();
-    if (localization != subscribedTo_) {
-        if (subscribedTo_ != nullptr) subscribedTo_->OnLocalize.RemoveAll(this);
-        subscribedTo_ = localization;
-        if (subscribedTo_ != nullptr) subscribedTo_->OnLocalize.Add(this, [this] { OnLocalize(); });
-    }
+    // Removed before added, so a second Initialize keeps one subscription; the event drops this
+    // component by itself once it is destroyed.
+    if (subscribedTo_ != nullptr) subscribedTo_->OnLocalize.Remove(this, &CSVLevelParser::OnLocalize);
+    subscribedTo_ = localization;
+    if (subscribedTo_ != nullptr) subscribedTo_->OnLocalize.Add(this, &CSVLevelParser::OnLocalize);
     ParseAllLevelFiles();
 }
 

@@ -19,12 +19,11 @@ public:
     /// Raised after every complete parse.
     static engine::Event<> OnInitCompleted;
 
-    /// The localisation library whose localise event re-parses. Set before Initialize; it must
-    /// outlive this component (the subscription is dropped when the component goes).
+    /// The localisation library whose localise event re-parses; set before Initialize. A later
+    /// Initialize unsubscribes from the earlier one, which must still be alive then.
     engine::Localization* localization = nullptr;
 
     CSVLevelParser();
-    ~CSVLevelParser() override;
 
     /// Start-up, once by the loading scene: takes the saved language, subscribes to the localise
     /// event and parses.

@@ -2,6 +2,7 @@
 
 #include "engine/core/Resources.h"
 #include "engine/core/Sprite.h"
+#include "engine/ui/Image.h"
 #include "game/content/BundleJsonParser.h"
 
 namespace Glyphor {
@@ -16,6 +17,15 @@ void CategoryInfo::GetBackgroundAsync(const std::function<void(std::shared_ptr<e
         sprite = backgroundOverride;
     }
     if (callback) callback(std::move(sprite));
+}
+
+void CategoryInfo::SetBackgroundOnimage(engine::Image* image, bool locked) const {
+    if (image == nullptr) return;
+    if (locked) {
+        image->SetSprite(engine::Resources::LoadSprite("Images/Landmarks/Locked"));
+    } else {
+        image->SetSprite(backgroundOverride ? backgroundOverride : GetImageFromAtlas());
+    }
 }
 
 std::shared_ptr<engine::Sprite> CategoryInfo::GetImageFromAtlas() const {

@@ -9,8 +9,9 @@
 #include "game/content/LevelData.h"
 
 namespace engine {
+class Image;
 struct Sprite;
-}
+}  // namespace engine
 
 namespace Glyphor {
 
@@ -38,6 +39,8 @@ public:
                             bool locked);
     /// Loads the background sprite from its atlas; null when it is not in the assets.
     std::shared_ptr<engine::Sprite> GetImageFromAtlas() const;
+    /// Shows the locked picture, the kept background, or a freshly loaded one (not kept) on the image.
+    void SetBackgroundOnimage(engine::Image* image, bool locked) const;
     void SetImageSprite(std::shared_ptr<engine::Sprite> sprite) { backgroundOverride = std::move(sprite); }
 };
 

@@ -19,7 +19,8 @@ void Trace(int step, const std::string& detail) {
 }  // namespace
 
 void ContentBundleFetcher::GetBundle(std::optional<BundleInfo> info, Callback callback) {
-    StartRoutine(Fetch(std::move(info), std::move(callback)));
+    // An inactive fetcher starts no routine; its caller still hears of the failure.
+    if (!StartRoutine(Fetch(std::move(info), callback)).valid() && callback) callback(nullptr);
 }
 
 bool ContentBundleFetcher::IsBundleInAppFiles(const BundleInfo& info) const {

@@ -24,9 +24,13 @@ bool Contains(const std::vector<std::string>& list, const std::string& value) {
 
 }  // namespace
 
-bool BoardProgress::IsGrid() { return level_.LevelType() == LevelData::Type::Grid; }
+bool BoardProgress::IsGrid() {
+    return level_.LevelType() == LevelData::Type::Grid;
+}
 
-std::vector<bool>* BoardProgress::HintFlags(const WordData& word) { return progress_.GetHintIndices(word.Word); }
+std::vector<bool>* BoardProgress::HintFlags(const WordData& word) {
+    return progress_.GetHintIndices(word.Word);
+}
 
 int BoardProgress::LetterCount(const WordData& word) {
     return static_cast<int>(engine::Unicode::ToUtf16(word.Word).size());
@@ -45,7 +49,9 @@ char16_t BoardProgress::CellAt(int row, int col) const {
     return cells[static_cast<std::size_t>(col)];
 }
 
-bool BoardProgress::IsFound(const std::string& word) const { return Contains(progress_.foundWords, word); }
+bool BoardProgress::IsFound(const std::string& word) const {
+    return Contains(progress_.foundWords, word);
+}
 
 WordVerdictOutcome BoardProgress::Judge(const std::string& word,
                                         const std::unordered_set<std::string>* dictionary) {
@@ -112,7 +118,8 @@ void BoardProgress::PlaceLetterOnCharacterGrid(const WordData& word, int letterI
     const auto [row, col] = CellOf(word, letterIndex);
     // A cell outside the grid would come from a progress record that does not fit its level.
     if (CellAt(row, col) == u'\0') return;
-    progress_.characterGrid[static_cast<std::size_t>(row)][static_cast<std::size_t>(col)] = LetterOf(word, letterIndex);
+    progress_.characterGrid[static_cast<std::size_t>(row)][static_cast<std::size_t>(col)] =
+        LetterOf(word, letterIndex);
 }
 
 void BoardProgress::PlaceWordOnCharacterGrid(const WordData& word) {
@@ -174,7 +181,8 @@ std::vector<std::pair<const WordData*, std::vector<int>>> BoardProgress::ListHin
         const std::vector<bool>* flags = HintFlags(word);
         const int count = LetterCount(word);
         for (int i = 0; i < count; ++i) {
-            if (flags == nullptr || static_cast<std::size_t>(i) >= flags->size() || !(*flags)[static_cast<std::size_t>(i)]) {
+            if (flags == nullptr || static_cast<std::size_t>(i) >= flags->size() ||
+                !(*flags)[static_cast<std::size_t>(i)]) {
                 open.push_back(i);
             }
         }

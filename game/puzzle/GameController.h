@@ -48,7 +48,8 @@ public:
     static void SendGameplayEvent(GameplayEvents eventname, const std::any& args = {}) {
         GameplayEventStream::SendGameplayEvent(eventname, args);
     }
-    /// A board cell revealed a special item (ignored while a level's board is being restored).
+    /// A board cell revealed a special item (its scene object): reported once per level, and not while
+    /// a level's board is being restored.
     void OnCollectedEventItem(const std::any& item);
 
     GameController();
@@ -93,35 +94,46 @@ public:
     /// Null until the first dictionary load hands over.
     std::shared_ptr<const std::unordered_set<std::string>> allWords;
 
-    // Player values and prices.
+    /// The player's balance, highest completed level, global and weekly points (the profile's).
     static int Coins();
     static int LastCompletedLevelNumber();
     static int GamePoints();
     static int GamePointsWeekly();
+    /// Prices of the three hints and the reward per extra word (remote settings).
     static int CoinCostPerHint();
     static int CoinCostPerTargetHint();
     static int CoinCostPerMultiHint();
     static int coinsPerExtraWord();
+    /// The chapters of the world, numbered at start-up.
     std::vector<std::unique_ptr<PackInfo>>& PackInfos() { return packInfos; }
     static constexpr bool DebugDisableLocking = false;
 
-    // Catalogue and level start.
+    /// Creates and numbers the level records of every landmark.
     void CreateCategoryLevelDatas();
+    /// Starts the chapter level with that number over the whole game; any other number starts nothing.
     void StartLevel(int gameLevelNumber);
+    /// Starts the level at that index of the landmark; nothing past its end.
     void StartLevel(PackInfo* packInfo, CategoryInfo* categoryInfo, int levelIndex);
+    /// Starts a chapter level record, generating its text first when it has none.
     void StartLevel(PackInfo* packInfo, CategoryInfo* categoryInfo, LevelData* levelData);
     /// A level outside the catalogue (the daily challenge); its text must be present.
     void StartLevelCustom(LevelData* levelData, PackInfo* packinf, GameTypes gameType);
+    /// Sets the level up on the board, wheel and counters and raises `GAME_STARTED`.
     void StartLevel(ActiveLevel level);
+    /// The progress of an unfinished level, or null.
     LevelSaveData* GetLevelSaveData(const std::string& levelId);
+    /// The record at those indices, or null.
     LevelData* GetLevelData(int packIndex, int categoryIndex, int levelIndex);
+    /// The landmark holding that level number, or null.
     CategoryInfo* GetCategoryInfoForLevelNumber(int gameLevelNumber);
+    /// The record with that id and its chapter and landmark; all null and false when none.
     bool FindInfos(const std::string& levelId, PackInfo*& packInfo, CategoryInfo*& categoryInfo,
                    LevelData*& levelData);
+    /// The number of the last record in catalogue order whose id is in the set, else 0.
     int FindLastCompletedLevelNumber(const std::unordered_set<std::string>& completedLevelIds);
     bool ShowBonusGrammarRound(const LevelData*) const { return false; }
 
-    // Locks and completion.
+    // Locks and completion against the highest completed level.
     static bool IsLevelLocked(const LevelData& levelData);
     bool IsCategoryLocked(const CategoryInfo& categoryInfo) const;
     bool IsPackLocked(const PackInfo& packInfo) const;
@@ -135,55 +147,78 @@ public:
     void GiveCoins(int coins, bool updateDisplay);
     /// Wheel positions of the word's letters; "" means the running level's last word.
     std::vector<engine::Vector3> GetWordLocations(const std::string& word);
+    /// The hand traces the running level's last word on the wheel.
     void ShowTutorialHand();
     void HideTutorialHand();
+    /// Starts the level after this one, or goes home after the last (and after a level outside the
+    /// catalogue).
     void PlayNextLevel(const ActiveLevel& level);
-    bool GetNextLevel(const ActiveLevel& level, PackInfo*& packInfo, CategoryInfo*& categoryInfo, int& levelIndex);
+    /// The level after this one in the landmark, the next landmark or the next chapter; false past the end.
+    bool GetNextLevel(const ActiveLevel& level, PackInfo*& packInfo, CategoryInfo*& categoryInfo,
+                      int& levelIndex);
 
-    // Interstitial pacing.
+    /// An interstitial was shown: the gap starts again.
     void InterstitialSown();
+    /// Whether a level start may show an interstitial now.
     bool ShouldShowInterstitial() const;
+    /// A granted rewarded ad also postpones the next interstitial (remote setting).
     void RewardedCompleted(bool rewarduser);
 
-    // Verdict.
+    /// Judges a traced word and shows the verdict; nothing once the board is complete.
     void OnWordSelected(const std::string& word);
+    /// Shows the letters being traced in the chapter's colour.
     void OnSelectedLettersUpdated(const std::string& letters);
     bool IsBoardComplete(const ActiveLevel& level) const;
 
-    // Hints.
+    /// Reveals the next useful letter; paid only when a letter is revealed.
     void ShowHint() { ShowHint(false); }
     void ShowHint(bool bfree);
+    /// Reveals up to `numToShowForMultiHint` random letters; paid only when one is left.
     void ShowMultiHint();
+    /// A multi hint on the house.
     void ForceMultiHint();
+    /// Enters (or leaves) the mode in which the player picks the cell to reveal; whether the letter
+    /// is paid is decided here.
     void TogglePlayerSelectingHint() { TogglePlayerSelectingHint(false); }
     void TogglePlayerSelectingHint(bool bFree);
     void EndPlayerSelectingHint();
+    /// A board cell was clicked: reveals it while picking a cell for a target hint.
     void OnWordGridCellClicked(int row, int col);
+    /// After a rewarded ad: the last refused single or target hint, free.
     void ShowLastHintFree();
+    /// Reveals one letter, finds the words it completes and completes the level with the board.
     void ShowLetterForHint(ActiveLevel& level, const WordData& word, int letterIndex);
 
-    // Completion.
+    /// Closes a finished level: records, points and coins, `GAME_COMPLETE`, the popup half a second later.
     void CompleteLevel(ActiveLevel& level);
+    /// The daily level's shorter path: only its extra-word coins.
     void CompleteLevelDailyChallenge(ActiveLevel& level);
     static int CalculateGamePointsAwardedForLevel(const LevelData&) { return 1; }
     static int CalculateGamePointsWeeklyAwardedForLevel(LevelData& level);
+    /// Adds global or weekly points, held within the int range.
     static void AddScoreGlobal(int score, bool report);
     static void AddScoreWeekly(int score);
+    /// "play_next" starts the next level; a cancelled or empty close goes back one screen.
     void OnLevelCompletePopupClosed(bool cancelled, const std::vector<std::any>& outData);
     /// The twelve values the level-complete popups read, in their order.
-    static std::vector<std::any> LevelCompletePopupInput(const ActiveLevel& level, const LevelCompletionOutcome& outcome);
+    static std::vector<std::any> LevelCompletePopupInput(const ActiveLevel& level,
+                                                         const LevelCompletionOutcome& outcome);
 
     // Save and dictionary.
     std::string SaveId() const override { return saveFileName; }
     /// The game's node of the JSON save file; also stores the play time.
     engine::JsonTree Save() override;
+    /// Reads the legacy file (once, then deletes it) or the game's node; false on a first run.
     bool LoadSave();
+    /// Raises the profile's coins and level to the saved ones and takes the levels' progress.
     void ParseSaveData(const engine::JsonNode& json);
     /// The legacy save file in the persistent data folder.
     std::string SaveFilePath() const;
     /// Starts building the dictionary of `wordFile` on a new thread.
     void LoadWordFile();
+    /// A language change: the new dictionary, the next level generated again and restarted.
     void OnLocalize();
+    /// Forgets the text of that chapter level so that it is generated again.
     void ClearTextAssetFile(int gameLevelNumber);
     /// True while a dictionary load runs.
     bool IsLoadingWords() const { return currentLoad_ != nullptr; }
@@ -202,8 +237,8 @@ private:
     IWordBoard* BoardFor(LevelData& level);
     void ShowWordOnBoard(ActiveLevel& level, const WordData& word, bool awardCoins);
     void ShowWordsOnBoard(ActiveLevel& level, const std::vector<const WordData*>& words);
-    void FoundWordShown(ActiveLevel& level, const WordData& word, const std::vector<const WordData*>& crossing,
-                        bool boardComplete);
+    void FoundWordShown(ActiveLevel& level, const WordData& word,
+                        const std::vector<const WordData*>& crossing, bool boardComplete);
     void ShowMultiHintForGrid(ActiveLevel& level, int numberOfHints);
     void ShowMultiHintForList(ActiveLevel& level, int numberOfHints);
     void ShowLetterForTargetHint(const WordData& wordData, int letterIndex);
@@ -226,6 +261,7 @@ private:
     ScenePuzzleFramework sceneFramework_;
     bool targetHintFree_ = false;
     bool restoringBoard_ = false;
+    std::unordered_set<const engine::GameObject*> reportedItems_;
 };
 
 }  // namespace Glyphor

@@ -4,8 +4,8 @@
 
 namespace Glyphor {
 
-engine::JsonTree GameSaveObject::Build(const std::vector<std::pair<std::string, engine::JsonTree>>& levels, int coins,
-                                       int gamePoints, int lastCompletedLevelNumber) {
+engine::JsonTree GameSaveObject::Build(const std::vector<std::pair<std::string, engine::JsonTree>>& levels,
+                                       int coins, int gamePoints, int lastCompletedLevelNumber) {
     engine::JsonTree node = engine::JsonTree::object();
     node["version"] = SaveVersion;
     engine::JsonTree entries = engine::JsonTree::array();

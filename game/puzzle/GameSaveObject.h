@@ -25,8 +25,8 @@ public:
     static constexpr int SaveVersion = 2;
 
     /// {"version", "levels": [{"id", "data"}], "coins", "game_points", "last_completed_level_number"}.
-    static engine::JsonTree Build(const std::vector<std::pair<std::string, engine::JsonTree>>& levels, int coins,
-                                  int gamePoints, int lastCompletedLevelNumber);
+    static engine::JsonTree Build(const std::vector<std::pair<std::string, engine::JsonTree>>& levels,
+                                  int coins, int gamePoints, int lastCompletedLevelNumber);
     /// Reads a node; absent values read as 0 and entries without an id are skipped.
     static GameSaveContents Parse(const engine::JsonNode& node);
 };

@@ -38,8 +38,8 @@ LevelCompletionOutcome LevelRewards::Chapter(const LevelCompletionInput& in) {
     int coins = in.coins;
     if (in.landmarkCompleted) {
         out.landmarkCoins = in.landmarkCoins;
-        out.landmarkCredit =
-            Award(in.landmarkCoins, !in.rewardFlowDouble, coins, out.landmarkCoinsBefore, out.landmarkCoinsAfter);
+        out.landmarkCredit = Award(in.landmarkCoins, !in.rewardFlowDouble, coins, out.landmarkCoinsBefore,
+                                   out.landmarkCoinsAfter);
     }
     if (in.extraWordsFound >= 1) {
         out.extraCoins = in.rewardPerExtraWord * in.extraWordsFound;

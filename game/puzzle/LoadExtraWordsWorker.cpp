@@ -12,7 +12,8 @@ namespace Glyphor {
 LoadExtraWordsWorker::LoadExtraWordsWorker(std::string text) : wordFileContents(std::move(text)) {}
 
 std::string LoadExtraWordsWorker::Removes(std::string_view text) {
-    return engine::Unicode::NormalizeC(engine::Unicode::RemoveNonSpacingMarks(engine::Unicode::NormalizeD(text)));
+    return engine::Unicode::NormalizeC(
+        engine::Unicode::RemoveNonSpacingMarks(engine::Unicode::NormalizeD(text)));
 }
 
 std::string LoadExtraWordsWorker::Fold(std::string_view word) {
@@ -40,9 +41,13 @@ bool LoadExtraWordsWorker::RunLogged(Worker& worker) {
     return false;
 }
 
-void LoadExtraWordsWorker::Begin() { allWords = {}; }
+void LoadExtraWordsWorker::Begin() {
+    allWords = {};
+}
 
-void LoadExtraWordsWorker::BeginWithSeed(int) { Begin(); }
+void LoadExtraWordsWorker::BeginWithSeed(int) {
+    Begin();
+}
 
 void LoadExtraWordsWorker::DoWork() {
     std::string_view rest = wordFileContents;

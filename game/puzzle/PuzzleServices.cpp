@@ -14,14 +14,16 @@ void ScenePuzzleFramework::PlaySound(const std::string& id) {
     if (zentu::SoundManager::Exists()) zentu::SoundManager::Instance()->Play(id);
 }
 
-void ScenePuzzleFramework::ShowPopup(const std::string& id, std::vector<std::any> inData, PopupClosed onClosed) {
+void ScenePuzzleFramework::ShowPopup(const std::string& id, std::vector<std::any> inData,
+                                     PopupClosed onClosed) {
     if (!zentu::PopupManager::Exists()) return;
     zentu::PopupManager::Instance()->Show(id, inData, std::move(onClosed));
 }
 
 void ScenePuzzleFramework::AddExtraWordToPopup(const std::string& word) {
     if (!zentu::PopupManager::Exists()) return;
-    if (auto* list = dynamic_cast<IExtraWordsList*>(zentu::PopupManager::Instance()->GetPopupById("extrawords"))) {
+    if (auto* list =
+            dynamic_cast<IExtraWordsList*>(zentu::PopupManager::Instance()->GetPopupById("extrawords"))) {
         list->AddWord(word);
     }
 }

@@ -4,6 +4,8 @@
 #include <cmath>
 
 #include "engine/backend/sdl/TtfFaces.h"
+#include "engine/backend/sdl/TtfFontMetrics.h"
+#include "engine/core/Sprite.h"
 #include "engine/ui/Font.h"
 
 namespace engine {
@@ -57,9 +59,30 @@ SDL_Rect DrawListRenderer::ClipFor(const DrawItem& item) const {
     return Intersect(clip, own);
 }
 
-SDL_Texture* DrawListRenderer::TextureOf(const DrawItem& item) const {
-    if (!item.sprite || !spriteResolver_) return nullptr;
-    return spriteResolver_(*item.sprite);
+DrawListRenderer::Source DrawListRenderer::SourceOf(const DrawItem& item) {
+    Source s;
+    if (item.sprite && !item.sprite->texturePath.empty()) {
+        if (SDL_Texture* tex = textures_.Load(item.sprite->texturePath)) {
+            s.texture = tex;
+            int w = 0, h = 0;
+            TextureCache::Size(tex, w, h);
+            const Rect& r = item.sprite->rect;
+            // A sprite's rect is measured from the texture's bottom-left; zero size means all of it.
+            if (w > 0 && h > 0 && r.width > 0 && r.height > 0) {
+                s.u0 = r.x / w;
+                s.su = r.width / w;
+                s.v0 = 1.0f - r.y / h;
+                s.sv = -r.height / h;
+            }
+            return s;
+        }
+    }
+    if (flatFromAtlas_) {
+        s.texture = glyphs_.WhitePage();
+        s.u0 = s.v0 = glyphs_.WhiteUv();
+        s.su = s.sv = 0.0f;
+    }
+    return s;
 }
 
 void DrawListRenderer::SetState(SDL_Texture* texture, const SDL_Rect& clip) {
@@ -81,22 +104,20 @@ void DrawListRenderer::Flush() {
     indices_.clear();
 }
 
-void DrawListRenderer::Quad(const DrawItem& item) {
+void DrawListRenderer::Quad(const DrawItem& item, const Source& source) {
     const SDL_Color c = ToSdl(item.color);
     if (c.a == 0) return;
     const int base = static_cast<int>(vertices_.size());
     const SDL_FPoint tl = view_.ToOutput(item.rect.xMin, item.rect.yMax);
     const SDL_FPoint br = view_.ToOutput(item.rect.xMax, item.rect.yMin);
-    // Texture rows run downwards; the list's uv runs upwards.
-    const float u0 = item.uv.xMin, u1 = item.uv.xMax, v0 = 1.0f - item.uv.yMax, v1 = 1.0f - item.uv.yMin;
-    vertices_.push_back({{tl.x, tl.y}, c, {u0, v0}});
-    vertices_.push_back({{br.x, tl.y}, c, {u1, v0}});
-    vertices_.push_back({{br.x, br.y}, c, {u1, v1}});
-    vertices_.push_back({{tl.x, br.y}, c, {u0, v1}});
+    vertices_.push_back({{tl.x, tl.y}, c, source.Map(item.uv.xMin, item.uv.yMax)});
+    vertices_.push_back({{br.x, tl.y}, c, source.Map(item.uv.xMax, item.uv.yMax)});
+    vertices_.push_back({{br.x, br.y}, c, source.Map(item.uv.xMax, item.uv.yMin)});
+    vertices_.push_back({{tl.x, br.y}, c, source.Map(item.uv.xMin, item.uv.yMin)});
     for (int i : {0, 1, 2, 0, 2, 3}) indices_.push_back(base + i);
 }
 
-void DrawListRenderer::Mesh(const DrawList& list, const DrawItem& item) {
+void DrawListRenderer::Mesh(const DrawList& list, const DrawItem& item, const Source& source) {
     const auto& verts = list.Vertices();
     const auto& idx = list.Indices();
     if (item.firstVertex + item.vertexCount > verts.size() || item.firstIndex + item.indexCount > idx.size()) return;
@@ -104,7 +125,7 @@ void DrawListRenderer::Mesh(const DrawList& list, const DrawItem& item) {
     for (std::uint32_t i = 0; i < item.vertexCount; ++i) {
         const DrawVertex& v = verts[item.firstVertex + i];
         const SDL_FPoint p = view_.ToOutput(v.position.x, v.position.y);
-        vertices_.push_back({p, ToSdl(v.color), {v.uv.x, 1.0f - v.uv.y}});
+        vertices_.push_back({p, ToSdl(v.color), source.Map(v.uv.x, v.uv.y)});
     }
     for (std::uint32_t i = 0; i < item.indexCount; ++i) {
         const std::uint32_t k = idx[item.firstIndex + i];
@@ -124,6 +145,9 @@ void DrawListRenderer::Text(const DrawList& list, const DrawItem& item) {
     const int pixelSize = std::max(1, static_cast<int>(std::lround(item.fontSize * view_.scale)));
     const int style = (item.bold ? TtfFaces::kBold : 0) | (item.italic ? TtfFaces::kItalic : 0);
     const float ascent = font.Metrics().Ascent(item.fontSize);
+    // Text laid out with stand-in metrics has boxes of one width; centring each glyph in its box
+    // keeps it legible until the font is given real metrics.
+    const bool measured = dynamic_cast<const TtfFontMetrics*>(&font.Metrics()) != nullptr;
     const SDL_Rect clip = ClipFor(item);
     const auto& glyphs = list.Glyphs();
     for (std::uint32_t i = 0; i < item.glyphCount && item.firstGlyph + i < glyphs.size(); ++i) {
@@ -136,7 +160,8 @@ void DrawListRenderer::Text(const DrawList& list, const DrawItem& item) {
         SetState(a.texture, clip);
         const SDL_FPoint pen = view_.ToOutput(g.box.xMin, g.box.yMax - ascent);
         // Whole pixels keep small text sharp.
-        const float x = std::round(pen.x) + static_cast<float>(a.left);
+        float x = std::round(pen.x) + static_cast<float>(a.left);
+        if (!measured) x = std::round(pen.x + ((g.box.xMax - g.box.xMin) * view_.scale - a.width) * 0.5f);
         const float y = std::round(pen.y) - static_cast<float>(a.top);
         const float w = static_cast<float>(a.width), h = static_cast<float>(a.height);
         const float inv = 1.0f / static_cast<float>(glyphs_.pageSize());
@@ -160,13 +185,15 @@ void DrawListRenderer::Render(const DrawList& list) {
     for (const DrawItem& item : list.Items()) {
         switch (item.kind) {
             case DrawKind::Quad: {
-                SetState(TextureOf(item), ClipFor(item));
-                Quad(item);
+                const Source source = SourceOf(item);
+                SetState(source.texture, ClipFor(item));
+                Quad(item, source);
                 break;
             }
             case DrawKind::Mesh: {
-                SetState(TextureOf(item), ClipFor(item));
-                Mesh(list, item);
+                const Source source = SourceOf(item);
+                SetState(source.texture, ClipFor(item));
+                Mesh(list, item, source);
                 break;
             }
             case DrawKind::Text: Text(list, item); break;

@@ -41,16 +41,15 @@ struct CanvasView {
 /// texture and clip rect into one call.
 class DrawListRenderer {
 public:
-    /// Maps a sprite to its texture; the UI toolkit's sprite type is its own.
-    using SpriteResolver = std::function<SDL_Texture*(const Sprite&)>;
-
     DrawListRenderer(SDL_Renderer* renderer, std::shared_ptr<TtfFaces> faces);
 
     void SetView(const CanvasView& view) { view_ = view; }
     const CanvasView& view() const { return view_; }
-    void SetSpriteResolver(SpriteResolver resolver) { spriteResolver_ = std::move(resolver); }
     /// Font file for text items whose font has none.
     void SetDefaultFontPath(std::string path) { defaultFont_ = std::move(path); }
+    /// Draws flat colours from a white texel of the glyph atlas, so they batch with text. Pays on
+    /// GPU renderers; the software renderer fills untextured triangles faster.
+    void SetFlatFromAtlas(bool enabled) { flatFromAtlas_ = enabled; }
 
     /// Draws the list over whatever the target holds (no clear, no present).
     void Render(const DrawList& list);
@@ -63,17 +62,22 @@ public:
 private:
     void SetState(SDL_Texture* texture, const SDL_Rect& clip);
     void Flush();
-    void Quad(const DrawItem& item);
-    void Mesh(const DrawList& list, const DrawItem& item);
+    /// A texture and the map from a sprite's uv (0..1, y up) to the texture's (y down).
+    struct Source {
+        SDL_Texture* texture = nullptr;
+        float u0 = 0.0f, su = 1.0f, v0 = 1.0f, sv = -1.0f;
+        SDL_FPoint Map(float u, float v) const { return {u0 + u * su, v0 + v * sv}; }
+    };
+    void Quad(const DrawItem& item, const Source& source);
+    void Mesh(const DrawList& list, const DrawItem& item, const Source& source);
     void Text(const DrawList& list, const DrawItem& item);
     SDL_Rect ClipFor(const DrawItem& item) const;
-    SDL_Texture* TextureOf(const DrawItem& item) const;
+    Source SourceOf(const DrawItem& item);
 
     SDL_Renderer* renderer_;
     GlyphAtlas glyphs_;
     TextureCache textures_;
     CanvasView view_;
-    SpriteResolver spriteResolver_;
     std::string defaultFont_;
 
     std::vector<SDL_Vertex> vertices_;
@@ -82,6 +86,7 @@ private:
     SDL_Rect clip_{};
     std::vector<SDL_Rect> clipStack_;
     int drawCalls_ = 0;
+    bool flatFromAtlas_ = false;
 };
 
 }  // namespace engine

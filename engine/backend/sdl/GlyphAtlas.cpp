@@ -37,13 +37,26 @@ const AtlasGlyph& GlyphAtlas::Get(const std::string& path, int pixelSize, int st
     return glyphs_.emplace(key, Render(key)).first->second;
 }
 
+SDL_Texture* GlyphAtlas::WhitePage() {
+    if (pages_.empty()) NewPage();
+    return pages_.empty() ? nullptr : pages_.front().texture;
+}
+
 GlyphAtlas::Page* GlyphAtlas::NewPage() {
     SDL_Texture* tex = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STATIC, pageSize_, pageSize_);
     if (!tex) return nullptr;
     SDL_SetTextureBlendMode(tex, SDL_BLENDMODE_BLEND);
     std::vector<Uint32> clear(static_cast<std::size_t>(pageSize_) * pageSize_, 0u);
     SDL_UpdateTexture(tex, nullptr, clear.data(), pageSize_ * 4);
-    pages_.push_back(Page{tex});
+    Page page{tex};
+    if (pages_.empty()) {
+        const std::vector<Uint32> white(16, 0xFFFFFFFFu);
+        const SDL_Rect block{1, 1, 4, 4};
+        SDL_UpdateTexture(tex, &block, white.data(), 16);
+        page.cursorX = 5;
+        page.shelfHeight = 5;
+    }
+    pages_.push_back(page);
     return &pages_.back();
 }
 

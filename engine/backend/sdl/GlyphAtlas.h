@@ -36,6 +36,10 @@ public:
     /// Pixels from the top of a line of the face to its baseline.
     int Ascent(const std::string& path, int pixelSize);
     int pageSize() const { return pageSize_; }
+    /// The first page, which holds a white block at `WhiteUv`: flat colours drawn from it batch with text.
+    SDL_Texture* WhitePage();
+    /// Texture coordinate of the middle of the white block.
+    float WhiteUv() const { return 2.5f / static_cast<float>(pageSize_); }
     int pageCount() const { return static_cast<int>(pages_.size()); }
     std::size_t glyphCount() const { return glyphs_.size(); }
 

@@ -7,15 +7,15 @@
 #include <cmath>
 #include <cstring>
 
-#include "engine/audio/AudioClip.h"
 #include "engine/core/Log.h"
+#include "engine/core/Sprite.h"
 
 namespace engine {
 namespace {
 
 constexpr int kChannels = 32;
 
-std::vector<short> Resample(const std::vector<std::int16_t>& in, int channels, float pitch) {
+std::vector<short> Resample(const std::vector<short>& in, int channels, float pitch) {
     const std::size_t frames = in.size() / static_cast<std::size_t>(channels);
     const auto outFrames = static_cast<std::size_t>(static_cast<double>(frames) / pitch);
     std::vector<short> out(outFrames * static_cast<std::size_t>(channels));
@@ -73,21 +73,32 @@ SdlAudioBackend::~SdlAudioBackend() {
     SDL_QuitSubSystem(SDL_INIT_AUDIO);
 }
 
-std::shared_ptr<AudioClip> SdlAudioBackend::LoadClip(const std::string& path) {
+std::shared_ptr<SdlAudioBackend::Decoded> SdlAudioBackend::Decode(const std::string& path) {
+    if (path.empty()) return nullptr;
+    auto it = decoded_.find(path);
+    if (it != decoded_.end()) return it->second;
     Mix_Chunk* chunk = Mix_LoadWAV(path.c_str());
     if (!chunk) {
         Log::Error("[Audio] Cannot read sound file: " + path + " (" + Mix_GetError() + ")");
+        decoded_[path] = nullptr;  // do not retry on every play
         return nullptr;
     }
+    auto decoded = std::make_shared<Decoded>();
+    const std::size_t frames = chunk->alen / (sizeof(short) * static_cast<std::size_t>(channels_));
+    decoded->samples.resize(frames * static_cast<std::size_t>(channels_));
+    std::memcpy(decoded->samples.data(), chunk->abuf, decoded->samples.size() * sizeof(short));
+    Mix_FreeChunk(chunk);
+    decoded_[path] = decoded;
+    return decoded;
+}
+
+std::shared_ptr<AudioClip> SdlAudioBackend::LoadClip(const std::string& path) {
+    auto decoded = Decode(path);
+    if (!decoded || decoded->samples.empty()) return nullptr;
     auto clip = std::make_shared<AudioClip>();
     clip->name = path;
-    clip->frequency = frequency_;
-    clip->channels = channels_;
-    const std::size_t frames = chunk->alen / (sizeof(std::int16_t) * static_cast<std::size_t>(channels_));
-    clip->samples.resize(frames * static_cast<std::size_t>(channels_));
-    std::memcpy(clip->samples.data(), chunk->abuf, clip->samples.size() * sizeof(std::int16_t));
-    clip->length = static_cast<float>(static_cast<double>(frames) / frequency_);
-    Mix_FreeChunk(chunk);
+    clip->path = path;
+    clip->length = static_cast<float>(static_cast<double>(decoded->samples.size() / channels_) / frequency_);
     return clip;
 }
 
@@ -97,22 +108,24 @@ void SdlAudioBackend::Release(Channel& channel) {
 }
 
 VoiceId SdlAudioBackend::Play(std::shared_ptr<const AudioClip> clip, const VoiceSettings& settings) {
-    if (!clip || clip->samples.empty() || clip->channels != channels_ || clip->frequency != frequency_) return 0;
+    if (!clip) return 0;
+    std::shared_ptr<Decoded> decoded = Decode(clip->path);
+    if (!decoded || decoded->samples.empty()) return 0;
     // Free the chunks of channels that finished, so their slot can take this voice.
     for (int i = 0; i < kChannels; ++i)
         if (mix_[i].voice != 0 && !Mix_Playing(i)) Release(mix_[i]);
 
     Channel slot;
-    slot.clip = clip;
+    slot.decoded = decoded;
     const float pitch = std::clamp(settings.pitch, 0.1f, 3.0f);
     Uint8* data = nullptr;
     Uint32 bytes = 0;
     if (std::fabs(pitch - 1.0f) < 1e-3f) {
-        // Read only by the mixer; the clip stays alive in the slot while it plays.
-        data = reinterpret_cast<Uint8*>(const_cast<std::int16_t*>(clip->samples.data()));
-        bytes = static_cast<Uint32>(clip->samples.size() * sizeof(std::int16_t));
+        // The samples stay alive in the slot while they play.
+        data = reinterpret_cast<Uint8*>(decoded->samples.data());
+        bytes = static_cast<Uint32>(decoded->samples.size() * sizeof(short));
     } else {
-        slot.resampled = Resample(clip->samples, channels_, pitch);
+        slot.resampled = Resample(decoded->samples, channels_, pitch);
         if (slot.resampled.empty()) return 0;
         data = reinterpret_cast<Uint8*>(slot.resampled.data());
         bytes = static_cast<Uint32>(slot.resampled.size() * sizeof(short));

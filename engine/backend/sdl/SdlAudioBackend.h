@@ -1,6 +1,8 @@
 #pragma once
 
+#include <map>
 #include <memory>
+#include <string>
 #include <vector>
 
 #include "engine/audio/AudioBackend.h"
@@ -25,16 +27,23 @@ public:
     void SetPaused(bool paused) override;
 
 private:
+    /// A clip's samples in the device format, decoded once per file.
+    struct Decoded {
+        std::vector<short> samples;
+    };
     struct Channel {
         VoiceId voice = 0;
         Mix_Chunk* chunk = nullptr;
-        std::shared_ptr<const AudioClip> clip;
+        std::shared_ptr<Decoded> decoded;
         std::vector<short> resampled;
     };
     SdlAudioBackend(int frequency, int channels);
+    /// The samples of a file, decoded on first use; null (reported once) when it cannot be read.
+    std::shared_ptr<Decoded> Decode(const std::string& path);
     int Find(VoiceId voice) const;
     void Release(Channel& channel);
 
+    std::map<std::string, std::shared_ptr<Decoded>> decoded_;
     int frequency_;
     int channels_;
     std::vector<Channel> mix_;

@@ -15,8 +15,13 @@
 #include "engine/backend/sdl/TtfFontMetrics.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Screen.h"
 #include "engine/core/Time.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/EventSystem.h"
 #include "engine/ui/Font.h"
+#include "engine/ui/InputField.h"
 #include "engine/ui/TextLayout.h"
 
 namespace engine {
@@ -43,8 +48,8 @@ SdlHost::SdlHost(Engine& engine, SdlHostSettings settings) : engine_(engine), se
     }
     sdlStarted_ = true;
     IMG_Init(IMG_INIT_PNG | IMG_INIT_JPG);
-    // Without a display the GPU path is an emulation that is slower than the software renderer
-    // and leaves the driver's allocations behind at exit.
+    // Without a display the GPU path is Mesa's emulation, which leaves its allocations behind at exit
+    // (failing sanitizer builds); SDL's software renderer is the default there, SDL_RENDER_DRIVER picks another.
     const char* driver = SDL_GetCurrentVideoDriver();
     const bool headlessDisplay = driver && (SDL_strcmp(driver, "offscreen") == 0 || SDL_strcmp(driver, "dummy") == 0);
     if (headlessDisplay) SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
@@ -57,18 +62,27 @@ SdlHost::SdlHost(Engine& engine, SdlHostSettings settings) : engine_(engine), se
         return;
     }
     const Uint32 vsync = settings_.vsync ? SDL_RENDERER_PRESENTVSYNC : 0;
-    if (!headlessDisplay) renderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_ACCELERATED | vsync);
+    if (!headlessDisplay || SDL_GetHint(SDL_HINT_RENDER_DRIVER))
+        renderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_ACCELERATED | vsync);
     if (!renderer_) renderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_SOFTWARE);
     if (!renderer_) {
         Log::Error(std::string("[Window] Cannot create a renderer: ") + SDL_GetError());
         return;
     }
     SDL_RendererInfo info;
-    if (SDL_GetRendererInfo(renderer_, &info) == 0) vsync_ = (info.flags & SDL_RENDERER_PRESENTVSYNC) != 0;
+    bool software = true;
+    if (SDL_GetRendererInfo(renderer_, &info) == 0) {
+        vsync_ = (info.flags & SDL_RENDERER_PRESENTVSYNC) != 0;
+        software = (info.flags & SDL_RENDERER_SOFTWARE) != 0;
+    }
     SDL_StopTextInput();  // only while a field has focus
+    float dpi = 0.0f;
+    if (SDL_GetDisplayDPI(SDL_GetWindowDisplayIndex(window_), &dpi, nullptr, nullptr) == 0 && dpi > 0.0f)
+        Screen::SetDpi(dpi);
 
     faces_ = std::make_shared<TtfFaces>();
     drawer_ = std::make_unique<DrawListRenderer>(renderer_, faces_);
+    drawer_->SetFlatFromAtlas(!software);
     defaultFont_ = TtfFontMetrics::MakeFont(faces_, "Default");
 
     if (settings_.audio) {
@@ -101,13 +115,64 @@ void SdlHost::SetTextInput(bool active) {
     else SDL_StopTextInput();
 }
 
-void SdlHost::PumpEvents() {
+void SdlHost::UpdateScreen() {
     int outW = 1, outH = 1, winW = 1, winH = 1;
     SDL_GetRendererOutputSize(renderer_, &outW, &outH);
     SDL_GetWindowSize(window_, &winW, &winH);
-    const float ratioX = static_cast<float>(outW) / static_cast<float>(std::max(winW, 1));
-    const float ratioY = static_cast<float>(outH) / static_cast<float>(std::max(winH, 1));
-    const CanvasView view = CanvasView::Fit(settings_.referenceWidth, settings_.referenceHeight, outW, outH);
+    pixelRatioX_ = static_cast<float>(outW) / static_cast<float>(std::max(winW, 1));
+    pixelRatioY_ = static_cast<float>(outH) / static_cast<float>(std::max(winH, 1));
+    const float aspect = std::max(settings_.referenceWidth, 1.0f) / std::max(settings_.referenceHeight, 1.0f);
+    const int width = std::max(1, static_cast<int>(std::min<float>(outW, outH * aspect) + 0.5f));
+    const int height = std::max(1, static_cast<int>(std::min<float>(outH, outW / aspect) + 0.5f));
+    Screen::SetSize(width, height);
+    view_ = CanvasView::Fit(static_cast<float>(width), static_cast<float>(height), outW, outH);
+}
+
+void SdlHost::Forward(const InputEvent& e) {
+    if (e.type == InputEvent::Type::PointerMove && e.pointerId == -1) {
+        mouseX_ = e.x;
+        mouseY_ = e.y;
+    }
+    if (input_) input_(e);
+    EventSystem* events = EventSystem::Current();
+    if (!events) return;
+    const Vector2 at{e.x, e.y};
+    switch (e.type) {
+        case InputEvent::Type::PointerDown: events->PointerDown(e.pointerId, at); break;
+        case InputEvent::Type::PointerMove: events->PointerMove(e.pointerId, at); break;
+        case InputEvent::Type::PointerUp: events->PointerUp(e.pointerId, at); break;
+        case InputEvent::Type::Scroll: events->Scroll({mouseX_, mouseY_}, {e.scrollX, e.scrollY}); break;
+        case InputEvent::Type::Text: events->TextInput(e.text); break;
+        case InputEvent::Type::Key: {
+            UiKey key = UiKey::Other;
+            switch (e.key) {
+                case InputKey::Back: key = UiKey::Escape; break;
+                case InputKey::Enter: key = UiKey::Return; break;
+                case InputKey::Backspace: key = UiKey::Backspace; break;
+                case InputKey::Delete: key = UiKey::Delete; break;
+                case InputKey::Left: key = UiKey::Left; break;
+                case InputKey::Right: key = UiKey::Right; break;
+                case InputKey::Home: key = UiKey::Home; break;
+                case InputKey::End: key = UiKey::End; break;
+                case InputKey::Tab: key = UiKey::Tab; break;
+                default: break;
+            }
+            events->KeyDown(key);
+            break;
+        }
+    }
+}
+
+void SdlHost::FollowFocus() {
+    EventSystem* events = EventSystem::Current();
+    GameObject* focused = events ? events->Focused() : nullptr;
+    const bool wanted = focused && focused->GetComponent<InputField>();
+    if (wanted == textInput_) return;
+    textInput_ = wanted;
+    SetTextInput(wanted);
+}
+
+void SdlHost::PumpEvents() {
 
     SDL_Event e;
     while (SDL_PollEvent(&e)) {
@@ -134,7 +199,7 @@ void SdlHost::PumpEvents() {
                 }
                 [[fallthrough]];
             default:
-                if (auto event = translator_.Translate(e, view, ratioX, ratioY); event && input_) input_(*event);
+                if (auto event = translator_.Translate(e, view_, pixelRatioX_, pixelRatioY_)) Forward(*event);
                 break;
         }
     }
@@ -143,26 +208,30 @@ void SdlHost::PumpEvents() {
 bool SdlHost::Frame(float dt) {
     if (!ok() || shutDown_) return false;
     const Uint64 start = SDL_GetPerformanceCounter();
+    UpdateScreen();
     PumpEvents();
     if (quit_) return false;
     engine_.Step(dt);
+    FollowFocus();
     Render();
     frameSeconds_ = Seconds(start, SDL_GetPerformanceCounter());
     return !quit_ && !engine_.quitRequested() && !engine_.isShutDown();
 }
 
 void SdlHost::Render() {
-    int outW = 1, outH = 1;
-    SDL_GetRendererOutputSize(renderer_, &outW, &outH);
-    drawer_->SetView(CanvasView::Fit(settings_.referenceWidth, settings_.referenceHeight, outW, outH));
+    drawer_->SetView(view_);
 
     auto bar = [](float v) { return static_cast<Uint8>(std::clamp(v, 0.0f, 1.0f) * 255.0f); };
     SDL_SetRenderDrawColor(renderer_, bar(settings_.barColor[0]), bar(settings_.barColor[1]), bar(settings_.barColor[2]), 255);
     SDL_RenderClear(renderer_);
-    list_.Clear();
-    if (draw_) draw_(list_);
-    drawer_->Render(list_);
+    drawer_->Render(Canvas::FrameDrawList());
     drawCalls_ = drawer_->drawCalls();
+    if (draw_) {
+        list_.Clear();
+        draw_(list_);
+        drawer_->Render(list_);
+        drawCalls_ += drawer_->drawCalls();
+    }
     if (overlay_) DrawOverlay();
     if (!screenshotPath_.empty()) {
         screenshotWritten_ = WriteScreenshot(screenshotPath_);
@@ -179,7 +248,7 @@ void SdlHost::DrawOverlay() {
                   smoothedMs_ > 0.0 ? static_cast<int>(1000.0 / smoothedMs_) : 0, drawCalls_);
 
     overlayList_.Clear();
-    const float h = settings_.referenceHeight;
+    const float h = view_.referenceHeight;
     DrawItem& box = overlayList_.Add(DrawKind::Quad);
     box.rect = {4.0f, h - 30.0f, 236.0f, h - 4.0f};
     box.color = {0.0f, 0.0f, 0.0f, 0.7f};
@@ -247,7 +316,10 @@ bool SdlHost::RunAndCapture(int frames, const std::string& path, float dt) {
     RequestScreenshot(path);
     screenshotWritten_ = false;
     if (running) Frame(dt);
-    else Render();
+    else {
+        UpdateScreen();
+        Render();
+    }
     Shutdown();
     return screenshotWritten_;
 }

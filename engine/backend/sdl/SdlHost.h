@@ -5,6 +5,7 @@
 #include <memory>
 #include <string>
 
+#include "engine/backend/sdl/DrawListRenderer.h"
 #include "engine/backend/sdl/InputEvent.h"
 #include "engine/backend/sdl/SdlInput.h"
 #include "engine/ui/DrawList.h"
@@ -25,7 +26,8 @@ struct SdlHostSettings {
     /// Window size in screen coordinates (portrait by default); the window is resizable.
     int windowWidth = 540;
     int windowHeight = 960;
-    /// The canvas reference size the draw list is laid out in; scaled to fit, letterboxed.
+    /// The shape of the screen the game sees: the largest rect of this aspect that fits the window,
+    /// centred, the rest letterboxed. Canvases scale themselves to it.
     float referenceWidth = 540.0f;
     float referenceHeight = 960.0f;
     bool vsync = true;
@@ -38,10 +40,12 @@ struct SdlHostSettings {
 /// and focus, the frame's draw list to the screen, frames paced to the target rate.
 class SdlHost {
 public:
-    /// Fills the frame's draw list (cleared before the call), in canvas coordinates.
+    /// Adds to the frame's drawing after the canvases (the list is cleared first), in screen pixels.
     using DrawCallback = std::function<void(DrawList&)>;
     using InputCallback = std::function<void(const InputEvent&)>;
 
+    /// Opens the window for `engine`, which must outlive the host; installs the SDL_mixer device
+    /// (when asked and available) into the engine's context.
     SdlHost(Engine& engine, SdlHostSettings settings = {});
     ~SdlHost();
     SdlHost(const SdlHost&) = delete;
@@ -80,7 +84,10 @@ public:
     bool screenshotWritten() const { return screenshotWritten_; }
 
 private:
+    void UpdateScreen();
     void PumpEvents();
+    void Forward(const InputEvent& event);
+    void FollowFocus();
     void SetPaused(bool paused);
     void Render();
     void DrawOverlay();
@@ -109,6 +116,12 @@ private:
     double smoothedMs_ = 0.0;
     std::string screenshotPath_;
     bool screenshotWritten_ = false;
+    CanvasView view_;
+    float pixelRatioX_ = 1.0f;
+    float pixelRatioY_ = 1.0f;
+    float mouseX_ = 0.0f;
+    float mouseY_ = 0.0f;
+    bool textInput_ = false;
 };
 
 }  // namespace engine

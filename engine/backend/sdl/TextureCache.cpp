@@ -12,6 +12,11 @@ TextureCache::~TextureCache() {
         if (tex) SDL_DestroyTexture(tex);
 }
 
+void TextureCache::Size(SDL_Texture* texture, int& width, int& height) {
+    width = height = 0;
+    if (texture) SDL_QueryTexture(texture, nullptr, nullptr, &width, &height);
+}
+
 SDL_Texture* TextureCache::Load(const std::string& path) {
     auto it = textures_.find(path);
     if (it != textures_.end()) return it->second;

@@ -18,6 +18,8 @@ public:
 
     /// The texture of an image file, or null (logged once) when it cannot be read.
     SDL_Texture* Load(const std::string& path);
+    /// Pixel size of a loaded texture (0 x 0 for null).
+    static void Size(SDL_Texture* texture, int& width, int& height);
 
 private:
     SDL_Renderer* renderer_;

@@ -1,15 +1,17 @@
 #include <gtest/gtest.h>
 
+#include <unistd.h>
+
 #include <cstdint>
 #include <filesystem>
 #include <fstream>
 #include <string>
 #include <vector>
 
-#include "engine/audio/AudioClip.h"
 #include "engine/audio/AudioFileInfo.h"
 #include "engine/audio/NullAudioBackend.h"
 #include "engine/core/Log.h"
+#include "engine/core/Sprite.h"
 
 namespace {
 
@@ -73,7 +75,7 @@ Bytes Ogg(int rate, int channels, std::uint64_t samples) {
 }
 
 std::string WriteTemp(const std::string& name, const Bytes& bytes) {
-    const auto path = std::filesystem::temp_directory_path() / ("glyphor_audio_" + name);
+    const auto path = std::filesystem::temp_directory_path() / ("glyphor_audio_" + std::to_string(::getpid()) + "_" + name);
     std::ofstream(path, std::ios::binary).write(reinterpret_cast<const char*>(bytes.data()),
                                                 static_cast<std::streamsize>(bytes.size()));
     return path.string();
@@ -119,6 +121,17 @@ TEST(AudioFileInfo, TruncatedWavPlaysWhatItHoldsAndJunkIsRefused) {
     auto clip = backend.LoadClip(WriteTemp("ok.wav", Wav(8000, 1, 4000)));
     ASSERT_NE(clip, nullptr);
     EXPECT_FLOAT_EQ(clip->length, 0.5f);
+
+    // The resource loader leaves an Ogg clip's length at 0; the device reads it from the file.
+    double now = 0.0;
+    engine::NullAudioBackend timed([&] { return now; });
+    auto ogg = std::make_shared<engine::AudioClip>();
+    ogg->path = WriteTemp("lazy.ogg", Ogg(44100, 1, 44100 * 3));
+    const engine::VoiceId v = timed.Play(ogg, {});
+    now = 2.9;
+    EXPECT_TRUE(timed.IsPlaying(v));
+    now = 3.1;
+    EXPECT_FALSE(timed.IsPlaying(v));
 }
 
 }  // namespace

@@ -1,11 +1,11 @@
 #include <gtest/gtest.h>
 
-#include "engine/audio/AudioClip.h"
 #include "engine/audio/AudioDevice.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/audio/NullAudioBackend.h"
 #include "engine/backend/headless/TestHost.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/Sprite.h"
 
 namespace {
 
@@ -24,7 +24,10 @@ struct Fixture {
     explicit Fixture(float clipSeconds) {
         auto* go = engine::GameObject::Create("sound");
         source = go->AddComponent<engine::AudioSource>();
-        source->SetClip(engine::AudioClip::Silent("clip", clipSeconds));
+        auto clip = std::make_shared<engine::AudioClip>();
+        clip->name = "clip";
+        clip->length = clipSeconds;
+        source->SetClip(clip);
     }
     /// Runs frames until `seconds` have passed since the call.
     void Wait(float seconds) { host.RunFrames(static_cast<int>(seconds / kFrame + 0.5f)); }

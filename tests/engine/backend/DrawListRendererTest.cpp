@@ -2,12 +2,19 @@
 
 #include <SDL.h>
 
+#include <SDL_image.h>
+#include <unistd.h>
+
+#include <filesystem>
 #include <memory>
+#include <string>
 
 #include "engine/backend/sdl/DrawListRenderer.h"
 #include "engine/backend/sdl/TtfFaces.h"
 #include "engine/backend/sdl/TtfFontMetrics.h"
+#include "engine/core/Sprite.h"
 #include "engine/ui/Font.h"
+#include "engine/core/Log.h"
 #include "tests/engine/backend/SdlTestSupport.h"
 
 namespace {
@@ -109,6 +116,54 @@ TEST(DrawListRenderer, ClipsBlendsAndBatches) {
     for (int i = 0; i < 50; ++i) Quad(same, {float(i), 0, float(i) + 1, 10}, {0, 0, 1, 1});
     c.Render(same);
     EXPECT_EQ(c.drawer->drawCalls(), 1) << "neighbours with one state share a call";
+}
+
+TEST(DrawListRenderer, DrawsTheSpritesPartOfItsTexture) {
+    // A 2 x 2 picture: red and green on the top row, blue and white below.
+    SDL_Surface* png = SDL_CreateRGBSurfaceWithFormat(0, 2, 2, 32, SDL_PIXELFORMAT_ARGB8888);
+    auto* px = static_cast<Uint32*>(png->pixels);
+    const int stride = png->pitch / 4;
+    px[0] = 0xFFFF0000u;
+    px[1] = 0xFF00FF00u;
+    px[stride] = 0xFF0000FFu;
+    px[stride + 1] = 0xFFFFFFFFu;
+    const auto path = (std::filesystem::temp_directory_path() / ("glyphor_sprite_" + std::to_string(::getpid()) + ".png")).string();
+    ASSERT_EQ(IMG_SavePNG(png, path.c_str()), 0);
+    SDL_FreeSurface(png);
+
+    struct Case {
+        const char* name;
+        engine::Rect rect;
+        SDL_Color expected;
+    };
+    // Sprite rects count rows from the bottom of the texture.
+    const Case cases[] = {{"top right", {1, 1, 1, 1}, {0, 255, 0, 255}},
+                          {"bottom left", {0, 0, 1, 1}, {0, 0, 255, 255}},
+                          {"top left", {0, 1, 1, 1}, {255, 0, 0, 255}}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        Canvas canvas(40, 40, 40, 40);
+        auto sprite = std::make_shared<engine::Sprite>();
+        sprite->texturePath = path;
+        sprite->rect = c.rect;
+        engine::DrawList list;
+        Quad(list, {0, 0, 40, 40}, {1, 1, 1, 1}).sprite = sprite;
+        canvas.Render(list);
+        const SDL_Color got = canvas.At(20, 20);
+        EXPECT_EQ(got.r, c.expected.r);
+        EXPECT_EQ(got.g, c.expected.g);
+        EXPECT_EQ(got.b, c.expected.b);
+    }
+    engine::LogCapture log;
+    Canvas canvas(10, 10, 10, 10);
+    auto missing = std::make_shared<engine::Sprite>();
+    missing->texturePath = "/nonexistent/picture.png";
+    engine::DrawList list;
+    Quad(list, {0, 0, 10, 10}, {1, 0, 0, 1}).sprite = missing;
+    canvas.Render(list);
+    canvas.Render(list);
+    EXPECT_EQ(canvas.At(5, 5).r, 255) << "a picture that cannot be read shows the colour";
+    EXPECT_EQ(log.Lines().size(), 1u) << "and is reported once";
 }
 
 TEST(DrawListRenderer, DrawsTextOfEveryScriptThroughFallbackFaces) {

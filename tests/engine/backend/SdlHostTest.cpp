@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <unistd.h>
+
 #include <SDL.h>
 #include <SDL_image.h>
 
@@ -11,6 +13,12 @@
 #include "engine/backend/sdl/SdlHost.h"
 #include "engine/core/Behaviour.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/RectTransform.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/EventSystem.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/InputField.h"
 #include "tests/engine/backend/SdlTestSupport.h"
 
 namespace {
@@ -29,7 +37,7 @@ protected:
 
 TEST(SdlHost, ScreenshotOfTheDemoShowsWidgetsTextAndBalls) {
     enginetest::UseOffscreenDrivers();
-    const auto path = (std::filesystem::temp_directory_path() / "glyphor_demo_test.png").string();
+    const auto path = (std::filesystem::temp_directory_path() / ("glyphor_demo_" + std::to_string(::getpid()) + ".png")).string();
     std::filesystem::remove(path);
     std::vector<std::string> journal;
     {
@@ -39,7 +47,6 @@ TEST(SdlHost, ScreenshotOfTheDemoShowsWidgetsTextAndBalls) {
         engine::BackendDemo demo(host.defaultFont());
         demo.Build();
         engine::GameObject::Create("probe")->AddComponent<HookProbe>()->journal = &journal;
-        host.SetDraw([&](engine::DrawList& list) { demo.Draw(list); });
         ASSERT_TRUE(host.RunAndCapture(30, path));
         EXPECT_GT(demo.widgetCount(), 40);
     }
@@ -79,6 +86,80 @@ TEST(SdlHost, ScreenshotOfTheDemoShowsWidgetsTextAndBalls) {
     EXPECT_GT(colours(660, 940), 40) << "coloured, shaded balls in the glass";
     EXPECT_GT(colours(0, 960), 200) << "not a blank frame";
     SDL_FreeSurface(shot);
+}
+
+TEST(SdlHost, WindowInputReachesTheUiAndWindowStateReachesBehaviours) {
+    enginetest::UseOffscreenDrivers();
+    std::vector<std::string> journal;
+    engine::TestHost test;
+    engine::SdlHost host(test.engine());
+    ASSERT_TRUE(host.ok());
+    engine::GameObject::Create("EventSystem")->AddComponent<engine::EventSystem>();
+    engine::GameObject* c = engine::GameObject::Create("Canvas");
+    c->AddComponent<engine::RectTransform>();
+    auto* canvas = c->AddComponent<engine::Canvas>();
+    canvas->referenceResolution = {540, 960};
+    engine::GameObject* b = engine::GameObject::Create("Button", c->transform());
+    auto* rt = b->AddComponent<engine::RectTransform>();
+    rt->SetAnchorMin({0, 0});
+    rt->SetAnchorMax({0.5f, 0.5f});  // the lower-left quarter of the screen
+    rt->SetSizeDelta({0, 0});
+    b->AddComponent<engine::Image>();
+    int clicks = 0;
+    b->AddComponent<engine::Button>()->onClick.AddListener([&] { ++clicks; });
+    engine::GameObject::Create("probe")->AddComponent<HookProbe>()->journal = &journal;
+    host.Frame(1.0f / 60.0f);
+
+    auto click = [&](int x, int y) {
+        for (Uint32 type : {SDL_MOUSEBUTTONDOWN, SDL_MOUSEBUTTONUP}) {
+            SDL_Event e{};
+            e.type = type;
+            e.button.button = SDL_BUTTON_LEFT;
+            e.button.x = x;
+            e.button.y = y;
+            SDL_PushEvent(&e);
+            host.Frame(1.0f / 60.0f);
+        }
+    };
+    click(100, 900);  // window rows run down: this is near the bottom-left
+    EXPECT_EQ(clicks, 1);
+    click(100, 100);
+    EXPECT_EQ(clicks, 1) << "the top-left is outside the button";
+
+    SDL_Event key{};
+    key.type = SDL_KEYDOWN;
+    key.key.keysym.sym = SDLK_AC_BACK;
+    SDL_PushEvent(&key);
+    host.Frame(1.0f / 60.0f);
+    EXPECT_TRUE(engine::EventSystem::Current()->KeyPressedThisFrame(engine::UiKey::Escape)) << "back is Escape to the UI";
+
+    key.key.keysym.sym = SDLK_F3;
+    SDL_PushEvent(&key);
+    host.Frame(1.0f / 60.0f);
+    EXPECT_TRUE(host.overlay()) << "F3 shows the frame-time overlay";
+
+    SDL_Event background{};
+    background.type = SDL_APP_WILLENTERBACKGROUND;
+    SDL_PushEvent(&background);
+    host.Frame(1.0f / 60.0f);
+    SDL_Event front{};
+    front.type = SDL_APP_DIDENTERFOREGROUND;
+    SDL_PushEvent(&front);
+    host.Frame(1.0f / 60.0f);
+    EXPECT_EQ(journal, (std::vector<std::string>{"pause", "resume"}));
+
+    // Typed text is taken only while an input field has the focus.
+    engine::GameObject* field = engine::GameObject::Create("Field", c->transform());
+    field->AddComponent<engine::RectTransform>();
+    field->AddComponent<engine::InputField>();
+    host.Frame(1.0f / 60.0f);
+    EXPECT_FALSE(SDL_IsTextInputActive());
+    engine::EventSystem::Current()->SetFocus(field);
+    host.Frame(1.0f / 60.0f);
+    EXPECT_TRUE(SDL_IsTextInputActive());
+    engine::EventSystem::Current()->SetFocus(nullptr);
+    host.Frame(1.0f / 60.0f);
+    EXPECT_FALSE(SDL_IsTextInputActive());
 }
 
 }  // namespace

@@ -86,6 +86,10 @@ TEST_F(ContentBundleFetch, ShippedFilesAndResolvedUrls) {
     const Outcome none = Fetch(std::nullopt);
     EXPECT_EQ(none.calls, 1);
     EXPECT_EQ(none.bundle, nullptr);
+    fetcher_->gameObject()->SetActive(false);
+    const Outcome inactive = Fetch(BundleInfo{"bundles/scenery one.bin", "", hash});
+    EXPECT_EQ(inactive.calls, 1);
+    EXPECT_EQ(inactive.bundle, nullptr);
     EXPECT_EQ(ContentBundleFetcher::ParseHash("xyz"), std::string(32, '0'));
 }
 

@@ -9,6 +9,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/core/Sprite.h"
+#include "engine/ui/Image.h"
 #include "game/content/BundleJsonParser.h"
 #include "tests/game/content/ContentFixture.h"
 
@@ -237,6 +238,17 @@ TEST_F(WorldLayout, BackgroundsComeFromTheAtlasesAndAreKept) {
     ASSERT_TRUE(got);
     EXPECT_EQ(got->name, "3");
     EXPECT_EQ(landmark.backgroundOverride, got);
+
+    auto* image = engine::GameObject::Create("Background")->AddComponent<engine::Image>();
+    landmark.SetBackgroundOnimage(image, true);
+    EXPECT_EQ(image->GetSprite()->name, "Locked");
+    landmark.SetBackgroundOnimage(image, false);
+    EXPECT_EQ(image->GetSprite(), got);
+    Glyphor::CategoryInfo other;
+    other.backgroundIndex = 5;
+    other.SetBackgroundOnimage(image, false);
+    EXPECT_EQ(image->GetSprite()->name, "0");
+    EXPECT_EQ(other.backgroundOverride, nullptr);
 
     Glyphor::CategoryInfo daily;
     daily.bundleName = "event";

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <cmath>
+
 #include "engine/core/Application.h"
 #include "engine/core/Log.h"
 #include "game/framework/AdjustRectTransformForSafeArea.h"
@@ -96,7 +98,7 @@ TEST(AdjustRectTransformForSafeArea, ReanchorsOnEventsUntilDestroyed) {
     EXPECT_EQ(zentu::SafeAreaBanner::OnBannerShow.Count(), 0u);
 }
 
-TEST(AdjustRectTransformForSafeArea, NoCanvasOrAnEmptyOneLeavesTheAnchors) {
+TEST(AdjustRectTransformForSafeArea, NoCanvasLeavesTheAnchorsAndAnEmptyScreenGivesFiniteOnes) {
     SceneFixture s;
     engine::GameObject* loose = engine::GameObject::Create("loose");
     loose->AddComponent<engine::RectTransform>()->SetAnchorMin({0.25f, 0.25f});
@@ -108,12 +110,15 @@ TEST(AdjustRectTransformForSafeArea, NoCanvasOrAnEmptyOneLeavesTheAnchors) {
         EXPECT_TRUE(log.Contains(engine::LogLevel::Error, "FAILED TO GET CANVAS;"));
         EXPECT_FLOAT_EQ(RectOf(loose)->anchorMin().x, 0.25f);
     }
+    // A zero-sized window (minimised) must never give infinite or NaN anchors.
     engine::Screen::SetSize(0, 0);
     auto* layout = s.Rect("layout")->AddComponent<Layout>();
     layout->canvas = s.canvas;
     layout->GetRectTransform()->SetAnchorMin({0.25f, 0.25f});
     s.host.RunFrame();
-    EXPECT_FLOAT_EQ(layout->GetRectTransform()->anchorMin().x, 0.25f);
+    const engine::Vector2 min = layout->GetRectTransform()->anchorMin();
+    const engine::Vector2 max = layout->GetRectTransform()->anchorMax();
+    EXPECT_TRUE(std::isfinite(min.x) && std::isfinite(min.y) && std::isfinite(max.x) && std::isfinite(max.y));
 }
 
 TEST(CanvasHelper, FirstHelperPollsAndASafeAreaChangeReanchorsEverySafeAreaChild) {

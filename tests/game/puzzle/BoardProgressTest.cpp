@@ -49,7 +49,7 @@ TEST(BoardProgressTest, JudgesInOrderAndFillsTheGridWithCrossingWords) {
         {"TAN", WordVerdict::ExtraWord, {}, {"  ", "  "}},
         {"TAN", WordVerdict::AlreadyFound, {}, {"  ", "  "}},
         {"tan", WordVerdict::ExtraWord, {}, {"  ", "  "}},  // found words compare exactly
-        {"TO", WordVerdict::BoardWord, {}, {"T ", "O "}},    // a board word that is also a dictionary word
+        {"TO", WordVerdict::BoardWord, {}, {"T ", "O "}},   // a board word that is also a dictionary word
         {"NOPE", WordVerdict::Invalid, {}, {"T ", "O "}},
         {"CAFÉ", WordVerdict::ExtraWord, {}, {"T ", "O "}},  // traced accents fold like the dictionary
         {"AN", WordVerdict::BoardWord, {"TA"}, {"TA", "ON"}},
@@ -64,8 +64,7 @@ TEST(BoardProgressTest, JudgesInOrderAndFillsTheGridWithCrossingWords) {
         EXPECT_EQ(board.Rows(), step.grid) << step.word;
     }
     EXPECT_TRUE(board.rules.IsBoardComplete());
-    EXPECT_EQ(board.progress.foundWords,
-              (std::vector<std::string>{"TAN", "tan", "TO", "CAFÉ", "AN", "TA"}));
+    EXPECT_EQ(board.progress.foundWords, (std::vector<std::string>{"TAN", "tan", "TO", "CAFÉ", "AN", "TA"}));
     EXPECT_EQ(board.progress.foundExtraWords, (std::vector<std::string>{"TAN", "tan", "CAFÉ"}));
 }
 

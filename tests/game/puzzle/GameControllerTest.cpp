@@ -13,6 +13,7 @@
 #include "engine/data/AtomicFile.h"
 #include "engine/data/JsonTree.h"
 #include "engine/loc/Localization.h"
+#include "game/content/CSVLevelParser.h"
 #include "game/framework/SaveManager.h"
 #include "tests/game/puzzle/PuzzleFixture.h"
 
@@ -49,7 +50,8 @@ TEST_F(GameControllerTest, NumbersTheCatalogueAcrossLandmarksAndChapters) {
     struct Case {
         int pack, category, level, game, packNumber, categoryNumber;
     };
-    for (const Case c : {Case{0, 0, 2, 3, 3, 3}, Case{0, 1, 0, 4, 4, 1}, Case{1, 0, 0, 6, 1, 1}, Case{1, 0, 3, 9, 4, 4}}) {
+    for (const Case c :
+         {Case{0, 0, 2, 3, 3, 3}, Case{0, 1, 0, 4, 4, 1}, Case{1, 0, 0, 6, 1, 1}, Case{1, 0, 3, 9, 4, 4}}) {
         const Glyphor::LevelData* level = gc->GetLevelData(c.pack, c.category, c.level);
         ASSERT_NE(level, nullptr);
         EXPECT_EQ(level->GameLevelNumber, c.game);
@@ -71,14 +73,14 @@ TEST_F(GameControllerTest, LevelNumbersOutOfRangeStartNothingAndEmptyLandmarksAr
     gc->StartLevel(2);
     ASSERT_TRUE(gc->CurrentActiveLevel.has_value());
     EXPECT_EQ(gc->CurrentActiveLevel->levelData->Id(), "b");
-    EXPECT_EQ(LogFrom("list.Setup"), (CallLog{"list.Setup b", "grid.Clear", "extra.Count 0", "wheel.Setup", "hand.Show",
-                                              "wheel.Positions RUNS", "event GAME_STARTED"}));
+    EXPECT_EQ(LogFrom("list.Setup"), (CallLog{"list.Setup b", "grid.Clear", "extra.Count 0", "wheel.Setup",
+                                              "hand.Show", "wheel.Positions RUNS", "event GAME_STARTED"}));
     EXPECT_TRUE(HasAnalytics("START_LEVEL_2"));
 }
 
 TEST_F(GameControllerTest, LocksAndNextLevelFollowTheCatalogue) {
-    auto* gc = CreateController(Packs(Pack({{CrossLevel("a"), ListLevel("b")}, {CrossLevel("c")}}),
-                                      Pack({{ListLevel("d")}})));
+    auto* gc = CreateController(
+        Packs(Pack({{CrossLevel("a"), ListLevel("b")}, {CrossLevel("c")}}), Pack({{ListLevel("d")}})));
     PlayerProfile::SetMaxLevel(2);
     auto& landmarks = gc->packInfos[0]->categoryInfos;
     EXPECT_FALSE(GameController::IsLevelLocked(*gc->GetLevelData(0, 1, 0)));
@@ -93,8 +95,8 @@ TEST_F(GameControllerTest, LocksAndNextLevelFollowTheCatalogue) {
         bool found;
         int nextPack, nextCategory, nextIndex;
     };
-    for (const Case c : {Case{0, 0, 0, true, 0, 0, 1}, Case{0, 0, 1, true, 0, 1, 0}, Case{0, 1, 0, true, 1, 0, 0},
-                         Case{1, 0, 0, false, 0, 0, 0}}) {
+    for (const Case c : {Case{0, 0, 0, true, 0, 0, 1}, Case{0, 0, 1, true, 0, 1, 0},
+                         Case{0, 1, 0, true, 1, 0, 0}, Case{1, 0, 0, false, 0, 0, 0}}) {
         ActiveLevel level;
         level.packInfo = gc->packInfos[static_cast<size_t>(c.pack)].get();
         level.categoryInfo = level.packInfo->categoryInfos[static_cast<size_t>(c.category)].get();
@@ -122,13 +124,16 @@ TEST_F(GameControllerTest, TheVerdictJudgesInOrderWithItsEventsAndSounds) {
         CallLog calls;
     };
     const Step steps[] = {
-        {"TA", {"grid.ShowWord TA pay", "hand.Hide", "event WORD_FOUND", "sel.Correct", "sound word-correct"}},
+        {"TA",
+         {"grid.ShowWord TA pay", "hand.Hide", "event WORD_FOUND", "sel.Correct", "sound word-correct"}},
         {"TA", {"sel.AlreadyFound", "grid.ShakeWord TA", "sound word-already-found"}},
         {"TAN", {"extra.Count 1", "event WORD_FOUND_EXTRA TAN", "sel.ExtraWord", "sound word-extra"}},
         {"TAN", {"sel.AlreadyFound", "extra.Shake", "sound word-already-found"}},
         {"CAFÉ", {"extra.Count 2", "event WORD_FOUND_EXTRA CAFÉ", "sel.ExtraWord", "sound word-extra"}},
         {"NOT", {"sel.Wrong", "sound word-invalid"}},
     };
+    wheel->OnSelectedLettersUpdated.Invoke("TA");
+    EXPECT_EQ(log.back(), "sel.TA");
     for (const Step& step : steps) {
         log.clear();
         wheel->OnWordSelected.Invoke(step.word);
@@ -145,8 +150,8 @@ TEST_F(GameControllerTest, TheLastWordCompletesTheLevelInsideItsVerdict) {
     log.clear();
     wheel->OnWordSelected.Invoke("AN");
     EXPECT_EQ(log, (CallLog{"grid.ShowWord TA", "grid.ShowWord AN pay", "sound completed",
-                            "attribution.LevelCompleted 1", "event GAME_COMPLETE", "hand.Hide", "event WORD_FOUND",
-                            "sel.Correct", "sound word-correct"}));
+                            "attribution.LevelCompleted 1", "event GAME_COMPLETE", "hand.Hide",
+                            "event WORD_FOUND", "sel.Correct", "sound word-correct"}));
     EXPECT_EQ(PlayerProfile::WordsFound(), 2);  // the crossing TA does not count
     EXPECT_EQ(GameController::LastCompletedLevelNumber(), 1);
     EXPECT_EQ(gc->GetLevelSaveData("cross"), nullptr);
@@ -218,11 +223,13 @@ TEST_F(GameControllerTest, SingleAndMultiHintsChargeTheirPricesForRevealedLetter
     EXPECT_EQ(log, (CallLog{"coins.150", "list.ShowLetter ABC 0 pay", "sound hint-used", "event USED_HINT"}));
     log.clear();
     gc->ShowHint();
-    EXPECT_EQ(log, (CallLog{"coins.100", "list.ShowLetter DCBA 0 pay", "sound hint-used", "event USED_HINT"}));
+    EXPECT_EQ(log,
+              (CallLog{"coins.100", "list.ShowLetter DCBA 0 pay", "sound hint-used", "event USED_HINT"}));
     log.clear();
     gc->ShowMultiHint();  // 100 for five of the five letters left: both words complete, no WORD_FOUND
     EXPECT_EQ(GameController::Coins(), 0);
-    EXPECT_EQ(std::count_if(log.begin(), log.end(), [](const std::string& s) { return s.rfind("list.ShowLetter", 0) == 0; }),
+    EXPECT_EQ(std::count_if(log.begin(), log.end(),
+                            [](const std::string& s) { return s.rfind("list.ShowLetter", 0) == 0; }),
               5);
     EXPECT_EQ(std::count(log.begin(), log.end(), "event WORD_FOUND"), 0);
     EXPECT_EQ(log.back(), "event USED_HINT_MULTI");
@@ -258,7 +265,8 @@ TEST_F(GameControllerTest, AMultiHintRevealsOnlyWhatIsLeft) {
     gc->CurrentActiveLevel->levelSaveData->characterGrid[0][0] = u'T';
     log.clear();
     gc->ShowMultiHint();
-    EXPECT_EQ(std::count_if(log.begin(), log.end(), [](const std::string& s) { return s.rfind("grid.ShowLetter", 0) == 0; }),
+    EXPECT_EQ(std::count_if(log.begin(), log.end(),
+                            [](const std::string& s) { return s.rfind("grid.ShowLetter", 0) == 0; }),
               3);
     EXPECT_TRUE(gc->IsBoardComplete(*gc->CurrentActiveLevel));
     EXPECT_EQ(GameController::Coins(), 0);
@@ -275,8 +283,14 @@ TEST_F(GameControllerTest, RefusedHintsOpenThePopupAndOnlySingleAndTargetComeBac
         CallLog afterAd;
     };
     const Case cases[] = {
-        {[&] { gc->ShowHint(); }, 0, true, {"list.ShowLetter SUN 0 pay", "sound hint-used", "event USED_HINT"}},
-        {[&] { gc->TogglePlayerSelectingHint(); }, 1, true, {"menus.SelectingHint", "event USED_HINT_TARGET"}},
+        {[&] { gc->ShowHint(); },
+         0,
+         true,
+         {"list.ShowLetter SUN 0 pay", "sound hint-used", "event USED_HINT"}},
+        {[&] { gc->TogglePlayerSelectingHint(); },
+         1,
+         true,
+         {"menus.SelectingHint", "event USED_HINT_TARGET"}},
         {[&] { gc->ShowMultiHint(); }, 2, false, {}},
     };
     for (const Case& c : cases) {
@@ -309,7 +323,8 @@ TEST_F(GameControllerTest, ATargetHintIsFreeOrPaidAsItsModeWasEntered) {
     EXPECT_TRUE(gc->PlayerSelectingHint);
     log.clear();
     list->OnWordBoardCellClicked.Invoke(1, 3);
-    EXPECT_EQ(log, (CallLog{"coins.30", "menus.SelectingHint", "list.ShowLetter RUNS 3 pay", "sound hint-used"}));
+    EXPECT_EQ(log,
+              (CallLog{"coins.30", "menus.SelectingHint", "list.ShowLetter RUNS 3 pay", "sound hint-used"}));
 
     gc->GiveCoins(30, false);
     gc->TogglePlayerSelectingHint();
@@ -329,11 +344,12 @@ TEST_F(GameControllerTest, TheSaveNodeHoldsUnfinishedLevelsAndARestartRestoresTh
     wheel->OnWordSelected.Invoke("TAN");
     gc->gameTimeEllapsed = 42.0f;
     framework.WriteAll();
-    EXPECT_EQ(engine::DumpJson(framework.saveFile.at("save")),
-              R"({"version":2,"levels":[{"id":"cross","data":{"found_words":["TO","TAN"],)"
-              R"("hint_indices":[{"key":"TO","value":[false,false]},{"key":"AN","value":[false,false]},)"
-              R"({"key":"TA","value":[false,false]}],"character_grid":[[84,32],[79,32]],"extra_words":["TAN"],)"
-              R"("collectedVuzoEcoItems":0}}],"coins":120,"game_points":0,"last_completed_level_number":0})");
+    EXPECT_EQ(
+        engine::DumpJson(framework.saveFile.at("save")),
+        R"({"version":2,"levels":[{"id":"cross","data":{"found_words":["TO","TAN"],)"
+        R"("hint_indices":[{"key":"TO","value":[false,false]},{"key":"AN","value":[false,false]},)"
+        R"({"key":"TA","value":[false,false]}],"character_grid":[[84,32],[79,32]],"extra_words":["TAN"],)"
+        R"("collectedVuzoEcoItems":0}}],"coins":120,"game_points":0,"last_completed_level_number":0})");
 
     Restart();
     EXPECT_NEAR(PlayerPrefsTovo::GetFloat("gameTimeEllapsed", 0.0f), 42.0f, 0.1f);  // plus the last frame
@@ -342,8 +358,8 @@ TEST_F(GameControllerTest, TheSaveNodeHoldsUnfinishedLevelsAndARestartRestoresTh
     EXPECT_FALSE(gc->isFirstRun);
     gc->StartLevel(1);
     EXPECT_EQ(gc->CurrentActiveLevel->levelSaveData->foundWords, (std::vector<std::string>{"TO", "TAN"}));
-    EXPECT_EQ(LogFrom("extra.Count"), (CallLog{"extra.Count 1", "wheel.Setup", "event GAME_STARTED",
-                                               "popup.extrawords TAN"}));
+    EXPECT_EQ(LogFrom("extra.Count"),
+              (CallLog{"extra.Count 1", "wheel.Setup", "event GAME_STARTED", "popup.extrawords TAN"}));
     log.clear();
     wheel->OnWordSelected.Invoke("TO");
     EXPECT_EQ(log.back(), "sound word-already-found");
@@ -359,7 +375,8 @@ TEST_F(GameControllerTest, TheScenesSaveFileCarriesProgressAcrossARestart) {
     wheel->OnWordSelected.Invoke("TO");
     host.Pause(true);
     host.Pause(false);
-    const engine::JsonNode file = engine::JsonNode::Parse(engine::AtomicFile::Read(zentu::SaveManager::SaveFilePath()).text);
+    const engine::JsonNode file =
+        engine::JsonNode::Parse(engine::AtomicFile::Read(zentu::SaveManager::SaveFilePath()).text);
     EXPECT_EQ(file["save"]["levels"][0]["id"].AsString(), "cross");
     EXPECT_EQ(file["save"]["levels"][0]["data"]["found_words"][0].AsString(), "TO");
 
@@ -392,7 +409,7 @@ TEST_F(GameControllerTest, ALanguageChangeReloadsTheWordsAndRegeneratesTheNextLe
     EXPECT_TRUE(capture.Contains(engine::LogLevel::Error, "Level Failed To Load."));
     EXPECT_EQ(log, CallLog{"daily.LocalizationChanged"});
     EXPECT_EQ(gc->CurrentActiveLevel->levelData->Id(), "b");
-    host.RunUntil([gc] { return !gc->IsLoadingWords(); });
+    WaitForWords(gc);
     ASSERT_NE(gc->allWords, nullptr);
     EXPECT_TRUE(gc->allWords->contains("aah"));
 
@@ -400,6 +417,36 @@ TEST_F(GameControllerTest, ALanguageChangeReloadsTheWordsAndRegeneratesTheNextLe
     localization.LocalizeAll();  // the same language again
     EXPECT_EQ(log, CallLog{});
     DestroyController();  // before the library it listens to
+}
+
+TEST_F(GameControllerTest, AGeneratedLevelKeepsItsProgressUnderItsIdAcrossARestart) {
+    PlayerProfile::SetSavedLanguage("en");
+    engine::GameObject* parser = nullptr;
+    auto start = [this, &parser] {
+        parser = engine::GameObject::Create("Parser");
+        parser->AddComponent<Glyphor::CSVLevelParser>()->Initialize();
+        auto* gc = CreateController(Packs(Pack({{"", ""}})));
+        gc->StartLevel(2);
+        return gc;
+    };
+    auto* gc = start();
+    ASSERT_TRUE(gc->CurrentActiveLevel.has_value());
+    Glyphor::LevelData& level = *gc->CurrentActiveLevel->levelData;
+    const std::string id = level.Id();
+    ASSERT_EQ(id.size(), 32u);
+    const std::string first = level.Words().front().Word;
+    wheel->OnWordSelected.Invoke(first);
+
+    engine::Destroy(parser);
+    Restart();
+    gc = start();
+    ASSERT_TRUE(gc->CurrentActiveLevel.has_value());
+    EXPECT_EQ(gc->CurrentActiveLevel->levelData->Id(), id);
+    EXPECT_EQ(gc->CurrentActiveLevel->levelSaveData->foundWords, std::vector<std::string>{first});
+    for (const auto& word : gc->CurrentActiveLevel->levelData->Words())
+        wheel->OnWordSelected.Invoke(word.Word);
+    EXPECT_EQ(GameController::LastCompletedLevelNumber(), 2);
+    EXPECT_EQ(gc->GetLevelSaveData(id), nullptr);
 }
 
 TEST_F(GameControllerTest, ASavedNodeOnlyRaisesTheProfileAndDropsOldEntriesWithoutProgress) {
@@ -445,10 +492,20 @@ TEST_F(GameControllerTest, TheLegacyFileIsReadOnceAndTheSharedSaveFileIsNeverDel
     (void)gc;
     DestroyController();
 
+    // A legacy file that does not parse is kept aside and the node read instead.
+    { std::ofstream(dir / "save_legacy.json") << "{not json"; }
+    framework.saveFile["save"] = engine::JsonTree::parse(R"({"version":2,"levels":[],"coins":990})");
+    CreateController(Packs(Pack({{CrossLevel()}})));
+    EXPECT_EQ(GameController::Coins(), 990);
+    EXPECT_FALSE(std::filesystem::exists(dir / "save_legacy.json"));
+    EXPECT_TRUE(std::filesystem::exists(dir / "save_legacy.json.corrupt-1"));
+    DestroyController();
+
     // A legacy name equal to the shared file's is not taken for a legacy file.
-    CreateController(Packs(Pack({{CrossLevel()}})), "", [](GameController& c) { c.legacySaveFileName = "save"; });
+    CreateController(Packs(Pack({{CrossLevel()}})), "",
+                     [](GameController& c) { c.legacySaveFileName = "save"; });
     EXPECT_TRUE(std::filesystem::exists(dir / "save.json"));
-    EXPECT_EQ(GameController::Coins(), 900);
+    EXPECT_EQ(GameController::Coins(), 990);
 }
 
 TEST_F(GameControllerTest, NoSaveIsAFirstRun) {
@@ -466,7 +523,7 @@ TEST_F(GameControllerTest, ANewDictionaryReplacesTheOldOnlyWhenItIsHandedOver) {
     gc->LoadWordFile();  // supersedes the load before
     wheel->OnWordSelected.Invoke("TAN");
     EXPECT_EQ(log.back(), "sound word-extra");  // the old set until the new one is in
-    host.RunUntil([gc] { return !gc->IsLoadingWords(); });
+    WaitForWords(gc);
     log.clear();
     for (const char* word : {"NAT", "ANT"}) wheel->OnWordSelected.Invoke(word);
     EXPECT_EQ(log, (CallLog{"sel.Wrong", "sound word-invalid", "extra.Count 2", "event WORD_FOUND_EXTRA ANT",
@@ -477,9 +534,8 @@ TEST_F(GameControllerTest, PlayNextAfterADailyLevelGoesHome) {
     auto* gc = CreateController(Packs(Pack({{CrossLevel("chapter")}})));
     Glyphor::LevelData daily(ListLevel("daily"));
     daily.GameLevelNumber = 8;
-    Glyphor::PackInfo dailyPack;
-    dailyPack.categoryInfos.push_back(std::make_unique<Glyphor::CategoryInfo>());
-    gc->StartLevelCustom(&daily, &dailyPack, GameTypes::DailyChallenge);
+    // Started with a chapter's own pack, it still has no next chapter level.
+    gc->StartLevelCustom(&daily, gc->packInfos[0].get(), GameTypes::DailyChallenge);
     EXPECT_EQ(GameController::GAMETYPE, GameTypes::DailyChallenge);
     for (const char* word : {"SUN", "RUNS"}) wheel->OnWordSelected.Invoke(word);
     EXPECT_EQ(GameController::LastCompletedLevelNumber(), 0);
@@ -492,13 +548,23 @@ TEST_F(GameControllerTest, PlayNextAfterADailyLevelGoesHome) {
     EXPECT_EQ(gc->CurrentActiveLevel->levelData, &daily);
 }
 
-TEST_F(GameControllerTest, BoardItemsAreReportedWhenRevealedButNotWhenTheBoardIsRestored) {
+TEST_F(GameControllerTest, BoardItemsAreReportedOncePerLevelAndNeverWhenTheBoardIsRestored) {
     auto* gc = CreateController(Packs(Pack({{CrossLevel()}})));
     grid->reportItemOnSetup = true;
     gc->StartLevel(1);
     EXPECT_EQ(std::count(log.begin(), log.end(), "event COLLECTED_EVENT_ITEM restored item"), 0);
     gc->OnCollectedEventItem(std::string("revealed item"));
     EXPECT_EQ(log.back(), "event COLLECTED_EVENT_ITEM revealed item");
+
+    log.clear();
+    engine::GameObject* item = engine::GameObject::Create("EcoItem");
+    engine::GameObject* other = engine::GameObject::Create("EcoItem");
+    for (engine::GameObject* revealed : {item, item, other}) gc->OnCollectedEventItem(revealed);
+    EXPECT_EQ(log, (CallLog{"event COLLECTED_EVENT_ITEM", "event COLLECTED_EVENT_ITEM"}));
+    gc->StartLevel(1);  // a new visit of the level has its items again
+    log.clear();
+    gc->OnCollectedEventItem(item);
+    EXPECT_EQ(log, CallLog{"event COLLECTED_EVENT_ITEM"});
 }
 
 TEST_F(GameControllerTest, InterstitialsWaitForTheLevelsAndTheGap) {

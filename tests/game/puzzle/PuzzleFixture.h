@@ -84,7 +84,8 @@ public:
     void Initialize() override { Note("Initialize"); }
     void Setup(Glyphor::ActiveLevel& level) override {
         Note("Setup " + level.levelData->Id());
-        if (reportItemOnSetup) Glyphor::GameController::Instance()->OnCollectedEventItem(std::string("restored item"));
+        if (reportItemOnSetup)
+            Glyphor::GameController::Instance()->OnCollectedEventItem(std::string("restored item"));
     }
     void Clear() override { Note("Clear"); }
     void ShowWord(const Glyphor::WordData& word, bool, bool awardCoins) override {
@@ -116,7 +117,9 @@ public:
 class FakeSelectedLetters : public engine::Behaviour, public Glyphor::ISelectedLetters {
 public:
     CallLog* log = nullptr;
-    void SetSelectedLetters(const std::string& letters, engine::Color) override { log->push_back("sel." + letters); }
+    void SetSelectedLetters(const std::string& letters, engine::Color) override {
+        log->push_back("sel." + letters);
+    }
     void SetCorrect() override { log->push_back("sel.Correct"); }
     void SetWrong() override { log->push_back("sel.Wrong"); }
     void SetAlreadyFound() override { log->push_back("sel.AlreadyFound"); }
@@ -158,7 +161,8 @@ public:
     std::vector<Shown> popups;
 
     void PlaySound(const std::string& id) override { log->push_back("sound " + id); }
-    void ShowPopup(const std::string& id, std::vector<std::any> inData, Glyphor::PopupClosed onClosed) override {
+    void ShowPopup(const std::string& id, std::vector<std::any> inData,
+                   Glyphor::PopupClosed onClosed) override {
         log->push_back("popup " + id);
         popups.push_back({id, std::move(inData), std::move(onClosed)});
     }
@@ -216,11 +220,12 @@ protected:
         ListenToEvents();
     }
     void ListenToEvents() {
-        Glyphor::GameplayEventStream::OnGameplayAction.Add(&log, [this](Glyphor::GameplayEvents e, const std::any& args) {
-            std::string entry = "event " + std::string(EventName(e));
-            if (const auto* word = std::any_cast<std::string>(&args)) entry += " " + *word;
-            log.push_back(entry);
-        });
+        Glyphor::GameplayEventStream::OnGameplayAction.Add(
+            &log, [this](Glyphor::GameplayEvents e, const std::any& args) {
+                std::string entry = "event " + std::string(EventName(e));
+                if (const auto* word = std::any_cast<std::string>(&args)) entry += " " + *word;
+                log.push_back(entry);
+            });
     }
     /// Ends the game scene and the process (the store saved, as on pause) and starts a new process
     /// on the same data folder and save file.
@@ -244,16 +249,17 @@ protected:
         Tovo::AnalyticsController::Reset();
     }
     static const char* EventName(Glyphor::GameplayEvents e) {
-        static const char* names[] = {"USED_HINT",     "USED_HINT_TARGET", "USED_HINT_MULTI", "NOCOINS",
-                                      "WORD_FOUND",    "WORD_FOUND_EXTRA", "GAME_STARTED",    "GAME_COMPLETE",
-                                      "ITEM_COMPLETE", "COLLECTED_EVENT_ITEM"};
+        static const char* names[] = {
+            "USED_HINT",     "USED_HINT_TARGET",    "USED_HINT_MULTI", "NOCOINS",
+            "WORD_FOUND",    "WORD_FOUND_EXTRA",    "GAME_STARTED",    "GAME_COMPLETE",
+            "ITEM_COMPLETE", "COLLECTED_EVENT_ITEM"};
         return names[static_cast<int>(e)];
     }
 
     /// Builds the game object with the given catalogue; the controller's start-up runs after.
-    Glyphor::GameController* CreateController(std::vector<std::unique_ptr<Glyphor::PackInfo>> packs,
-                                              const std::string& words = "",
-                                              const std::function<void(Glyphor::GameController&)>& configure = {}) {
+    Glyphor::GameController* CreateController(
+        std::vector<std::unique_ptr<Glyphor::PackInfo>> packs, const std::string& words = "",
+        const std::function<void(Glyphor::GameController&)>& configure = {}) {
         auto shared = std::make_shared<std::vector<std::unique_ptr<Glyphor::PackInfo>>>(std::move(packs));
         engine::Prefabs::Register("Game", [this, shared, words, configure](engine::GameObject& go) {
             grid = go.AddComponent<FakeBoard>();
@@ -291,8 +297,13 @@ protected:
         controllerObject = engine::Instantiate(engine::Prefabs::Get("Game"));
         auto* gc = controllerObject->GetComponent<Glyphor::GameController>();
         // The dictionary hands over on the first frame after its thread finishes.
-        host.RunUntil([gc] { return !gc->IsLoadingWords(); });
+        WaitForWords(gc);
         return gc;
+    }
+    /// Runs frames until the dictionary's thread has finished and the set is handed over. Frames take
+    /// no time here, so the thread gets as many as it needs.
+    void WaitForWords(Glyphor::GameController* gc) {
+        ASSERT_TRUE(host.RunUntil([gc] { return !gc->IsLoadingWords(); }, 100'000'000));
     }
     /// Ends this run of the game scene (saving as the save manager would) and clears the log.
     void DestroyController() {
