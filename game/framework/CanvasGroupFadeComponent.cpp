@@ -100,7 +100,8 @@ void CanvasGroupCycler::OnEnable() {
     if (canvasGroupParent) {
         // Children come in sibling order already.
         for (int i = 0; i < canvasGroupParent->childCount(); ++i)
-            if (auto* cg = canvasGroupParent->GetChild(i)->GetComponent<engine::CanvasGroup>()) canvasGroups.emplace_back(cg);
+            if (auto* cg = canvasGroupParent->GetChild(i)->GetComponent<engine::CanvasGroup>())
+                canvasGroups.emplace_back(cg);
     }
     for (auto& cg : canvasGroups) cg->SetAlpha(0.0f);
     hasCancellation_ = true;

@@ -1,5 +1,6 @@
 #include "game/framework/CubicSpline.h"
 
+#include <charconv>
 #include <cmath>
 #include <stdexcept>
 #include <string>
@@ -8,14 +9,24 @@
 #include "game/framework/TriDiagonalMatrixF.h"
 
 namespace Glyphor {
+namespace {
 
-CubicSpline::CubicSpline(const std::vector<float>& x, const std::vector<float>& y, float startSlope, float endSlope,
-                         bool debug) {
+// Shortest text that reads back as the same number ("0.5", "2").
+std::string Num(float v) {
+    char buf[32];
+    const auto res = std::to_chars(buf, buf + sizeof buf, v);
+    return std::string(buf, res.ptr);
+}
+
+}  // namespace
+
+CubicSpline::CubicSpline(const std::vector<float>& x, const std::vector<float>& y, float startSlope,
+                         float endSlope, bool debug) {
     Fit(x, y, startSlope, endSlope, debug);
 }
 
-void CubicSpline::Fit(const std::vector<float>& x, const std::vector<float>& y, float startSlope, float endSlope,
-                      bool) {
+void CubicSpline::Fit(const std::vector<float>& x, const std::vector<float>& y, float startSlope,
+                      float endSlope, bool) {
     if (std::isinf(startSlope) || std::isinf(endSlope))
         throw std::invalid_argument("startSlope and endSlope cannot be infinity.");
     if (x.size() != y.size()) throw std::invalid_argument("x and y must have the same length.");
@@ -81,8 +92,7 @@ std::vector<float> CubicSpline::Eval(const std::vector<float>& x, bool debug) {
         const auto j = static_cast<std::size_t>(Interval(x[i]));
         const float t = (x[i] - xOrig[j]) / (xOrig[j + 1] - xOrig[j]);
         out[i] = (1 - t) * yOrig[j] + t * yOrig[j + 1] + t * (1 - t) * (a[j] * (1 - t) + b[j] * t);
-        if (debug)
-            engine::Log::Info("xs = " + std::to_string(x[i]) + ", j = " + std::to_string(j) + ", t = " + std::to_string(t));
+        if (debug) engine::Log::Info("xs = " + Num(x[i]) + ", j = " + std::to_string(j) + ", t = " + Num(t));
     }
     return out;
 }
@@ -97,21 +107,26 @@ std::vector<float> CubicSpline::EvalSlope(const std::vector<float>& x, bool debu
         const float t = (x[i] - xOrig[j]) / dx;
         out[i] = (yOrig[j + 1] - yOrig[j]) / dx + (1 - 2 * t) * (a[j] * (1 - t) + b[j] * t) / dx +
                  t * (1 - t) * (b[j] - a[j]) / dx;
-        if (debug)
-            engine::Log::Info("[" + std::to_string(i) + "]: xs = " + std::to_string(x[i]) + ", j = " + std::to_string(j) +
-                              ", t = " + std::to_string(t));
+        if (debug) {
+            std::string line(1, '[');
+            line += std::to_string(i);
+            line += "]: xs = " + Num(x[i]) + ", j = " + std::to_string(j) + ", t = " + Num(t);
+            engine::Log::Info(line);
+        }
     }
     return out;
 }
 
 std::vector<float> CubicSpline::FitAndEval(const std::vector<float>& x, const std::vector<float>& y,
-                                           const std::vector<float>& xs, float startSlope, float endSlope, bool debug) {
+                                           const std::vector<float>& xs, float startSlope, float endSlope,
+                                           bool debug) {
     Fit(x, y, startSlope, endSlope, debug);
     return Eval(xs, debug);
 }
 
 std::vector<float> CubicSpline::Compute(const std::vector<float>& x, const std::vector<float>& y,
-                                        const std::vector<float>& xs, float startSlope, float endSlope, bool debug) {
+                                        const std::vector<float>& xs, float startSlope, float endSlope,
+                                        bool debug) {
     CubicSpline spline;
     return spline.FitAndEval(x, y, xs, startSlope, endSlope, debug);
 }
@@ -134,7 +149,8 @@ void CubicSpline::FitParametric(const std::vector<float>& x, const std::vector<f
     const std::size_t n = x.size();
     if (n < 2 || y.size() != n) throw std::invalid_argument("At least two points of x and y are needed.");
     std::vector<float> dists(n, 0.0f);
-    for (std::size_t i = 1; i < n; ++i) dists[i] = dists[i - 1] + std::hypot(x[i] - x[i - 1], y[i] - y[i - 1]);
+    for (std::size_t i = 1; i < n; ++i)
+        dists[i] = dists[i - 1] + std::hypot(x[i] - x[i - 1], y[i] - y[i - 1]);
     const float total = dists[n - 1];
     const std::size_t count = nOutputPoints > 0 ? static_cast<std::size_t>(nOutputPoints) : 0;
     std::vector<float> times(count, 0.0f);

@@ -32,11 +32,11 @@ public:
     /// First derivatives at the given x, under the same rules.
     std::vector<float> EvalSlope(const std::vector<float>& x, bool debug = false);
     std::vector<float> FitAndEval(const std::vector<float>& x, const std::vector<float>& y,
-                                  const std::vector<float>& xs, float startSlope = Free, float endSlope = Free,
-                                  bool debug = false);
+                                  const std::vector<float>& xs, float startSlope = Free,
+                                  float endSlope = Free, bool debug = false);
     static std::vector<float> Compute(const std::vector<float>& x, const std::vector<float>& y,
-                                      const std::vector<float>& xs, float startSlope = Free, float endSlope = Free,
-                                      bool debug = false);
+                                      const std::vector<float>& xs, float startSlope = Free,
+                                      float endSlope = Free, bool debug = false);
     /// Resamples a polyline as `nOutputPoints` points of a smooth curve over cumulative chord length;
     /// the end directions are free when NaN.
     static void FitParametric(const std::vector<float>& x, const std::vector<float>& y, int nOutputPoints,

@@ -167,8 +167,12 @@ protected:
     }
 
 private:
-    bool ValidIndex(int index) const { return index >= 0 && index < static_cast<int>(listItemPlaceholders.size()); }
-    engine::RectTransform* Placeholder(int index) const { return listItemPlaceholders[static_cast<std::size_t>(index)]; }
+    bool ValidIndex(int index) const {
+        return index >= 0 && index < static_cast<int>(listItemPlaceholders.size());
+    }
+    engine::RectTransform* Placeholder(int index) const {
+        return listItemPlaceholders[static_cast<std::size_t>(index)];
+    }
     ExpandableListItem<T>* ItemAt(int index) const {
         engine::GameObject* row = RowIn(index);
         return row ? row->GetComponent<ExpandableListItem<T>>() : nullptr;
@@ -215,7 +219,8 @@ private:
         if (d - newHeight / 2 - e < a) e -= a - (d - newHeight / 2 - e);
         if (e > 0) {
             const float contentHeight = listContainer->rect().height;
-            const float full = expandedItemIndex == -1 ? contentHeight + newHeight - templateSize.y : contentHeight;
+            const float full =
+                expandedItemIndex == -1 ? contentHeight + newHeight - templateSize.y : contentHeight;
             e = std::min(e, full - a - v);
         }
         if (e < 0 && std::fabs(e) > a) e = -a;

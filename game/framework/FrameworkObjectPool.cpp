@@ -21,7 +21,8 @@ ObjectPool::~ObjectPool() {
         if (auto* po = go->GetComponent<PoolObject>(); po && po->pool == this) po->pool = nullptr;
 }
 
-engine::Transform* ObjectPool::CreatePoolContainer(engine::Transform* containerParent, const std::string& name) {
+engine::Transform* ObjectPool::CreatePoolContainer(engine::Transform* containerParent,
+                                                   const std::string& name) {
     engine::GameObject* go = engine::GameObject::Create(name, containerParent);
     go->SetActive(false);
     return go->transform();

@@ -30,7 +30,8 @@ public:
     ObjectPool& operator=(const ObjectPool&) = delete;
 
     /// A new inactive object named `name` under `containerParent`; its transform.
-    static engine::Transform* CreatePoolContainer(engine::Transform* containerParent, const std::string& name);
+    static engine::Transform* CreatePoolContainer(engine::Transform* containerParent,
+                                                  const std::string& name);
 
     PoolBehaviour poolBehaviour() const { return poolBehaviour_; }
 

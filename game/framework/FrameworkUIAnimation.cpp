@@ -16,15 +16,16 @@ void UIAnimation::SwapText(engine::Text* uiText, std::string text, float duratio
     if (!out) return;
     out->style = Style::EaseOut;
     engine::Ref<engine::Text> label(uiText);
-    out->OnAnimationFinished.AddListener(uiText, [label, text = std::move(text), visible, hidden, duration](engine::GameObject*) {
-        engine::Text* t = label.Get();
-        if (!t) return;
-        t->SetText(text);
-        if (UIAnimation* in = Color(t, hidden, visible, duration / 2.0f)) {
-            in->style = Style::EaseOut;
-            in->Play();
-        }
-    });
+    out->OnAnimationFinished.AddListener(
+        uiText, [label, text = std::move(text), visible, hidden, duration](engine::GameObject*) {
+            engine::Text* t = label.Get();
+            if (!t) return;
+            t->SetText(text);
+            if (UIAnimation* in = Color(t, hidden, visible, duration / 2.0f)) {
+                in->style = Style::EaseOut;
+                in->Play();
+            }
+        });
     out->Play();
 }
 

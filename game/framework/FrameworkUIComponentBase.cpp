@@ -20,7 +20,8 @@ void UIComponentBase::Shake(float origX, int shakeAmount, float shakeForce, floa
     shakeRoutine = StartRoutine(ShakeRoutine(origX, shakeAmount, shakeForce, shakeAnimDuration));
 }
 
-void UIComponentBase::Pulse(engine::Vector2 origScale, int pulseAmount, float pulseForce, float pulseAnimDuration) {
+void UIComponentBase::Pulse(engine::Vector2 origScale, int pulseAmount, float pulseForce,
+                            float pulseAnimDuration) {
     StopRoutine(pulseRoutine);
     pulseRoutine = StartRoutine(PulseRoutine(origScale, pulseAmount, pulseForce, pulseAnimDuration));
 }
@@ -30,7 +31,8 @@ void UIComponentBase::Twist(int twistAmount, float twistForce, float twistAnimDu
     twistRoutine = StartRoutine(TwistRoutine(twistAmount, twistForce, twistAnimDuration));
 }
 
-engine::Routine UIComponentBase::ShakeRoutine(float origX, int shakeAmount, float shakeForce, float shakeAnimDuration) {
+engine::Routine UIComponentBase::ShakeRoutine(float origX, int shakeAmount, float shakeForce,
+                                              float shakeAnimDuration) {
     for (int i = 0; i < shakeAmount; ++i) {
         const float to = i % 2 == 0 ? origX - shakeForce : origX + shakeForce;
         if (UIAnimation* a = UIAnimation::PositionX(RectT(), to, shakeAnimDuration)) a->Play();

@@ -29,7 +29,8 @@ public:
 
 private:
     engine::Routine ShakeRoutine(float origX, int shakeAmount, float shakeForce, float shakeAnimDuration);
-    engine::Routine PulseRoutine(engine::Vector2 origScale, int pulseAmount, float pulseForce, float pulseAnimDuration);
+    engine::Routine PulseRoutine(engine::Vector2 origScale, int pulseAmount, float pulseForce,
+                                 float pulseAnimDuration);
     engine::Routine TwistRoutine(int twistAmount, float twistForce, float twistAnimDuration);
 };
 

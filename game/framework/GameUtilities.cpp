@@ -59,7 +59,8 @@ engine::Canvas* GameUtilities::GetCanvas(engine::Transform* transform) {
     return nullptr;
 }
 
-engine::Vector2 GameUtilities::SwitchToRectTransform(const engine::RectTransform& from, const engine::RectTransform& to) {
+engine::Vector2 GameUtilities::SwitchToRectTransform(const engine::RectTransform& from,
+                                                     const engine::RectTransform& to) {
     // Overlay canvases map world space straight onto the screen.
     const engine::Vector3 world = from.position();
     const engine::Vector2 screen = engine::Vector2{world.x, world.y} + PivotOffset(from);
@@ -86,7 +87,8 @@ int GameUtilities::GCD(int a, int b) {
     return 1;
 }
 
-std::vector<std::vector<std::string>> GameUtilities::ParseCSVFile(std::string_view fileContents, char delimiter) {
+std::vector<std::vector<std::string>> GameUtilities::ParseCSVFile(std::string_view fileContents,
+                                                                  char delimiter) {
     std::vector<std::vector<std::string>> rows;
     std::size_t start = 0;
     while (start <= fileContents.size()) {
@@ -97,7 +99,8 @@ std::vector<std::vector<std::string>> GameUtilities::ParseCSVFile(std::string_vi
         std::size_t from = 0;
         while (true) {
             const std::size_t at = line.find(delimiter, from);
-            cells.emplace_back(line.substr(from, at == std::string_view::npos ? std::string_view::npos : at - from));
+            cells.emplace_back(
+                line.substr(from, at == std::string_view::npos ? std::string_view::npos : at - from));
             if (at == std::string_view::npos) break;
             from = at + 1;
         }
@@ -137,7 +140,8 @@ engine::Vector2 GameUtilities::Rotate(engine::Vector2 v, float degrees) {
     return Vector2Extension::Rotate(v, degrees);
 }
 
-std::vector<std::string> GameUtilities::GetFilesRecursively(const std::string& path, std::string_view searchPattern) {
+std::vector<std::string> GameUtilities::GetFilesRecursively(const std::string& path,
+                                                            std::string_view searchPattern) {
     namespace fs = std::filesystem;
     std::vector<std::string> files;
     std::error_code ec;

@@ -31,7 +31,8 @@ public:
     /// The nearest canvas on the transform or its ancestors (the transform itself first), or null.
     static engine::Canvas* GetCanvas(engine::Transform* transform);
     /// `from`'s pivot point in `to`'s local space, relative to `to`'s pivot (overlay canvases).
-    static engine::Vector2 SwitchToRectTransform(const engine::RectTransform& from, const engine::RectTransform& to);
+    static engine::Vector2 SwitchToRectTransform(const engine::RectTransform& from,
+                                                 const engine::RectTransform& to);
     /// Exchanges two values.
     template <class T>
     static void SwapValue(T& value1, T& value2) {
@@ -58,7 +59,8 @@ public:
     static engine::Vector2 Rotate(engine::Vector2 v, float degrees);
     /// Files under `path` whose names match `searchPattern` ('*' and '?' wildcards), folders
     /// breadth-first; empty when the path does not exist.
-    static std::vector<std::string> GetFilesRecursively(const std::string& path, std::string_view searchPattern);
+    static std::vector<std::string> GetFilesRecursively(const std::string& path,
+                                                        std::string_view searchPattern);
 
     template <class T, class F>
     static auto Map(const std::vector<T>& list, F func) {

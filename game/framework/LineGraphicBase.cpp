@@ -75,13 +75,15 @@ void LineGraphicBase::BuildLine(engine::UiMesh& mesh, bool triangleJoins) const 
             const float turn = std::atan2(cross, dot);
             if (turn > 0.0f) {
                 if (triangleJoins) {
-                    mesh.AddTriangle(mesh.AddVertex(e3, colour), mesh.AddVertex(prevPlus, colour), mesh.AddVertex(p, colour));
+                    mesh.AddTriangle(mesh.AddVertex(e3, colour), mesh.AddVertex(prevPlus, colour),
+                                     mesh.AddVertex(p, colour));
                 } else {
                     FillGap(mesh, prevPlus, e3, p, turn * 57.29578f);
                 }
             } else if (turn < 0.0f) {
                 if (triangleJoins) {
-                    mesh.AddTriangle(mesh.AddVertex(prevMinus, colour), mesh.AddVertex(e0, colour), mesh.AddVertex(p, colour));
+                    mesh.AddTriangle(mesh.AddVertex(prevMinus, colour), mesh.AddVertex(e0, colour),
+                                     mesh.AddVertex(p, colour));
                 } else {
                     FillGap(mesh, e0, prevMinus, p, turn * 57.29578f);
                 }

@@ -10,7 +10,8 @@
 
 namespace list_detail {
 
-ListHandlerCore::ListHandlerCore(engine::Prefab rowTemplate, engine::RectTransform* container, engine::ScrollRect* scroll)
+ListHandlerCore::ListHandlerCore(engine::Prefab rowTemplate, engine::RectTransform* container,
+                                 engine::ScrollRect* scroll)
     : listContainer(container), listScrollRect(scroll), scrollRef_(scroll) {
     engine::Transform* poolContainer = zentu::ObjectPool::CreatePoolContainer(container, "pool_container");
     listItemPool = std::make_unique<zentu::ObjectPool>(std::move(rowTemplate), 0, poolContainer,
@@ -18,7 +19,8 @@ ListHandlerCore::ListHandlerCore(engine::Prefab rowTemplate, engine::RectTransfo
     // The template's size comes from one row, which then waits in the pool for its first use.
     bool created = false;
     if (engine::GameObject* probe = listItemPool->GetObject(created)) {
-        if (auto* rt = dynamic_cast<engine::RectTransform*>(probe->transform())) templateSize = rt->rect().size();
+        if (auto* rt = dynamic_cast<engine::RectTransform*>(probe->transform()))
+            templateSize = rt->rect().size();
         zentu::ObjectPool::ReturnObjectToPool(probe);
     }
 }
@@ -31,7 +33,8 @@ ListHandlerCore::~ListHandlerCore() {
 
 void ListHandlerCore::ListenToScrolling() {
     if (!listScrollRect || scrollListener_ != 0) return;
-    scrollListener_ = listScrollRect->onValueChanged.AddListener([this](engine::Vector2) { UpdateList(false); });
+    scrollListener_ =
+        listScrollRect->onValueChanged.AddListener([this](engine::Vector2) { UpdateList(false); });
 }
 
 float ListHandlerCore::ViewportHeight() const {
@@ -74,7 +77,8 @@ bool ListHandlerCore::HasRow(int index) const {
 }
 
 engine::GameObject* ListHandlerCore::TakeRow(int index, bool& created) {
-    engine::GameObject* row = listItemPool->GetObject(listItemPlaceholders[static_cast<std::size_t>(index)], created);
+    engine::GameObject* row =
+        listItemPool->GetObject(listItemPlaceholders[static_cast<std::size_t>(index)], created);
     if (!row) return nullptr;
     const std::uint64_t id = row->GetInstanceID();
     if (std::find(seenRows_.begin(), seenRows_.end(), id) == seenRows_.end()) {

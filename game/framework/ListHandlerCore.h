@@ -28,7 +28,8 @@ public:
         float to = 0.0f;
     };
 
-    ListHandlerCore(engine::Prefab rowTemplate, engine::RectTransform* listContainer, engine::ScrollRect* listScrollRect);
+    ListHandlerCore(engine::Prefab rowTemplate, engine::RectTransform* listContainer,
+                    engine::ScrollRect* listScrollRect);
     virtual ~ListHandlerCore();
     ListHandlerCore(const ListHandlerCore&) = delete;
     ListHandlerCore& operator=(const ListHandlerCore&) = delete;

@@ -14,7 +14,8 @@ ObjectPool::ObjectPool(engine::Prefab objectTemplate, int initialSize, engine::T
         if (engine::GameObject* go = CreateInstance()) go->SetActive(false);
 }
 
-engine::Transform* ObjectPool::CreatePoolContainer(engine::Transform* containerParent, const std::string& poolContainerName) {
+engine::Transform* ObjectPool::CreatePoolContainer(engine::Transform* containerParent,
+                                                   const std::string& poolContainerName) {
     engine::GameObject* go = engine::GameObject::Create(poolContainerName);
     go->transform()->SetParent(containerParent, true);
     return go->transform();

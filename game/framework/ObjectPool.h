@@ -20,7 +20,8 @@ public:
     ObjectPool(engine::Prefab objectTemplate, int initialSize, engine::Transform* parent);
 
     /// A new empty object under `containerParent`, keeping its world placement; its transform.
-    static engine::Transform* CreatePoolContainer(engine::Transform* containerParent, const std::string& poolContainerName);
+    static engine::Transform* CreatePoolContainer(engine::Transform* containerParent,
+                                                  const std::string& poolContainerName);
 
     /// The first free instance in creation order (else a new one), activated.
     engine::GameObject* GetObject();

@@ -19,7 +19,8 @@ void SpawnObject::FadeIn(float duration) {
 void SpawnObject::FadeOut(float duration) {
     UIAnimation* a = UIAnimation::Alpha(gameObject(), 1.0f, 0.0f, duration);
     if (!a) return;
-    a->OnAnimationFinished.AddListener(this, [](engine::GameObject* go) { ObjectPool::ReturnObjectToPool(go); });
+    a->OnAnimationFinished.AddListener(this,
+                                       [](engine::GameObject* go) { ObjectPool::ReturnObjectToPool(go); });
     a->Play();
 }
 
@@ -29,7 +30,8 @@ engine::RectTransform* SpawnObject::ParentRectT() const {
 
 void ObjectSpawner::Start() {
     if (spawnObjectTemplate)
-        spawnObjectPool = std::make_unique<ObjectPool>(spawnObjectTemplate, 0, transform(), PoolBehaviour::CanvasGroup);
+        spawnObjectPool =
+            std::make_unique<ObjectPool>(spawnObjectTemplate, 0, transform(), PoolBehaviour::CanvasGroup);
 }
 
 void ObjectSpawner::Update() {

@@ -20,7 +20,8 @@ void OnClickWithCooldownComponent::OnEnable() {
 
 void OnClickWithCooldownComponent::Clicked() {
     const engine::DateTime now = engine::Clock::Now();
-    const double since = static_cast<double>(now.ticks - lastClicked.ticks) / engine::TimeSpan::TicksPerSecond;
+    const double since =
+        static_cast<double>(now.ticks - lastClicked.ticks) / engine::TimeSpan::TicksPerSecond;
     if (since <= cooldown) return;
     lastClicked = now;
     OnClickActions.Invoke();

@@ -6,10 +6,10 @@
 #include "engine/core/Behaviour.h"
 #include "engine/core/DateTime.h"
 #include "engine/core/Ref.h"
-#include "engine/core/Sprite.h"
 #include "engine/ui/UiEvent.h"
 
 namespace engine {
+struct Sprite;
 class Button;
 }  // namespace engine
 

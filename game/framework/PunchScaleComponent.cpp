@@ -1,8 +1,8 @@
 #include "game/framework/PunchScaleComponent.h"
 
+#include "engine/core/Ref.h"
 #include "engine/core/Screen.h"
 #include "engine/core/Transform.h"
-#include "engine/core/Ref.h"
 #include "engine/tween/TransformTweens.h"
 #include "engine/tween/Tweens.h"
 

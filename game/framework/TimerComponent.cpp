@@ -60,7 +60,8 @@ void UI_ContinueTimerComponent::Update() {
     }
 }
 
-void UI_ContinueTimerComponent::SetObjectsActive(bool active, const std::vector<engine::GameObject*>& objects) {
+void UI_ContinueTimerComponent::SetObjectsActive(bool active,
+                                                 const std::vector<engine::GameObject*>& objects) {
     for (engine::GameObject* go : objects)
         if (go) go->SetActive(active);
 }

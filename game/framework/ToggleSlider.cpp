@@ -49,7 +49,8 @@ void ToggleSlider::ShowState(float t) {
     if (handleColorGraphic) {
         const engine::Color& a = handleOffColor;
         const engine::Color& b = handleOnColor;
-        handleColorGraphic->SetColor({a.r + (b.r - a.r) * t, a.g + (b.g - a.g) * t, a.b + (b.b - a.b) * t, a.a + (b.a - a.a) * t});
+        handleColorGraphic->SetColor(
+            {a.r + (b.r - a.r) * t, a.g + (b.g - a.g) * t, a.b + (b.b - a.b) * t, a.a + (b.a - a.a) * t});
     }
     if (onText) onText->SetColor(onText->GetColor().WithAlpha(t));
     if (offText) offText->SetColor(offText->GetColor().WithAlpha(1.0f - t));

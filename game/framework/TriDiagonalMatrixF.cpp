@@ -57,8 +57,9 @@ std::string TriDiagonalMatrixF::ToDisplayString(std::string_view fmt, std::strin
         for (int col = 0; col < N(); ++col) {
             char cell[64];
             const float v = (*this)(row, col);
-            const auto res = decimals < 0 ? std::to_chars(cell, cell + sizeof cell, v)
-                                          : std::to_chars(cell, cell + sizeof cell, v, std::chars_format::fixed, decimals);
+            const auto res =
+                decimals < 0 ? std::to_chars(cell, cell + sizeof cell, v)
+                             : std::to_chars(cell, cell + sizeof cell, v, std::chars_format::fixed, decimals);
             if (col > 0) out += ", ";
             out.append(cell, res.ptr);
         }

@@ -41,15 +41,24 @@ bool UsesRect(UIAnimationBase::Type type) {
 
 const char* UIAnimationBase::TypeName(Type type) {
     switch (type) {
-        case Type::PositionX: return "PositionX";
-        case Type::PositionY: return "PositionY";
-        case Type::ScaleX: return "ScaleX";
-        case Type::ScaleY: return "ScaleY";
-        case Type::RotationZ: return "RotationZ";
-        case Type::Width: return "Width";
-        case Type::Height: return "Height";
-        case Type::Color: return "Color";
-        case Type::Alpha: return "Alpha";
+        case Type::PositionX:
+            return "PositionX";
+        case Type::PositionY:
+            return "PositionY";
+        case Type::ScaleX:
+            return "ScaleX";
+        case Type::ScaleY:
+            return "ScaleY";
+        case Type::RotationZ:
+            return "RotationZ";
+        case Type::Width:
+            return "Width";
+        case Type::Height:
+            return "Height";
+        case Type::Color:
+            return "Color";
+        case Type::Alpha:
+            return "Alpha";
     }
     return "Unknown";
 }
@@ -98,8 +107,8 @@ bool UIAnimationBase::PrepareTargets() {
         if (!canvasGroup) missing = "CanvasGroup";
     }
     if (missing) {
-        engine::Log::Error(std::string("[UIAnimation] Cannot play animation of type ") + TypeName(type) + " on object " +
-                           name() + ": it has no " + missing + " component");
+        engine::Log::Error(std::string("[UIAnimation] Cannot play animation of type ") + TypeName(type) +
+                           " on object " + name() + ": it has no " + missing + " component");
         return false;
     }
     return true;
@@ -108,15 +117,33 @@ bool UIAnimationBase::PrepareTargets() {
 void UIAnimationBase::ReadCurrent() {
     engine::Transform* t = transform();
     switch (type) {
-        case Type::PositionX: fromValue = rectT->anchoredPosition().x; break;
-        case Type::PositionY: fromValue = rectT->anchoredPosition().y; break;
-        case Type::ScaleX: fromValue = t->localScale().x; break;
-        case Type::ScaleY: fromValue = t->localScale().y; break;
-        case Type::RotationZ: fromValue = t->localEulerAngles().z; break;
-        case Type::Width: fromValue = rectT->sizeDelta().x; break;
-        case Type::Height: fromValue = rectT->sizeDelta().y; break;
-        case Type::Color: fromColor = graphic->GetColor(); break;
-        case Type::Alpha: fromValue = canvasGroup->GetAlpha(); break;
+        case Type::PositionX:
+            fromValue = rectT->anchoredPosition().x;
+            break;
+        case Type::PositionY:
+            fromValue = rectT->anchoredPosition().y;
+            break;
+        case Type::ScaleX:
+            fromValue = t->localScale().x;
+            break;
+        case Type::ScaleY:
+            fromValue = t->localScale().y;
+            break;
+        case Type::RotationZ:
+            fromValue = t->localEulerAngles().z;
+            break;
+        case Type::Width:
+            fromValue = rectT->sizeDelta().x;
+            break;
+        case Type::Height:
+            fromValue = rectT->sizeDelta().y;
+            break;
+        case Type::Color:
+            fromColor = graphic->GetColor();
+            break;
+        case Type::Alpha:
+            fromValue = canvasGroup->GetAlpha();
+            break;
     }
 }
 
@@ -187,10 +214,17 @@ void UIAnimationBase::DestroyAnimation() {
 void UIAnimationBase::ApplyValue(float time) {
     float t = duration <= 0.0f ? 1.0f : std::min(time, duration) / duration;
     switch (style) {
-        case Style::Linear: break;
-        case Style::EaseIn: t = Glyphor::GameUtilities::EaseIn(t); break;
-        case Style::EaseOut: t = Glyphor::GameUtilities::EaseOut(t); break;
-        case Style::Custom: t = animationCurve.Evaluate(t); break;
+        case Style::Linear:
+            break;
+        case Style::EaseIn:
+            t = Glyphor::GameUtilities::EaseIn(t);
+            break;
+        case Style::EaseOut:
+            t = Glyphor::GameUtilities::EaseOut(t);
+            break;
+        case Style::Custom:
+            t = animationCurve.Evaluate(t);
+            break;
     }
     const float value = fromValue + (toValue - fromValue) * t;
     engine::Transform* tr = transform();

@@ -26,7 +26,17 @@ namespace ui_animation_detail {
 /// timed by the tween library on the engine's scaled frame time.
 class UIAnimationBase : public engine::Behaviour {
 public:
-    enum class Type { PositionX = 0, PositionY = 1, ScaleX = 2, ScaleY = 3, RotationZ = 4, Width = 5, Height = 6, Color = 7, Alpha = 8 };
+    enum class Type {
+        PositionX = 0,
+        PositionY = 1,
+        ScaleX = 2,
+        ScaleY = 3,
+        RotationZ = 4,
+        Width = 5,
+        Height = 6,
+        Color = 7,
+        Alpha = 8
+    };
     enum class LoopType { None = 0, Repeat = 1, Reverse = 2 };
     enum class Style { Linear = 0, EaseIn = 1, EaseOut = 2, Custom = 3 };
 
@@ -115,7 +125,9 @@ private:
 template <class Self>
 class UIAnimationT : public UIAnimationBase {
 public:
-    static void PlayAllById(engine::GameObject* obj, const std::string& animId) { PlayAllByIdOf<Self>(obj, animId); }
+    static void PlayAllById(engine::GameObject* obj, const std::string& animId) {
+        PlayAllByIdOf<Self>(obj, animId);
+    }
     static void StopAllById(engine::GameObject* obj, const std::string& animId) {
         for (Self* a : GetAnimationsById(obj, animId)) a->Stop();
     }
@@ -138,25 +150,59 @@ public:
         for (Self* a : obj->GetComponents<Self>()) a->DestroyAnimation();
     }
     /// The live tween of that type on the object, else a new one.
-    static Self* GetUIAnimation(engine::GameObject* obj, Type animType) { return GetUIAnimationOf<Self>(obj, animType); }
+    static Self* GetUIAnimation(engine::GameObject* obj, Type animType) {
+        return GetUIAnimationOf<Self>(obj, animType);
+    }
 
-    static Self* PositionX(engine::Transform* t, float to, float seconds) { return Make(t, Type::PositionX, true, 0, to, seconds); }
-    static Self* PositionX(engine::Transform* t, float from, float to, float seconds) { return Make(t, Type::PositionX, false, from, to, seconds); }
-    static Self* PositionY(engine::Transform* t, float to, float seconds) { return Make(t, Type::PositionY, true, 0, to, seconds); }
-    static Self* PositionY(engine::Transform* t, float from, float to, float seconds) { return Make(t, Type::PositionY, false, from, to, seconds); }
-    static Self* ScaleX(engine::Transform* t, float to, float seconds) { return Make(t, Type::ScaleX, true, 0, to, seconds); }
-    static Self* ScaleX(engine::Transform* t, float from, float to, float seconds) { return Make(t, Type::ScaleX, false, from, to, seconds); }
-    static Self* ScaleY(engine::Transform* t, float to, float seconds) { return Make(t, Type::ScaleY, true, 0, to, seconds); }
-    static Self* ScaleY(engine::Transform* t, float from, float to, float seconds) { return Make(t, Type::ScaleY, false, from, to, seconds); }
-    static Self* RotationZ(engine::Transform* t, float to, float seconds) { return Make(t, Type::RotationZ, true, 0, to, seconds); }
-    static Self* RotationZ(engine::Transform* t, float from, float to, float seconds) { return Make(t, Type::RotationZ, false, from, to, seconds); }
-    static Self* Width(engine::Transform* t, float to, float seconds) { return Make(t, Type::Width, true, 0, to, seconds); }
-    static Self* Width(engine::Transform* t, float from, float to, float seconds) { return Make(t, Type::Width, false, from, to, seconds); }
-    static Self* Height(engine::Transform* t, float to, float seconds) { return Make(t, Type::Height, true, 0, to, seconds); }
-    static Self* Height(engine::Transform* t, float from, float to, float seconds) { return Make(t, Type::Height, false, from, to, seconds); }
+    static Self* PositionX(engine::Transform* t, float to, float seconds) {
+        return Make(t, Type::PositionX, true, 0, to, seconds);
+    }
+    static Self* PositionX(engine::Transform* t, float from, float to, float seconds) {
+        return Make(t, Type::PositionX, false, from, to, seconds);
+    }
+    static Self* PositionY(engine::Transform* t, float to, float seconds) {
+        return Make(t, Type::PositionY, true, 0, to, seconds);
+    }
+    static Self* PositionY(engine::Transform* t, float from, float to, float seconds) {
+        return Make(t, Type::PositionY, false, from, to, seconds);
+    }
+    static Self* ScaleX(engine::Transform* t, float to, float seconds) {
+        return Make(t, Type::ScaleX, true, 0, to, seconds);
+    }
+    static Self* ScaleX(engine::Transform* t, float from, float to, float seconds) {
+        return Make(t, Type::ScaleX, false, from, to, seconds);
+    }
+    static Self* ScaleY(engine::Transform* t, float to, float seconds) {
+        return Make(t, Type::ScaleY, true, 0, to, seconds);
+    }
+    static Self* ScaleY(engine::Transform* t, float from, float to, float seconds) {
+        return Make(t, Type::ScaleY, false, from, to, seconds);
+    }
+    static Self* RotationZ(engine::Transform* t, float to, float seconds) {
+        return Make(t, Type::RotationZ, true, 0, to, seconds);
+    }
+    static Self* RotationZ(engine::Transform* t, float from, float to, float seconds) {
+        return Make(t, Type::RotationZ, false, from, to, seconds);
+    }
+    static Self* Width(engine::Transform* t, float to, float seconds) {
+        return Make(t, Type::Width, true, 0, to, seconds);
+    }
+    static Self* Width(engine::Transform* t, float from, float to, float seconds) {
+        return Make(t, Type::Width, false, from, to, seconds);
+    }
+    static Self* Height(engine::Transform* t, float to, float seconds) {
+        return Make(t, Type::Height, true, 0, to, seconds);
+    }
+    static Self* Height(engine::Transform* t, float from, float to, float seconds) {
+        return Make(t, Type::Height, false, from, to, seconds);
+    }
     /// Alpha of the object's canvas group (one is added when it has none).
-    static Self* Alpha(engine::GameObject* obj, float to, float seconds) { return CreateAnimation(Type::Alpha, obj, true, 0, to, seconds); }
-    static Self* Alpha(engine::GameObject* obj, float from, float to, float seconds) { return CreateAnimation(Type::Alpha, obj, false, from, to, seconds); }
+    static Self* Alpha(engine::GameObject* obj, float to, float seconds) {
+        return CreateAnimation(Type::Alpha, obj, true, 0, to, seconds);
+    }
+    static Self* Alpha(engine::GameObject* obj, float from, float to, float seconds) {
+        return CreateAnimation(Type::Alpha, obj, false, from, to, seconds);
+    }
     static Self* Color(engine::Component* g, engine::Color to, float seconds) {
         return CreateColorAnimation(g ? g->gameObject() : nullptr, true, engine::Color::white(), to, seconds);
     }
@@ -164,19 +210,22 @@ public:
         return CreateColorAnimation(g ? g->gameObject() : nullptr, false, from, to, seconds);
     }
     /// Generic float factory; `from` is ignored with `useCurrent`. Null for a null object.
-    static Self* CreateAnimation(Type animType, engine::GameObject* obj, bool useCurrent, float from, float to, float seconds) {
+    static Self* CreateAnimation(Type animType, engine::GameObject* obj, bool useCurrent, float from,
+                                 float to, float seconds) {
         Self* a = GetUIAnimation(obj, animType);
         if (a) a->Configure(useCurrent, from, to, seconds);
         return a;
     }
-    static Self* CreateColorAnimation(engine::GameObject* obj, bool useCurrent, engine::Color from, engine::Color to, float seconds) {
+    static Self* CreateColorAnimation(engine::GameObject* obj, bool useCurrent, engine::Color from,
+                                      engine::Color to, float seconds) {
         Self* a = GetUIAnimation(obj, Type::Color);
         if (a) a->ConfigureColor(useCurrent, from, to, seconds);
         return a;
     }
 
 private:
-    static Self* Make(engine::Transform* t, Type animType, bool useCurrent, float from, float to, float seconds) {
+    static Self* Make(engine::Transform* t, Type animType, bool useCurrent, float from, float to,
+                      float seconds) {
         return CreateAnimation(animType, t ? t->gameObject() : nullptr, useCurrent, from, to, seconds);
     }
 };

@@ -23,7 +23,8 @@ void UIDoPath::DoPath() {
     engine::Tweens::CreateSequence()
         .Append(engine::TweenScale(*target, 1.0f, 0.5f))
         .AppendInterval(0.5f)
-        .Append(engine::TweenAlongPath(*target, path, 3.0f, engine::PathType::Linear, engine::PathMode::Full3D, 10))
+        .Append(engine::TweenAlongPath(*target, path, 3.0f, engine::PathType::Linear,
+                                       engine::PathMode::Full3D, 10))
         .AppendCallback([self] {
             if (UIDoPath* d = self.Get()) d->DoPath();
         });

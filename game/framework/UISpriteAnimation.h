@@ -5,10 +5,10 @@
 
 #include "engine/core/Behaviour.h"
 #include "engine/core/Routine.h"
-#include "engine/core/Sprite.h"
 #include "engine/ui/UiEvent.h"
 
 namespace engine {
+struct Sprite;
 class Image;
 }  // namespace engine
 

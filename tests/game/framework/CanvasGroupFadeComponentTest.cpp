@@ -19,7 +19,8 @@ using Dir = FadeCanvasGroupFadeComponents::Directions;
 struct FadeTest : ::testing::Test {
     engine::TestHost host;
     GameObject* parent = GameObject::Create("Tiles");
-    FadeCanvasGroupFadeComponents* fader = GameObject::Create("Fader")->AddComponent<FadeCanvasGroupFadeComponents>();
+    FadeCanvasGroupFadeComponents* fader =
+        GameObject::Create("Fader")->AddComponent<FadeCanvasGroupFadeComponents>();
     int inDone = 0, outDone = 0;
 
     void SetUp() override {
@@ -109,7 +110,9 @@ TEST(CanvasGroupCyclerTest, ThreeGroupsStartEveryThirdOfTheRoundAndStopWhenDisab
     engine::TestHost host;
     GameObject* parent = GameObject::Create("Cards");
     std::vector<engine::CanvasGroup*> groups;
-    for (int i = 0; i < 3; ++i) groups.push_back(GameObject::Create("Card", parent->transform())->AddComponent<engine::CanvasGroup>());
+    for (int i = 0; i < 3; ++i)
+        groups.push_back(
+            GameObject::Create("Card", parent->transform())->AddComponent<engine::CanvasGroup>());
     GameObject::Create("NoGroup", parent->transform());
     GameObject* holder = GameObject::Create("Cycler");
     holder->SetActive(false);

@@ -7,6 +7,8 @@
 
 #include <gtest/gtest.h>
 
+#include "engine/core/Log.h"
+
 namespace {
 
 using Glyphor::CubicSpline;
@@ -22,6 +24,16 @@ TEST(CubicSplineTest, FreeEndsPassThroughTheKnots) {
     const std::vector<float> mid = s.Eval({0.5f, 1.5f});
     EXPECT_NEAR(mid[0], mid[1], 1e-5f);
     EXPECT_GT(mid[0], 0.5f);  // curved above the chord
+}
+
+TEST(CubicSplineTest, DebugWritesEachEvaluation) {
+    engine::LogCapture log;
+    CubicSpline s({0, 1, 2}, {0, 1, 0});
+    s.Eval({0.5f, 1.5f}, true);
+    s.EvalSlope({1.5f}, true);
+    EXPECT_TRUE(log.Contains("xs = 0.5, j = 0, t = 0.5"));
+    EXPECT_TRUE(log.Contains("xs = 1.5, j = 1, t = 0.5"));
+    EXPECT_TRUE(log.Contains("[0]: xs = 1.5, j = 1, t = 0.5"));
 }
 
 TEST(CubicSplineTest, GivenSlopesAreKept) {

@@ -24,7 +24,8 @@ namespace {
 using engine::GameObject;
 using engine::RectTransform;
 
-RectTransform* MakeRect(const char* name, engine::Transform* parent = nullptr, engine::Vector2 size = {100, 100}) {
+RectTransform* MakeRect(const char* name, engine::Transform* parent = nullptr,
+                        engine::Vector2 size = {100, 100}) {
     auto* rt = GameObject::Create(name, parent)->AddComponent<RectTransform>();
     rt->SetSizeDelta(size);
     return rt;
@@ -185,7 +186,8 @@ TEST(FrameworkWidgetsTest, ClickableListItemReportsOrWarns) {
     EXPECT_TRUE(log.Contains(engine::LogLevel::Error, "[ClickableListItem]"));
     EXPECT_TRUE(log.Contains("Bare"));
     button->onClick.Invoke();
-    EXPECT_TRUE(log.Contains(engine::LogLevel::Warning, "[ClickableListItem] OnListItemClicked has not been set on object Row"));
+    EXPECT_TRUE(log.Contains(engine::LogLevel::Warning,
+                             "[ClickableListItem] OnListItemClicked has not been set on object Row"));
     int clicked = -1;
     item->Index = 4;
     item->Data = std::string("d");

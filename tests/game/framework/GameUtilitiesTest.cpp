@@ -1,4 +1,5 @@
 #include "game/framework/GameUtilities.h"
+#include "game/framework/ScaleToFit.h"
 
 #include <filesystem>
 #include <fstream>
@@ -39,7 +40,8 @@ TEST(GameUtilitiesTest, SmallHelpers) {
     EXPECT_EQ(rows[1], (std::vector<std::string>{"c"}));
     EXPECT_EQ(GameUtilities::CalculateMD5Hash("abc"), "900150983cd24fb0d6963f7d28e17f72");
     EXPECT_EQ(GameUtilities::PrintList(std::vector<int>{1, 2}), "[1, 2]");
-    EXPECT_EQ(GameUtilities::Filter(std::vector<int>{1, 2, 3}, [](int v) { return v != 2; }), (std::vector<int>{1, 3}));
+    EXPECT_EQ(GameUtilities::Filter(std::vector<int>{1, 2, 3}, [](int v) { return v != 2; }),
+              (std::vector<int>{1, 3}));
 }
 
 TEST(GameUtilitiesTest, WallClockAndCanvasLookup) {
@@ -68,6 +70,33 @@ TEST(GameUtilitiesTest, FilesAreFoundFolderByFolder) {
     EXPECT_EQ(GameUtilities::GetFilesRecursively(dir.string(), "*.txt").size(), 2u);
     EXPECT_TRUE(GameUtilities::GetFilesRecursively((dir / "nope").string(), "*").empty());
     fs::remove_all(dir);
+}
+
+}  // namespace
+
+namespace {
+
+TEST(ScaleToFitTest, ShrinksUniformlyToFitAndNeverGrows) {
+    struct Case {
+        engine::Vector2 parent, own;
+        float scale;
+    };
+    for (const Case& c : {Case{{100, 100}, {200, 50}, 0.5f}, Case{{100, 100}, {50, 50}, 1.0f},
+                          Case{{100, 100}, {100, 400}, 0.25f}}) {
+        engine::TestHost host;
+        auto* parent = engine::GameObject::Create("Parent")->AddComponent<engine::RectTransform>();
+        parent->SetSizeDelta(c.parent);
+        auto* own = engine::GameObject::Create("Own", parent)->AddComponent<engine::RectTransform>();
+        own->SetSizeDelta(c.own);
+        own->gameObject()->AddComponent<Glyphor::ScaleToFit>();
+        host.RunFrame();
+        EXPECT_FLOAT_EQ(own->localScale().x, c.scale);
+        EXPECT_FLOAT_EQ(own->localScale().y, c.scale);
+        parent->SetSizeDelta(c.parent * 0.5f);  // a later size change is followed
+        host.RunFrame();
+        EXPECT_FLOAT_EQ(own->localScale().x,
+                        std::min(1.0f, std::min(c.parent.x * 0.5f / c.own.x, c.parent.y * 0.5f / c.own.y)));
+    }
 }
 
 }  // namespace

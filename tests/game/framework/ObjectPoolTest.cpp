@@ -1,5 +1,5 @@
-#include "game/framework/ObjectPool.h"
 #include "game/framework/FrameworkObjectPool.h"
+#include "game/framework/ObjectPool.h"
 
 #include <memory>
 
@@ -87,7 +87,8 @@ struct FrameworkPoolCase {
 };
 
 TEST_F(ObjectPoolTest, FrameworkPoolHidesByEitherWayAndReportsCreation) {
-    for (zentu::PoolBehaviour behaviour : {zentu::PoolBehaviour::Deactivate, zentu::PoolBehaviour::CanvasGroup}) {
+    for (zentu::PoolBehaviour behaviour :
+         {zentu::PoolBehaviour::Deactivate, zentu::PoolBehaviour::CanvasGroup}) {
         SCOPED_TRACE(static_cast<int>(behaviour));
         zentu::ObjectPool pool(CellTemplate(), 1, container, behaviour);
         auto shown = [&](GameObject* go) {

@@ -1,5 +1,5 @@
-#include "game/framework/RecyclableListHandler.h"
 #include "game/framework/ExpandableListHandler.h"
+#include "game/framework/RecyclableListHandler.h"
 
 #include <memory>
 #include <set>
@@ -11,9 +11,8 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/RectTransform.h"
 #include "engine/ui/ContentSizeFitter.h"
-#include "engine/ui/StackLayoutGroup.h"
-#include "engine/ui/LayoutGroup.h"
 #include "engine/ui/ScrollRect.h"
+#include "engine/ui/StackLayoutGroup.h"
 
 namespace {
 
@@ -206,7 +205,8 @@ TEST_F(ExpandableListHandlerTest, OpeningARowWhileAnotherIsOpenClosesItFirst) {
 }
 
 TEST_F(ExpandableListHandlerTest, HandlerGoneBeforeItsRowsAndScrollView) {
-    auto list = std::make_unique<zentu::ExpandableListHandler<int>>(Range(0, 29), RowTemplate<OpeningRow>(), content, scroll, 0.25f);
+    auto list = std::make_unique<zentu::ExpandableListHandler<int>>(Range(0, 29), RowTemplate<OpeningRow>(),
+                                                                    content, scroll, 0.25f);
     list->Setup();
     OpeningRow* row = RowAt(*list, 1);
     list->ExpandListItem(1, 50);

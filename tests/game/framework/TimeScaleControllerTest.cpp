@@ -44,7 +44,8 @@ TEST_F(TimeScaleControllerTest, ScalesMultiplyOverTheEngineTimeScale) {
     EXPECT_NEAR(InFrame(&TimeScaleController::GetDeltaTime), 0.1f, 1e-6f);
     EXPECT_NEAR(InFrame(&TimeScaleController::GetUnscaledTime), 0.05f, 1e-6f);
     EXPECT_NEAR(InFrame(&TimeScaleController::GetDeltaTimeGameplay), 0.025f, 1e-6f);
-    EXPECT_NEAR(TimeScaleController::GetDeltaTimeGameplayFixed(), TimeScaleController::FixedDeltaTime * 0.5f, 1e-7f);
+    EXPECT_NEAR(TimeScaleController::GetDeltaTimeGameplayFixed(), TimeScaleController::FixedDeltaTime * 0.5f,
+                1e-7f);
     EXPECT_EQ(TimeScaleController::GetUnscaledFixedTime(), TimeScaleController::FixedDeltaTime);
 }
 
@@ -52,7 +53,9 @@ TEST_F(TimeScaleControllerTest, GameplayScaleSlowsTheTweenLibrary) {
     TimeScaleController::SetGameplayScale(0.5f);
     EXPECT_EQ(engine::Tweens::TimeScale(), 0.5f);
     float value = 0.0f;
-    engine::Tweens::Manager().FromTo<float>([&](const float& v) { value = v; }, 0.0f, 1.0f, 1.0f).SetEase(engine::Ease::Linear);
+    engine::Tweens::Manager()
+        .FromTo<float>([&](const float& v) { value = v; }, 0.0f, 1.0f, 1.0f)
+        .SetEase(engine::Ease::Linear);
     host.RunFrames(4, 0.25f);
     EXPECT_NEAR(value, 0.5f, 1e-5f);
 }

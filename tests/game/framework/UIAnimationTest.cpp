@@ -1,5 +1,5 @@
-#include "game/framework/UIAnimation.h"
 #include "game/framework/FrameworkUIAnimation.h"
+#include "game/framework/UIAnimation.h"
 
 #include <functional>
 #include <string>
@@ -40,13 +40,20 @@ struct TypeCase {
 
 TEST_F(UIAnimationTest, EveryTypeMovesItsOwnPropertyOnly) {
     const std::vector<TypeCase> cases = {
-        {Type::PositionX, [](RectTransform& r) { return r.anchoredPosition().x; }, [](RectTransform& r) { return r.anchoredPosition().y; }},
-        {Type::PositionY, [](RectTransform& r) { return r.anchoredPosition().y; }, [](RectTransform& r) { return r.anchoredPosition().x; }},
-        {Type::ScaleX, [](RectTransform& r) { return r.localScale().x; }, [](RectTransform& r) { return r.localScale().y; }},
-        {Type::ScaleY, [](RectTransform& r) { return r.localScale().y; }, [](RectTransform& r) { return r.localScale().x; }},
-        {Type::RotationZ, [](RectTransform& r) { return r.localEulerAngles().z; }, [](RectTransform& r) { return r.localScale().x; }},
-        {Type::Width, [](RectTransform& r) { return r.sizeDelta().x; }, [](RectTransform& r) { return r.sizeDelta().y; }},
-        {Type::Height, [](RectTransform& r) { return r.sizeDelta().y; }, [](RectTransform& r) { return r.sizeDelta().x; }},
+        {Type::PositionX, [](RectTransform& r) { return r.anchoredPosition().x; },
+         [](RectTransform& r) { return r.anchoredPosition().y; }},
+        {Type::PositionY, [](RectTransform& r) { return r.anchoredPosition().y; },
+         [](RectTransform& r) { return r.anchoredPosition().x; }},
+        {Type::ScaleX, [](RectTransform& r) { return r.localScale().x; },
+         [](RectTransform& r) { return r.localScale().y; }},
+        {Type::ScaleY, [](RectTransform& r) { return r.localScale().y; },
+         [](RectTransform& r) { return r.localScale().x; }},
+        {Type::RotationZ, [](RectTransform& r) { return r.localEulerAngles().z; },
+         [](RectTransform& r) { return r.localScale().x; }},
+        {Type::Width, [](RectTransform& r) { return r.sizeDelta().x; },
+         [](RectTransform& r) { return r.sizeDelta().y; }},
+        {Type::Height, [](RectTransform& r) { return r.sizeDelta().y; },
+         [](RectTransform& r) { return r.sizeDelta().x; }},
         {Type::Alpha, [](RectTransform& r) { return r.GetComponent<engine::CanvasGroup>()->GetAlpha(); },
          [](RectTransform& r) { return r.anchoredPosition().x; }},
     };
@@ -73,8 +80,10 @@ TEST_F(UIAnimationTest, EveryTypeMovesItsOwnPropertyOnly) {
 
 TEST_F(UIAnimationTest, StylesEaseTheProgress) {
     engine::AnimationCurve overshoot({{0, 0, 0, 0}, {0.5f, 1.5f, 0, 0}, {1, 1, 0, 0}});
-    const std::vector<std::pair<Anim::Style, float>> cases = {
-        {Anim::Style::Linear, 50.0f}, {Anim::Style::EaseIn, 12.5f}, {Anim::Style::EaseOut, 87.5f}, {Anim::Style::Custom, 150.0f}};
+    const std::vector<std::pair<Anim::Style, float>> cases = {{Anim::Style::Linear, 50.0f},
+                                                              {Anim::Style::EaseIn, 12.5f},
+                                                              {Anim::Style::EaseOut, 87.5f},
+                                                              {Anim::Style::Custom, 150.0f}};
     for (const auto& [style, atHalf] : cases) {
         Anim* a = Anim::PositionX(rt, 0.0f, 100.0f, 1.0f);
         a->style = style;
@@ -242,6 +251,35 @@ TEST_F(UIAnimationTest, PlayAndStopById) {
     EXPECT_TRUE(a->isDestroyed && b->isDestroyed);
     Frames(1);
     EXPECT_TRUE(go->GetComponents<Anim>().empty());
+}
+
+// Both names share one design: the same factories, loops, finish events and removal.
+template <class A>
+struct BothAnimationsTest : ::testing::Test {};
+using BothAnimations = ::testing::Types<Glyphor::UIAnimation, zentu::UIAnimation>;
+TYPED_TEST_SUITE(BothAnimationsTest, BothAnimations);
+
+TYPED_TEST(BothAnimationsTest, LoopsNeverFinishAndOneShotsFinishOnceAndGo) {
+    engine::TestHost host;
+    GameObject* go = GameObject::Create("Box");
+    auto* rt = go->AddComponent<RectTransform>();
+    int finished = 0;
+    TypeParam* once = TypeParam::Height(rt, 10.0f, 20.0f, 0.5f);
+    once->OnAnimationFinished.AddListener([&](GameObject*) { ++finished; });
+    once->Play();
+    TypeParam* loop = TypeParam::ScaleY(rt, 1.0f, 2.0f, 0.5f);
+    loop->loopType = TypeParam::LoopType::Repeat;
+    loop->OnAnimationFinished.AddListener([&](GameObject*) { ++finished; });
+    loop->Play();
+    host.RunFrames(2, kDt);
+    EXPECT_EQ(rt->sizeDelta().y, 20.0f);
+    EXPECT_EQ(finished, 1);
+    host.RunFrame(kDt);
+    EXPECT_EQ(TypeParam::GetAnimation(go, TypeParam::Type::Height), nullptr);
+    EXPECT_NEAR(rt->localScale().y, 1.5f, 1e-4f);  // the repeat restarted from its fixed start
+    host.RunFrames(7, kDt);
+    EXPECT_EQ(finished, 1);
+    EXPECT_TRUE(loop->IsPlaying());
 }
 
 struct SwapTextTest : UIAnimationTest {
