@@ -37,10 +37,12 @@ std::string CoinController::FormatCoins(std::int64_t value) {
     return Decimals(static_cast<float>(static_cast<double>(value) / 1e3), 1) + "k";
 }
 
-void CoinController::Start() { PathMoverComponent::OnCoinFinishedPath.Add(this, &CoinController::OnCoinLanded); }
+void CoinController::Start() {
+    PathMoverComponent::OnCoinFinishedPath.Add(this, &CoinController::OnCoinLanded);
+}
 
-void CoinController::AnimateCoins(int fromCoinAmount, int, const std::vector<engine::Vector3>& fromRects, float time,
-                                  float scale) {
+void CoinController::AnimateCoins(int fromCoinAmount, int, const std::vector<engine::Vector3>& fromRects,
+                                  float time, float scale) {
     const int end = PlayerProfile::Coins();
     const int n = static_cast<int>(fromRects.size());
     if (n == 0) {
@@ -60,7 +62,8 @@ void CoinController::AnimateCoins(int fromCoinAmount, int, const std::vector<eng
 }
 
 void CoinController::AnimateCoins(int fromCoinAmount, int toCoinAmount,
-                                  const std::vector<engine::RectTransform*>& fromRects, float time, float scale) {
+                                  const std::vector<engine::RectTransform*>& fromRects, float time,
+                                  float scale) {
     std::vector<engine::Vector3> positions;
     positions.reserve(fromRects.size());
     for (engine::RectTransform* rt : fromRects)

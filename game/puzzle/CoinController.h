@@ -33,18 +33,19 @@ public:
     /// Counter values waiting for coins still in flight, first in first out; shared by all bursts.
     std::deque<int> newCoinValues;
 
-    /// Plays a sound by id; unset goes through the game controller.
+    /// Plays a sound by id; unset goes through the sound manager.
     SoundHook playSound;
 
     /// Flies one coin from each world position to the counter, which counts from `fromCoinAmount` up
     /// to the balance read now; `toCoinAmount` is not read. With no position nothing flies and the
     /// counter shows the balance at once.
-    void AnimateCoins(int fromCoinAmount, int toCoinAmount, const std::vector<engine::Vector3>& fromRects, float time,
-                      float scale);
-    /// The same from the world positions of rects.
-    void AnimateCoins(int fromCoinAmount, int toCoinAmount, const std::vector<engine::RectTransform*>& fromRects,
+    void AnimateCoins(int fromCoinAmount, int toCoinAmount, const std::vector<engine::Vector3>& fromRects,
                       float time, float scale);
-    /// Credits `amount` (through the game controller when there is one), then flies `spawncount` coins from `startLocation` (1.5 s, scale 2).
+    /// The same from the world positions of rects.
+    void AnimateCoins(int fromCoinAmount, int toCoinAmount,
+                      const std::vector<engine::RectTransform*>& fromRects, float time, float scale);
+    /// Credits `amount` (through the game controller when there is one), then flies `spawncount` coins from
+    /// `startLocation` (1.5 s, scale 2).
     void AwardCoins(int amount, engine::Vector3 startLocation, int spawncount);
     /// Shows `coins` in the counter format; the second argument is not used.
     void SetCoinsText(int coins, bool subtract = false) override;

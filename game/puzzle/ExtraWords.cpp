@@ -35,6 +35,8 @@ engine::Routine ExtraWords::ShakeRoutine() {
     }
 }
 
-void ExtraWords::ShakeContainer() { StartRoutine(ShakeRoutine()); }
+void ExtraWords::ShakeContainer() {
+    StartRoutine(ShakeRoutine());
+}
 
 }  // namespace Glyphor

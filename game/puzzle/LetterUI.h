@@ -1,7 +1,7 @@
 #pragma once
 
 #include "engine/core/Ref.h"
-#include "engine/ui/UiComponent.h"
+#include "game/framework/UIComponentBase.h"
 
 namespace engine {
 class Image;
@@ -12,14 +12,12 @@ class Text;
 namespace Glyphor {
 
 /// One letter of the wheel: its character and the indicator shown behind it while selected.
-class LetterUI : public engine::UiBehaviour {
+class LetterUI : public UIComponentBase {
 public:
     /// Holds one character.
     engine::Ref<engine::Text> letterText;
     /// Shown behind a selected letter, tinted in the chapter colour.
     engine::Ref<engine::Image> selectedIndicator;
-
-    engine::RectTransform* RectT() const { return GetRectTransform(); }
 };
 
 }  // namespace Glyphor

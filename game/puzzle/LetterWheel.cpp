@@ -15,10 +15,10 @@
 #include "game/content/ActiveLevel.h"
 #include "game/content/LevelData.h"
 #include "game/content/PackInfo.h"
+#include "game/framework/LineGraphic.h"
 #include "game/framework/ObjectPool.h"
 #include "game/framework/UIAnimation.h"
 #include "game/puzzle/LetterUI.h"
-#include "game/puzzle/LetterWheelLine.h"
 #include "game/saves/PlayerProfile.h"
 #include "game/services/Firebase_RemoteConfig.h"
 
@@ -28,7 +28,9 @@ namespace {
 
 constexpr float kShuffleSeconds = 0.35f;
 
-std::string Upper(const std::string& text) { return engine::Unicode::ToUpperWord(text); }
+std::string Upper(const std::string& text) {
+    return engine::Unicode::ToUpperWord(text);
+}
 
 std::string TextOf(const LetterUI* letter) {
     const engine::Text* text = letter ? letter->letterText.Get() : nullptr;
@@ -71,7 +73,8 @@ void LetterWheel::Initialize() {
     selectedLetterUIs.clear();
     screenspaceCamera = nullptr;
     if (engine::Canvas* canvas = engine::Canvas::Of(*gameObject())) {
-        if (canvas->renderMode == engine::CanvasRenderMode::ScreenSpaceCamera) screenspaceCamera = canvas->worldCamera.Get();
+        if (canvas->renderMode == engine::CanvasRenderMode::ScreenSpaceCamera)
+            screenspaceCamera = canvas->worldCamera.Get();
     }
 }
 
@@ -83,15 +86,17 @@ void LetterWheel::Setup(ActiveLevel& level) {
     Setup(data->Letters(), words, level.packInfo ? level.packInfo->color : engine::Color::white());
 }
 
-void LetterWheel::Setup(const std::string& letters, const std::vector<std::string>& words, engine::Color color) {
+void LetterWheel::Setup(const std::string& letters, const std::vector<std::string>& words,
+                        engine::Color color) {
     if (letterUIPool == nullptr) Initialize();
     ResetLetters();
-    if (LetterWheelLine* line = uiLine.Get()) line->SetColor(color);
+    if (UILine* line = uiLine.Get()) line->SetColor(color);
 
     const std::u32string characters = engine::Unicode::Decode(letters);
     const ScaleInfo* scale = GetScaleInfo(static_cast<int>(characters.size()));
     if (scale != nullptr) {
-        if (engine::RectTransform* rt = GetRectTransform()) rt->SetSizeDelta({scale->rectTransformSize, scale->rectTransformSize});
+        if (engine::RectTransform* rt = RectT())
+            rt->SetSizeDelta({scale->rectTransformSize, scale->rectTransformSize});
     }
 
     std::string longest;
@@ -136,7 +141,7 @@ const ScaleInfo* LetterWheel::GetScaleInfo(int letterCount) const {
 
 std::vector<engine::Vector2> LetterWheel::CirclePositions(int n) const {
     std::vector<engine::Vector2> out;
-    const engine::RectTransform* rt = GetRectTransform();
+    const engine::RectTransform* rt = RectT();
     const engine::Rect rect = rt ? rt->rect() : engine::Rect{};
     const float r = std::min(rect.width, rect.height) * 0.5f;
     for (int i = 0; i < n; ++i) {
@@ -204,7 +209,9 @@ std::vector<engine::Vector2> LetterWheel::OrderByDistance(std::vector<engine::Ve
     return ordered;
 }
 
-void LetterWheel::Scramble() { Scramble(true, ""); }
+void LetterWheel::Scramble() {
+    Scramble(true, "");
+}
 
 void LetterWheel::Scramble(bool animate, const std::string& order) {
     if (state != State::Idle || isAnimatingLetters) return;
@@ -232,8 +239,9 @@ void LetterWheel::SortByOrder(const std::string& order) {
     std::vector<engine::Ref<LetterUI>> result;
     for (char32_t c : engine::Unicode::Decode(Upper(order))) {
         const std::string wanted = engine::Unicode::Encode(c);
-        auto it = std::find_if(remaining.begin(), remaining.end(),
-                               [&](const engine::Ref<LetterUI>& l) { return Upper(TextOf(l.Get())) == wanted; });
+        auto it = std::find_if(remaining.begin(), remaining.end(), [&](const engine::Ref<LetterUI>& l) {
+            return Upper(TextOf(l.Get())) == wanted;
+        });
         if (it == remaining.end()) continue;
         result.push_back(*it);
         remaining.erase(it);
@@ -244,7 +252,8 @@ void LetterWheel::SortByOrder(const std::string& order) {
 
 void LetterWheel::Place(const std::vector<engine::Vector2>& positions) {
     for (std::size_t i = 0; i < letterUIs.size() && i < positions.size(); ++i) {
-        if (engine::RectTransform* rt = letterUIs[i].Get() ? letterUIs[i]->RectT() : nullptr) rt->SetAnchoredPosition(positions[i]);
+        if (engine::RectTransform* rt = letterUIs[i].Get() ? letterUIs[i]->RectT() : nullptr)
+            rt->SetAnchoredPosition(positions[i]);
     }
 }
 
@@ -253,8 +262,9 @@ engine::Routine LetterWheel::AnimateTo(std::vector<engine::Vector2> positions) {
     for (std::size_t i = 0; i < letterUIs.size() && i < positions.size(); ++i) {
         LetterUI* letter = letterUIs[i].Get();
         if (letter == nullptr) continue;
-        for (UIAnimation* a : {UIAnimation::PositionX(letter->transform(), positions[i].x, kShuffleSeconds),
-                               UIAnimation::PositionY(letter->transform(), positions[i].y, kShuffleSeconds)}) {
+        for (UIAnimation* a :
+             {UIAnimation::PositionX(letter->transform(), positions[i].x, kShuffleSeconds),
+              UIAnimation::PositionY(letter->transform(), positions[i].y, kShuffleSeconds)}) {
             if (a == nullptr) continue;
             a->style = UIAnimation::Style::EaseOut;
             a->Play();
@@ -264,30 +274,41 @@ engine::Routine LetterWheel::AnimateTo(std::vector<engine::Vector2> positions) {
     isAnimatingLetters = false;
 }
 
-void LetterWheel::OnPointerDown(engine::PointerEvent& e) { OnPointerDown(engine::Vector3{e.position.x, e.position.y, 0.0f}); }
-void LetterWheel::OnDrag(engine::PointerEvent& e) { OnDrag(engine::Vector3{e.position.x, e.position.y, 0.0f}); }
-void LetterWheel::OnPointerUp(engine::PointerEvent& e) { OnPointerUp(engine::Vector3{e.position.x, e.position.y, 0.0f}); }
+void LetterWheel::OnPointerDown(engine::PointerEvent& e) {
+    OnPointerDown(engine::Vector3{e.position.x, e.position.y, 0.0f});
+}
+void LetterWheel::OnDrag(engine::PointerEvent& e) {
+    OnDrag(engine::Vector3{e.position.x, e.position.y, 0.0f});
+}
+void LetterWheel::OnPointerUp(engine::PointerEvent& e) {
+    OnPointerUp(engine::Vector3{e.position.x, e.position.y, 0.0f});
+}
 
 void LetterWheel::OnPointerDown(engine::Vector3 screenPosition) {
     state = State::Selecting;
     UpdateDrag({screenPosition.x, screenPosition.y});
 }
 
-void LetterWheel::OnDrag(engine::Vector3 screenPosition) { UpdateDrag({screenPosition.x, screenPosition.y}); }
+void LetterWheel::OnDrag(engine::Vector3 screenPosition) {
+    UpdateDrag({screenPosition.x, screenPosition.y});
+}
 
 void LetterWheel::UpdateDrag(engine::Vector2 screenPosition) {
     if (isAnimatingLetters) return;
-    engine::RectTransform* rt = GetRectTransform();
+    engine::RectTransform* rt = RectT();
     engine::Vector2 local;
-    if (rt == nullptr || !engine::ScreenPointToLocalPointInRectangle(*rt, screenPosition, screenspaceCamera, local)) return;
+    if (rt == nullptr ||
+        !engine::ScreenPointToLocalPointInRectangle(*rt, screenPosition, screenspaceCamera, local))
+        return;
     SelectLettersAt(local);
     if (lineFollowsFinger) UpdateLine(local);
 }
 
 void LetterWheel::SelectLettersAt(engine::Vector2 localPoint) {
     for (LetterUI* letter : Letters()) {
-        const bool selected = std::any_of(selectedLetterUIs.begin(), selectedLetterUIs.end(),
-                                          [letter](const engine::Ref<LetterUI>& s) { return s.Get() == letter; });
+        const bool selected =
+            std::any_of(selectedLetterUIs.begin(), selectedLetterUIs.end(),
+                        [letter](const engine::Ref<LetterUI>& s) { return s.Get() == letter; });
         if (selected) continue;
         if (engine::Vector2::Distance(AnchoredOf(letter), localPoint) <= selectThreshold) AddLetter(letter);
     }
@@ -317,12 +338,13 @@ void LetterWheel::UpdateLine(engine::Vector2 localPoint) {
             points.push_back({p.x, p.y});
         }
     }
-    if (!points.empty() && engine::Vector2::Distance(points.back(), localPoint) > selectThreshold) points.push_back(localPoint);
+    if (!points.empty() && engine::Vector2::Distance(points.back(), localPoint) > selectThreshold)
+        points.push_back(localPoint);
     SetLine(std::move(points));
 }
 
 void LetterWheel::SetLine(std::vector<engine::Vector2> points) {
-    if (LetterWheelLine* line = uiLine.Get()) line->SetPoints(std::move(points));
+    if (UILine* line = uiLine.Get()) line->SetPoints(std::move(points));
 }
 
 void LetterWheel::OnPointerUp(engine::Vector3) {
@@ -337,7 +359,8 @@ void LetterWheel::ClearSelection() {
         LetterUI* letter = ref.Get();
         if (letter == nullptr) continue;
         if (engine::Text* text = letter->letterText.Get()) text->SetColor(normalTextColor);
-        if (engine::Image* indicator = letter->selectedIndicator.Get()) indicator->gameObject()->SetActive(false);
+        if (engine::Image* indicator = letter->selectedIndicator.Get())
+            indicator->gameObject()->SetActive(false);
     }
     selectedLetterUIs.clear();
     SetLine({});
@@ -372,6 +395,8 @@ engine::Vector3 LetterWheel::GetLetterPossition(const std::string& letter) {
     return engine::Vector3::zero();
 }
 
-std::vector<engine::Vector2> LetterWheel::PickClockwisePositionsForLetters() { return OrderByDistance(RandomPositions()); }
+std::vector<engine::Vector2> LetterWheel::PickClockwisePositionsForLetters() {
+    return OrderByDistance(RandomPositions());
+}
 
 }  // namespace Glyphor

@@ -9,7 +9,7 @@
 #include "engine/core/Ref.h"
 #include "engine/core/Routine.h"
 #include "engine/ui/EventHandlers.h"
-#include "engine/ui/UiComponent.h"
+#include "game/framework/UIComponentBase.h"
 #include "game/puzzle/PuzzleViews.h"
 #include "game/puzzle/ViewSound.h"
 
@@ -21,7 +21,7 @@ class UiCamera;
 namespace Glyphor {
 
 class LetterUI;
-class LetterWheelLine;
+class UILine;
 class ObjectPool;
 
 /// The size of the wheel and of its letters for one letter count (scene data).
@@ -35,7 +35,7 @@ struct ScaleInfo {
 
 /// The player's input for words: the level's letters on a circle, picked by pressing and dragging
 /// across them, with a line through the picked letters; the traced word goes out on release.
-class LetterWheel : public engine::UiBehaviour,
+class LetterWheel : public UIComponentBase,
                     public ILetterWheel,
                     public engine::PointerDownHandler,
                     public engine::DragHandler,
@@ -44,7 +44,7 @@ public:
     enum class State { Idle = 0, Selecting = 1 };
 
     /// Drawn through the selected letters, in the wheel's local space.
-    engine::Ref<LetterWheelLine> uiLine;
+    engine::Ref<UILine> uiLine;
     /// A `LetterUI`, anchored and pivoted at the wheel's centre.
     engine::Prefab letterUITemplate;
     /// Pick radius around a letter's centre (wheel units); also the gap past which the line runs
@@ -54,7 +54,7 @@ public:
     engine::Color normalTextColor = engine::Color::red();
     engine::Color selectedTextColor = engine::Color::white();
     std::vector<ScaleInfo> scaleInfos;
-    /// Plays a sound by id; unset goes through the game controller.
+    /// Plays a sound by id; unset goes through the sound manager.
     SoundHook playSound;
 
     std::unique_ptr<ObjectPool> letterUIPool;

@@ -5,6 +5,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Random.h"
 #include "engine/core/Transform.h"
+#include "engine/fx/ParticleEmitter.h"
 #include "engine/tween/TransformTweens.h"
 #include "engine/tween/Tweens.h"
 
@@ -23,7 +24,7 @@ void PathMoverComponent::MoveToTarget(engine::Vector3 endLocation, float scale) 
 
     if (engine::Transform* image = coinImage.Get())
         image->SetLocalScale({initialScale.x * startScale, initialScale.y * startScale, 0.0f});
-    if (engine::GameObject* trail = trailEffect.Get()) {
+    if (engine::ParticleEmitter* trail = trailEffect.Get()) {
         const float s = startScale * initialVFXScale;
         trail->transform()->SetLocalScale({s, s, s});
     }
@@ -52,6 +53,7 @@ void PathMoverComponent::MoveToTarget(engine::Vector3 endLocation, float scale) 
 
     if (engine::Transform* image = coinImage.Get()) {
         engine::Tweens::Kill(image);
-        engine::TweenScale(*image, engine::Vector3{initialScale.x, initialScale.y, 0.0f}, time).SetEase(engine::Ease::Linear);
+        engine::TweenScale(*image, engine::Vector3{initialScale.x, initialScale.y, 0.0f}, time)
+            .SetEase(engine::Ease::Linear);
     }
 }

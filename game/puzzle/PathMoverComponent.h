@@ -8,7 +8,7 @@
 #include "engine/tween/TweenPath.h"
 
 namespace engine {
-class GameObject;
+class ParticleEmitter;
 class Transform;
 }  // namespace engine
 
@@ -20,7 +20,7 @@ public:
     static inline engine::Event<engine::Vector2> OnCoinFinishedPath;
 
     /// The trail shown behind the coin; its scale is set per flight.
-    engine::Ref<engine::GameObject> trailEffect;
+    engine::Ref<engine::ParticleEmitter> trailEffect;
     /// The coin's picture.
     engine::Ref<engine::Transform> coinImage;
     /// Flight duration in seconds.

@@ -3,11 +3,14 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Random.h"
 #include "engine/core/Transform.h"
+#include "engine/fx/ParticleEmitter.h"
 #include "engine/tween/TransformTweens.h"
 #include "engine/tween/Tweens.h"
 #include "game/puzzle/PathMoverComponent.h"
 
-void PathMoverSpawner::Start() { PathMoverComponent::OnCoinFinishedPath.Add(this, &PathMoverSpawner::OnCoinLanded); }
+void PathMoverSpawner::Start() {
+    PathMoverComponent::OnCoinFinishedPath.Add(this, &PathMoverSpawner::OnCoinLanded);
+}
 
 void PathMoverSpawner::Update() {
     std::erase_if(spawnedItems, [](const engine::Ref<PathMoverComponent>& c) { return c.Get() == nullptr; });
@@ -28,14 +31,15 @@ void PathMoverSpawner::BurstSpawnTimed(const std::vector<engine::Vector3>& origi
     StartRoutine(Burst(origin, target, amountCoins, timeTravel, scale));
 }
 
-engine::Routine PathMoverSpawner::Burst(std::vector<engine::Vector3> origin, engine::Vector3 target, int amountCoins,
-                                        float timeTravel, float scale) {
-    if (engine::GameObject* vfx = _spawnVFX.Get()) {
+engine::Routine PathMoverSpawner::Burst(std::vector<engine::Vector3> origin, engine::Vector3 target,
+                                        int amountCoins, float timeTravel, float scale) {
+    if (engine::ParticleEmitter* vfx = _spawnVFX.Get()) {
         if (engine::Transform* holder = vfx->transform()->parent()) holder->SetPosition(origin.front());
         Replay(vfx);
     }
     for (int i = 0; i < amountCoins; ++i) {
-        engine::Vector3 at = origin[static_cast<std::size_t>(engine::Random::Range(0, static_cast<int>(origin.size())))];
+        engine::Vector3 at =
+            origin[static_cast<std::size_t>(engine::Random::Range(0, static_cast<int>(origin.size())))];
         at.x += engine::Random::Range(-_spawnOffset.x, _spawnOffset.x);
         at.y += engine::Random::Range(-_spawnOffset.y, _spawnOffset.y);
         at.z = 0.0f;
@@ -69,14 +73,15 @@ void PathMoverSpawner::OnCoinLanded(engine::Vector2) {
         icon->SetLocalScale(engine::Vector3::one());
         // One vibration over the whole punch.
         const float vibrato = punchTime > 0.0f ? 1.0f / punchTime : 1.0f;
-        engine::TweenPunchScale(*icon, {punchScale, punchScale, punchScale}, punchTime, vibrato, 1.0f).SetEase(punchEase);
+        engine::TweenPunchScale(*icon, {punchScale, punchScale, punchScale}, punchTime, vibrato, 1.0f)
+            .SetEase(punchEase);
     }
     Replay(_coinVFX.Get());
     if (!_coinImpactSound.empty()) Glyphor::PlayViewSound(playSound, _coinImpactSound);
 }
 
-void PathMoverSpawner::Replay(engine::GameObject* effect) {
+void PathMoverSpawner::Replay(engine::ParticleEmitter* effect) {
     if (effect == nullptr) return;
-    effect->SetActive(false);
-    effect->SetActive(true);
+    effect->Stop(true);
+    effect->Play(true);
 }

@@ -14,7 +14,7 @@
 #include "game/puzzle/ViewSound.h"
 
 namespace engine {
-class GameObject;
+class ParticleEmitter;
 class Transform;
 }  // namespace engine
 
@@ -37,15 +37,15 @@ public:
     engine::PathType pathType = engine::PathType::CatmullRom;
     /// The counter's icon, punched when a coin lands.
     engine::Ref<engine::Transform> _coinIcon;
-    /// Effects replayed (switched off and on) when a coin lands and when a burst starts.
-    engine::Ref<engine::GameObject> _coinVFX;
-    engine::Ref<engine::GameObject> _spawnVFX;
+    /// Played when a coin lands, and (moved to the first start position) when a burst starts.
+    engine::Ref<engine::ParticleEmitter> _coinVFX;
+    engine::Ref<engine::ParticleEmitter> _spawnVFX;
     float punchScale = 1.15f;
     float punchTime = 0.5f;
     engine::Ease punchEase = engine::Ease::InQuint;
     /// Sound id played when a coin lands; empty plays nothing.
     std::string _coinImpactSound;
-    /// Plays a sound by id; unset goes through the game controller.
+    /// Plays a sound by id; unset goes through the sound manager.
     Glyphor::SoundHook playSound;
 
     /// Launches `amountCoins` coins, `spawnInterval` apart, each from a random one of `origin`
@@ -63,5 +63,5 @@ private:
     void LaunchCoin(engine::Vector3 at, engine::Vector3 target, float timeTravel, float scale);
     PathMoverComponent* CreateCoin();
     void OnCoinLanded(engine::Vector2 at);
-    static void Replay(engine::GameObject* effect);
+    static void Replay(engine::ParticleEmitter* effect);
 };

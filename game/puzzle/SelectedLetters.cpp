@@ -46,7 +46,8 @@ void SelectedLetters::FadeBackground() {
 }
 
 void SelectedLetters::FadeContainer() {
-    if (engine::GameObject* c = container.Get()) PlayStyled(UIAnimation::Alpha(c, 0.0f, FadeAnimDuration), Style::Linear);
+    if (engine::GameObject* c = container.Get())
+        PlayStyled(UIAnimation::Alpha(c, 0.0f, FadeAnimDuration), Style::Linear);
 }
 
 engine::Text* SelectedLetters::CopyText() {
@@ -121,9 +122,13 @@ void SelectedLetters::SetExtraWord(engine::RectTransform* animateTo) {
     PlayStyled(shrink, Style::EaseIn);
 }
 
-void SelectedLetters::SetAlreadyFound() { FadeContainer(); }
+void SelectedLetters::SetAlreadyFound() {
+    FadeContainer();
+}
 
-void SelectedLetters::SetWrong() { StartRoutine(ShakeThenFade()); }
+void SelectedLetters::SetWrong() {
+    StartRoutine(ShakeThenFade());
+}
 
 engine::Routine SelectedLetters::ShakeThenFade() {
     engine::GameObject* c = container.Get();

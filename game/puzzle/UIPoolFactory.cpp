@@ -30,11 +30,14 @@ engine::GameObject* UIPoolFactory::GetItemFromPool(const engine::Prefab& objectT
     }
     engine::GameObject* go = AddNewObjectToPool(objectTemplate);
     if (go == nullptr)
-        engine::Log::Error("Tovo.UIPoolFactory: could not instantiate template \"" + objectTemplate.name + "\"");
+        engine::Log::Error("Tovo.UIPoolFactory: could not instantiate template \"" + objectTemplate.name +
+                           "\"");
     return go;
 }
 
-WordBoardCellItem* UIPoolFactory::GetCoin() { return GetWordBoardCellItem(coinTemplate); }
+WordBoardCellItem* UIPoolFactory::GetCoin() {
+    return GetWordBoardCellItem(coinTemplate);
+}
 
 WordBoardCellItem* UIPoolFactory::GetWordBoardCellItem(const engine::Prefab& objectTemplate) {
     engine::GameObject* go = GetItemFromPool(objectTemplate);

@@ -5,11 +5,11 @@
 
 namespace Glyphor {
 
-/// A view's way to play a sound by id: its own hook when set, else the game controller's framework.
+/// A view's way to play a sound by id, when it wants one of its own.
 using SoundHook = std::function<void(const std::string& id)>;
 
-/// Plays `id` through `hook`, or through the game controller when there is no hook; nothing when
-/// neither is there.
+/// Plays `id` through the first of: `hook`, the scene's sound manager, the game controller's
+/// framework. Nothing when none is there.
 void PlayViewSound(const SoundHook& hook, const std::string& id);
 
 }  // namespace Glyphor

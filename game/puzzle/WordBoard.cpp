@@ -37,7 +37,8 @@ void WordBoard::ShowWord(const WordData& word, bool animate, bool awardCoins) {
         if (cell == nullptr) continue;
         if (awardCoins && cell->HasCoin() && cell->CurrentState == WordBoardCell::State::Blank)
             sources.push_back(CoinSourceOf(cell));
-        SetWordBoardState(cell, WordBoardCell::State::Found, animate, delayBetweenCells * static_cast<float>(i));
+        SetWordBoardState(cell, WordBoardCell::State::Found, animate,
+                          delayBetweenCells * static_cast<float>(i));
     }
     if (!sources.empty()) AwardCoins(sources);
 }
@@ -47,19 +48,22 @@ void WordBoard::ShowLetterForHint(const WordData& word, int letterIndex, bool an
     if (letterIndex < 0 || letterIndex >= static_cast<int>(cells.size())) return;
     WordBoardCell* cell = cells[static_cast<std::size_t>(letterIndex)];
     if (cell == nullptr) return;
-    if (awardCoins && cell->HasCoin() && cell->CurrentState == WordBoardCell::State::Blank && CoinController::Exists())
+    if (awardCoins && cell->HasCoin() && cell->CurrentState == WordBoardCell::State::Blank &&
+        CoinController::Exists())
         AwardCoins({CoinSourceOf(cell)});
     SetWordBoardState(cell, WordBoardCell::State::Hint, animate, 0.0f);
 }
 
-void WordBoard::SetWordBoardState(WordBoardCell* cell, WordBoardCell::State state, bool animate, float delay) {
+void WordBoard::SetWordBoardState(WordBoardCell* cell, WordBoardCell::State state, bool animate,
+                                  float delay) {
     if (cell == nullptr || cell->CurrentState == WordBoardCell::State::Found) return;
     const WordBoardCell::State old = cell->CurrentState;
     cell->SetState(state);
     if (animateInCells && animate) AnimateCell(cell, old, state, delay);
 }
 
-void WordBoard::AnimateCell(WordBoardCell* cell, WordBoardCell::State from, WordBoardCell::State to, float delay) {
+void WordBoard::AnimateCell(WordBoardCell* cell, WordBoardCell::State from, WordBoardCell::State to,
+                            float delay) {
     using State = WordBoardCell::State;
     auto play = [&](UIAnimation* a) {
         if (a == nullptr) return;
@@ -90,7 +94,8 @@ void WordBoard::AnimateCell(WordBoardCell* cell, WordBoardCell::State from, Word
         growText();
     } else if (from == State::Hint && to == State::Found) {
         fadeIn(background);
-        if (text != nullptr) play(UIAnimation::Color(text, cell->normalTextColor, cell->foundTextColor, animationDuration));
+        if (text != nullptr)
+            play(UIAnimation::Color(text, cell->normalTextColor, cell->foundTextColor, animationDuration));
     } else {
         return;
     }
@@ -105,7 +110,8 @@ void WordBoard::AwardCoins(const std::vector<engine::Vector3>& sources) {
     else
         PlayerProfile::SetCoins(PlayerProfile::CoinSum(before, count));
     const int after = GameController::Coins();
-    if (CoinController::Exists()) CoinController::Instance()->AnimateCoins(before, after, sources, 1.0f, 1.0f);
+    if (CoinController::Exists())
+        CoinController::Instance()->AnimateCoins(before, after, sources, 1.0f, 1.0f);
 }
 
 void WordBoard::ShowFoundWords(ActiveLevel& level) {
@@ -150,7 +156,8 @@ engine::Routine WordBoard::ShakeRoutine(std::vector<engine::Ref<WordBoardCell>> 
         for (std::size_t j = 0; j < cells.size(); ++j) {
             WordBoardCell* cell = cells[j].Get();
             if (cell == nullptr) continue;
-            const float offset = last ? 0.0f : (j % 2 == 0 ? direction * kShakeAmount : -(direction * kShakeAmount));
+            const float offset =
+                last ? 0.0f : (j % 2 == 0 ? direction * kShakeAmount : -(direction * kShakeAmount));
             UIAnimation* a = vertical ? UIAnimation::PositionX(cell->transform(), offset, kShakeStep)
                                       : UIAnimation::PositionY(cell->transform(), offset, kShakeStep);
             if (a == nullptr) continue;

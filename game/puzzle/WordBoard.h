@@ -7,7 +7,7 @@
 #include "engine/core/Prefab.h"
 #include "engine/core/Routine.h"
 #include "engine/tween/AnimationCurve.h"
-#include "engine/ui/UiComponent.h"
+#include "game/framework/UIComponentBase.h"
 #include "game/puzzle/PuzzleViews.h"
 #include "game/puzzle/WordBoardCell.h"
 
@@ -23,7 +23,7 @@ class WordData;
 /// What the grid and list boards share: revealing found words and hinted letters, restoring a
 /// level's progress, shaking a word entered again, paying the coins on revealed cells, and the
 /// reveal animation. The views never judge words.
-class WordBoard : public engine::UiBehaviour, public IWordBoard {
+class WordBoard : public UIComponentBase, public IWordBoard {
 public:
     /// Whether cell reveals animate at all.
     bool animateInCells = true;
@@ -40,8 +40,6 @@ public:
     std::function<bool()> hasAllBottles;
     std::function<engine::Prefab()> vuzoEcoItemTemplate;
 
-    engine::RectTransform* RectT() const { return GetRectTransform(); }
-
     void Initialize() override = 0;
     void Setup(ActiveLevel& level) override = 0;
     void Clear() override = 0;
@@ -51,7 +49,9 @@ public:
     void ShowWord(const WordData& word) { ShowWord(word, true, true); }
     void ShowWord(const WordData& word, bool animate, bool awardCoins) override;
     /// One hinted letter, animated, paying its coin if it still lies there.
-    void ShowLetterForHint(const WordData& word, int letterIndex) { ShowLetterForHint(word, letterIndex, true, true); }
+    void ShowLetterForHint(const WordData& word, int letterIndex) {
+        ShowLetterForHint(word, letterIndex, true, true);
+    }
     void ShowLetterForHint(const WordData& word, int letterIndex, bool animate, bool awardCoins) override;
     /// Jiggles the word's cells across its direction and back to rest.
     void ShakeWord(const WordData& word) override;

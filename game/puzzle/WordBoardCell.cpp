@@ -55,7 +55,8 @@ void WordBoardCell::SetSpecialItemVisuals() {
     if (SpecialItem == SpecialItems::None) return;
     UIPoolFactory* factory = UIPoolFactory::Instance();
     if (factory == nullptr) return;
-    PlaceItem(SpecialItem == SpecialItems::Coin ? factory->GetCoin() : factory->GetWordBoardCellItem(vuzoEcoItemTemplate));
+    PlaceItem(SpecialItem == SpecialItems::Coin ? factory->GetCoin()
+                                                : factory->GetWordBoardCellItem(vuzoEcoItemTemplate));
 }
 
 void WordBoardCell::PlaceItem(WordBoardCellItem* item) {

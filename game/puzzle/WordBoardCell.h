@@ -5,7 +5,7 @@
 #include "engine/core/Math.h"
 #include "engine/core/Prefab.h"
 #include "engine/core/Ref.h"
-#include "engine/ui/UiComponent.h"
+#include "game/framework/UIComponentBase.h"
 
 namespace engine {
 class GameObject;
@@ -21,7 +21,7 @@ namespace Glyphor {
 
 /// One letter of a board: hidden, hinted or found, optionally carrying one special item (a coin,
 /// or an item of the eco event), reporting taps, and showing a short effect when revealed.
-class WordBoardCell : public engine::UiBehaviour {
+class WordBoardCell : public UIComponentBase {
 public:
     enum class State { Blank = 0, Hint = 1, Found = 2 };
     enum class SpecialItems { Coin = 0, VuzoEco = 1, None = 2 };
@@ -49,8 +49,6 @@ public:
     /// Template of the eco item this cell shows (the eco event's current bottle), set with the item.
     engine::Prefab vuzoEcoItemTemplate;
 
-    engine::RectTransform* RectT() const { return GetRectTransform(); }
-
     /// Shows the state; a reveal tells the riding item, and collects an eco item.
     void SetState(State state);
     /// The tap: reports the cell, then tells its item.
@@ -63,7 +61,9 @@ public:
     void SetSpecialItemVisuals();
     void SetupVisuals() { SetSpecialItemVisuals(); }
     bool HasCoin() const { return SpecialItem == SpecialItems::Coin; }
-    bool HasSpecialItem() const { return SpecialItem != SpecialItems::Coin && SpecialItem != SpecialItems::None; }
+    bool HasSpecialItem() const {
+        return SpecialItem != SpecialItems::Coin && SpecialItem != SpecialItems::None;
+    }
     /// Shows the reveal effect, unless the riding item turns it off.
     void ShowVFX();
     void HideVFX();

@@ -30,7 +30,9 @@ void WordBoardCellItem::StartItemLight() {
     CancelInvoke("TimerCompleted");
 }
 
-void WordBoardCellItem::CellTapped() { OnTapped.Invoke(); }
+void WordBoardCellItem::CellTapped() {
+    OnTapped.Invoke();
+}
 
 void WordBoardCellItem::CellRevealed() {
     OnRevealed.Invoke();
@@ -48,4 +50,6 @@ void WordBoardCellItem::DetachSelf() {
     gameObject()->SetActive(false);
 }
 
-void WordBoardCellItem::SetOriginalParent(engine::Transform*) { originalParent = transform()->parent(); }
+void WordBoardCellItem::SetOriginalParent(engine::Transform*) {
+    originalParent = transform()->parent();
+}

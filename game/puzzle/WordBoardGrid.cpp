@@ -65,9 +65,10 @@ void WordBoardGrid::Setup(ActiveLevel& level) {
     const int cols = data->BoardCols();
     if (rows <= 0 || cols <= 0) return;
 
-    const engine::Rect rect = GetRectTransform() ? GetRectTransform()->rect() : engine::Rect{};
-    gridCellSize = std::min({maxCellSize, (rect.height - cellSpacing * static_cast<float>(rows - 1)) / static_cast<float>(rows),
-                             (rect.width - cellSpacing * static_cast<float>(cols - 1)) / static_cast<float>(cols)});
+    const engine::Rect rect = RectT() ? RectT()->rect() : engine::Rect{};
+    gridCellSize = std::min(
+        {maxCellSize, (rect.height - cellSpacing * static_cast<float>(rows - 1)) / static_cast<float>(rows),
+         (rect.width - cellSpacing * static_cast<float>(cols - 1)) / static_cast<float>(cols)});
     if (auto* grid = board->GetComponent<engine::GridLayoutGroup>()) {
         grid->constraint = engine::GridConstraint::FixedColumnCount;
         grid->constraintCount = cols;
@@ -88,7 +89,8 @@ void WordBoardGrid::Setup(ActiveLevel& level) {
         }
     }
 
-    wordBoardCells.assign(static_cast<std::size_t>(rows), std::vector<engine::Ref<WordBoardCell>>(static_cast<std::size_t>(cols)));
+    wordBoardCells.assign(static_cast<std::size_t>(rows),
+                          std::vector<engine::Ref<WordBoardCell>>(static_cast<std::size_t>(cols)));
     const engine::Color chapter = level.packInfo ? level.packInfo->color : engine::Color::white();
     const bool completed = GameController::IsLevelCompleted(*data);
     for (const WordData& word : data->Words()) {
@@ -99,9 +101,12 @@ void WordBoardGrid::Setup(ActiveLevel& level) {
                 WordBoardCell* cell = GetOrCreateCell(r, c);
                 if (cell == nullptr) continue;
                 if (engine::Text* text = cell->letterText.Get())
-                    text->SetText(i < static_cast<int>(letters.size()) ? engine::Unicode::Encode(letters[static_cast<std::size_t>(i)]) : "");
+                    text->SetText(i < static_cast<int>(letters.size())
+                                      ? engine::Unicode::Encode(letters[static_cast<std::size_t>(i)])
+                                      : "");
                 if (engine::Image* bg = cell->letterBackground.Get()) bg->SetColor(chapter);
-                const bool coinLetter = std::find(word.CoinIndices.begin(), word.CoinIndices.end(), i) != word.CoinIndices.end();
+                const bool coinLetter =
+                    std::find(word.CoinIndices.begin(), word.CoinIndices.end(), i) != word.CoinIndices.end();
                 if (!cell->HasCoin() && coinLetter && !completed) {
                     cell->SetSpecialItem(WordBoardCell::SpecialItems::Coin);
                     cell->SetSpecialItemVisuals();
@@ -125,7 +130,8 @@ WordBoardCell* WordBoardGrid::GetOrCreateCell(int row, int col) {
     if (row < 0 || col < 0 || row >= static_cast<int>(cellPlacements.size()) ||
         col >= static_cast<int>(cellPlacements[static_cast<std::size_t>(row)].size()))
         return nullptr;
-    engine::GameObject* placement = cellPlacements[static_cast<std::size_t>(row)][static_cast<std::size_t>(col)].Get();
+    engine::GameObject* placement =
+        cellPlacements[static_cast<std::size_t>(row)][static_cast<std::size_t>(col)].Get();
     if (placement == nullptr) return nullptr;
     WordBoardCell* cell = wordBoardCellPool->GetObject<WordBoardCell>(placement->transform());
     if (cell == nullptr) return nullptr;

@@ -9,6 +9,7 @@
 #include "engine/core/Prefab.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
+#include "game/puzzle/LetterUI.h"
 #include "game/puzzle/UIPoolFactory.h"
 #include "game/puzzle/WordBoardCell.h"
 #include "game/puzzle/WordBoardCellItem.h"
@@ -44,6 +45,23 @@ inline engine::Prefab CellTemplate() {
                 vfx->SetActive(false);
                 cell->_vfx = vfx;
                 cell->foundTextColor = {0.1f, 0.1f, 0.1f, 1.0f};
+            }};
+}
+
+/// A wheel letter, anchored and pivoted at the wheel's centre.
+inline engine::Prefab LetterTemplate() {
+    return {"letter_ui", [](engine::GameObject& go) {
+                auto* rt = go.AddComponent<engine::RectTransform>();
+                rt->SetAnchorMin({0.5f, 0.5f});
+                rt->SetAnchorMax({0.5f, 0.5f});
+                rt->SetSizeDelta({100, 100});
+                auto* letter = go.AddComponent<Glyphor::LetterUI>();
+                engine::GameObject* indicator = engine::GameObject::Create("indicator", go.transform());
+                indicator->AddComponent<engine::RectTransform>()->SetSizeDelta({100, 100});
+                letter->selectedIndicator = indicator->AddComponent<engine::Image>();
+                engine::GameObject* text = engine::GameObject::Create("text", go.transform());
+                text->AddComponent<engine::RectTransform>()->SetSizeDelta({100, 100});
+                letter->letterText = text->AddComponent<engine::Text>();
             }};
 }
 

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "engine/core/Prefab.h"
+#include "engine/fx/ParticleEmitter.h"
 #include "engine/ui/Text.h"
 #include "game/puzzle/PathMoverComponent.h"
 #include "game/puzzle/PathMoverSpawner.h"
@@ -77,11 +78,13 @@ TEST_F(CoinFixture, CounterStepsUpAsCoinsLandAndEndsOnTheBalanceReadAtTheCall) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.balance);
         PlayerProfile::SetCoins(c.balance);
-        std::vector<engine::Vector3> from(static_cast<std::size_t>(c.sources), engine::Vector3{-300, -500, 0});
+        std::vector<engine::Vector3> from(static_cast<std::size_t>(c.sources),
+                                          engine::Vector3{-300, -500, 0});
         coins.AnimateCoins(c.from, 99999, from, 1.0f, 1.0f);  // the second amount is not read
         const auto shown = Watch(c.sources * 0.5f + 1.5f);
         EXPECT_EQ(Texts(shown), c.shown);
-        for (std::size_t i = 1; i < shown.size(); ++i) EXPECT_NEAR(shown[i].second - shown[i - 1].second, 0.5f, 0.03f);
+        for (std::size_t i = 1; i < shown.size(); ++i)
+            EXPECT_NEAR(shown[i].second - shown[i - 1].second, 0.5f, 0.03f);
         EXPECT_TRUE(coins.newCoinValues.empty());
     }
     EXPECT_EQ(sounds, (std::vector<std::string>(3, "coins-awarded")));
@@ -144,14 +147,48 @@ TEST_F(CoinFixture, CoinsLandOnTheTargetAndThePoolFillsAhead) {
     PathMoverComponent::OnCoinFinishedPath.RemoveAll(&spawner);
 }
 
+TEST_F(CoinFixture, LandingPunchesTheIconAndPlaysTheEffectsAndSound) {
+    engine::RectTransform& icon = kit.Rect("icon", {}, {50, 50}, &counterRect);
+    auto effect = [&](const char* name, engine::RectTransform& parent) {
+        auto* emitter =
+            kit.Rect(name, {}, {10, 10}, &parent).gameObject()->AddComponent<engine::ParticleEmitter>();
+        emitter->playOnAwake = false;
+        emitter->looping = false;
+        emitter->Stop(true, true);
+        return emitter;
+    };
+    engine::ParticleEmitter* landing = effect("landing", counterRect);
+    engine::RectTransform& holder = kit.Rect("spawn_holder", {}, {10, 10});
+    engine::ParticleEmitter* start = effect("spawn", holder);
+    spawner._coinIcon = &icon;
+    spawner._coinVFX = landing;
+    spawner._spawnVFX = start;
+    spawner._coinImpactSound = "coin-impact";
+    spawner.playSound = [this](const std::string& id) { sounds.push_back(id); };
+
+    const engine::Vector3 from{-200, -700, 0};
+    spawner.BurstSpawnTimed({from}, counterRect.position(), 1, 1.0f, 1.0f);
+    EXPECT_TRUE(start->isEmitting());
+    EXPECT_NEAR(holder.position().x, from.x, 0.01f);
+    EXPECT_NEAR(holder.position().y, from.y, 0.01f);
+    EXPECT_FALSE(landing->isEmitting());
+    kit.RunFor(1.05f, 0.01f);
+    EXPECT_TRUE(landing->isEmitting());
+    EXPECT_EQ(sounds, (std::vector<std::string>{"coin-impact"}));
+    kit.RunFor(0.1f, 0.01f);
+    EXPECT_NE(icon.localScale().x, 1.0f) << "punched";
+    kit.RunFor(0.6f, 0.01f);
+    EXPECT_FLOAT_EQ(icon.localScale().x, 1.0f) << "and settled";
+}
+
 TEST(CoinControllerFormat, CounterFormat) {
     struct Case {
         std::int64_t value;
         const char* text;
     } cases[] = {
-        {0, "0"},           {99999, "99999"},     {100000, "100k"},   {123456, "123.5k"},
-        {999999, "1000k"},  {1234567, "1.235M"},  {1000000, "1M"},    {2000000000, "2B"},
-        {2500000000, "2.5B"},
+        {0, "0"},           {99999, "99999"},   {100000, "100k"},
+        {123456, "123.5k"}, {999999, "1000k"},  {1234567, "1.235M"},
+        {1000000, "1M"},    {2000000000, "2B"}, {2500000000, "2.5B"},
     };
     for (const Case& c : cases) EXPECT_EQ(CoinController::FormatCoins(c.value), c.text) << c.value;
 }

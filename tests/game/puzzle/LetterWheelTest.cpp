@@ -9,29 +9,15 @@
 #include "engine/core/Prefab.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
+#include "game/framework/LineGraphic.h"
 #include "game/framework/ObjectPool.h"
 #include "game/puzzle/LetterUI.h"
-#include "game/puzzle/LetterWheelLine.h"
-#include "tests/game/puzzle/PuzzleViewKit.h"
+#include "tests/game/puzzle/BoardCellKit.h"
 
 namespace Glyphor {
 namespace {
 
-engine::Prefab LetterTemplate() {
-    return {"letter_ui", [](engine::GameObject& go) {
-                auto* rt = go.AddComponent<engine::RectTransform>();
-                rt->SetAnchorMin({0.5f, 0.5f});
-                rt->SetAnchorMax({0.5f, 0.5f});
-                rt->SetSizeDelta({100, 100});
-                auto* letter = go.AddComponent<LetterUI>();
-                engine::GameObject* indicator = engine::GameObject::Create("indicator", go.transform());
-                indicator->AddComponent<engine::RectTransform>()->SetSizeDelta({100, 100});
-                letter->selectedIndicator = indicator->AddComponent<engine::Image>();
-                engine::GameObject* text = engine::GameObject::Create("text", go.transform());
-                text->AddComponent<engine::RectTransform>()->SetSizeDelta({100, 100});
-                letter->letterText = text->AddComponent<engine::Text>();
-            }};
-}
+using puzzle_test::LetterTemplate;
 
 constexpr engine::Vector2 kWheelCentre{0, -400};
 
@@ -39,7 +25,7 @@ struct WheelFixture : ::testing::Test {
     puzzle_test::PuzzleViewKit kit;
     engine::RectTransform& rt = kit.Rect("wheel", kWheelCentre, {600, 600});
     LetterWheel& wheel = *rt.gameObject()->AddComponent<LetterWheel>();
-    LetterWheelLine& line = *kit.Rect("line", {}, {600, 600}, &rt).gameObject()->AddComponent<LetterWheelLine>();
+    UILine& line = *kit.Rect("line", {}, {600, 600}, &rt).gameObject()->AddComponent<UILine>();
     std::vector<std::string> updates;
     std::vector<std::string> words;
     std::vector<std::string> sounds;
@@ -71,7 +57,8 @@ struct WheelFixture : ::testing::Test {
         kit.Frame();
         for (std::size_t i = 1; i < screenPoints.size(); ++i) {
             for (int s = 1; s <= 8; ++s) {
-                kit.events->PointerMove(0, engine::Vector2::LerpUnclamped(screenPoints[i - 1], screenPoints[i], s / 8.0f));
+                kit.events->PointerMove(
+                    0, engine::Vector2::LerpUnclamped(screenPoints[i - 1], screenPoints[i], s / 8.0f));
                 kit.Frame();
             }
         }
@@ -85,7 +72,8 @@ struct WheelFixture : ::testing::Test {
         std::string out;
         for (engine::Vector2 p : LetterWheel::OrderByDistance(points))
             for (const auto& ref : wheel.letterUIs)
-                if (engine::Vector2::Distance(ref->RectT()->anchoredPosition(), p) < 0.01f) out += ref->letterText->GetText();
+                if (engine::Vector2::Distance(ref->RectT()->anchoredPosition(), p) < 0.01f)
+                    out += ref->letterText->GetText();
         return out;
     }
 };
@@ -179,12 +167,16 @@ TEST_F(WheelFixture, StartOrderFollowsTheLongestWordBelowTheLevelThreshold) {
         std::string listOrder;
         for (const auto& ref : wheel.letterUIs) listOrder += ref->letterText->GetText();
         EXPECT_EQ(listOrder, c.listOrder);
-        if (*c.clockwise) EXPECT_EQ(Clockwise(), c.clockwise);
+        if (*c.clockwise) {
+            EXPECT_EQ(Clockwise(), c.clockwise);
+        }
         // Whatever the order, the letters stand on the circle's positions, one each.
         std::vector<engine::Vector2> circle = wheel.CirclePositions(static_cast<int>(wheel.letterUIs.size()));
         for (const auto& ref : wheel.letterUIs) {
             const engine::Vector2 p = ref->RectT()->anchoredPosition();
-            auto it = std::find_if(circle.begin(), circle.end(), [p](engine::Vector2 q) { return engine::Vector2::Distance(p, q) < 0.01f; });
+            auto it = std::find_if(circle.begin(), circle.end(), [p](engine::Vector2 q) {
+                return engine::Vector2::Distance(p, q) < 0.01f;
+            });
             ASSERT_NE(it, circle.end());
             circle.erase(it);
         }
@@ -228,7 +220,8 @@ TEST_F(WheelFixture, ShuffleIsRefusedWhileSelectingOrAnimating) {
     const auto midway = positions();
     wheel.Scramble(false, "");  // would place the letters at once if it ran
     EXPECT_EQ(positions(), midway);
-    wheel.OnPointerDown(puzzle_test::PuzzleViewKit::Screen(kWheelCentre + midway[0]));  // drags are ignored too
+    wheel.OnPointerDown(
+        puzzle_test::PuzzleViewKit::Screen(kWheelCentre + midway[0]));  // drags are ignored too
     EXPECT_TRUE(wheel.selectedLetterUIs.empty());
     wheel.OnPointerUp(engine::Vector3{});
 }

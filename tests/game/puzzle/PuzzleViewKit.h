@@ -63,7 +63,9 @@ public:
     void RunFor(float seconds, float dt = 1.0f / 60.0f) { host.RunFor(seconds, dt); }
 
     /// Screen pixels of a canvas point (the canvas centre is the screen centre).
-    static engine::Vector2 Screen(engine::Vector2 canvasPoint) { return {540.0f + canvasPoint.x, 960.0f + canvasPoint.y}; }
+    static engine::Vector2 Screen(engine::Vector2 canvasPoint) {
+        return {540.0f + canvasPoint.x, 960.0f + canvasPoint.y};
+    }
 
     engine::TestHost host;
     engine::EventSystem* events = nullptr;

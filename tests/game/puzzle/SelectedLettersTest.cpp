@@ -16,8 +16,10 @@ struct SelectedLettersFixture : ::testing::Test {
     SelectedLetters& display = *displayRect.gameObject()->AddComponent<SelectedLetters>();
     engine::RectTransform& containerRect = kit.Rect("container", {}, {600, 120}, &displayRect);
     engine::CanvasGroup& group = *containerRect.gameObject()->AddComponent<engine::CanvasGroup>();
-    engine::Image& plate = *kit.Rect("plate", {}, {600, 120}, &containerRect).gameObject()->AddComponent<engine::Image>();
-    engine::Text& label = *kit.Rect("letters", {}, {600, 120}, &containerRect).gameObject()->AddComponent<engine::Text>();
+    engine::Image& plate =
+        *kit.Rect("plate", {}, {600, 120}, &containerRect).gameObject()->AddComponent<engine::Image>();
+    engine::Text& label =
+        *kit.Rect("letters", {}, {600, 120}, &containerRect).gameObject()->AddComponent<engine::Text>();
     const engine::Color chapter{0.2f, 0.4f, 0.8f, 1.0f};
 
     SelectedLettersFixture() {
@@ -53,8 +55,10 @@ TEST_F(SelectedLettersFixture, EachFeedbackLeavesTheDisplayInvisible) {
         bool containerFades;
     } cases[] = {
         {"correct", [](SelectedLetters& d, engine::RectTransform*) { d.SetCorrect(); }, true, true, false},
-        {"extra", [](SelectedLetters& d, engine::RectTransform* to) { d.SetExtraWord(to); }, true, true, false},
-        {"already found", [](SelectedLetters& d, engine::RectTransform*) { d.SetAlreadyFound(); }, false, false, true},
+        {"extra", [](SelectedLetters& d, engine::RectTransform* to) { d.SetExtraWord(to); }, true, true,
+         false},
+        {"already found", [](SelectedLetters& d, engine::RectTransform*) { d.SetAlreadyFound(); }, false,
+         false, true},
         {"wrong", [](SelectedLetters& d, engine::RectTransform*) { d.SetWrong(); }, false, false, true},
     };
     engine::RectTransform& counter = kit.Rect("counter", {400, 800}, {80, 80});

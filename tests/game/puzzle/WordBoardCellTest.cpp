@@ -22,9 +22,11 @@ struct CellFixture : ::testing::Test {
 
     CellFixture() {
         GameplayEventStream::Reset();
-        GameplayEventStream::OnGameplayAction.Add(&factory, [this](GameplayEvents e, const std::any& payload) {
-            if (e == GameplayEvents::COLLECTED_EVENT_ITEM) collected.push_back(std::any_cast<engine::GameObject*>(payload));
-        });
+        GameplayEventStream::OnGameplayAction.Add(
+            &factory, [this](GameplayEvents e, const std::any& payload) {
+                if (e == GameplayEvents::COLLECTED_EVENT_ITEM)
+                    collected.push_back(std::any_cast<engine::GameObject*>(payload));
+            });
     }
     ~CellFixture() override { GameplayEventStream::Reset(); }
 

@@ -53,9 +53,9 @@ TEST_F(GridFixture, CellSizeFitsTheBoardRectAndNeverExceedsTheMaximum) {
         engine::Vector2 rect;
         float cellSize;
     } cases[] = {
-        {{1000, 600}, (600.0f - 20.0f) / 3.0f},   // wider than tall: the height decides
-        {{1000, 2000}, 200.0f},                   // room to spare: the maximum
-        {{500, 2000}, (500.0f - 30.0f) / 4.0f},   // narrow: the width decides
+        {{1000, 600}, (600.0f - 20.0f) / 3.0f},  // wider than tall: the height decides
+        {{1000, 2000}, 200.0f},                  // room to spare: the maximum
+        {{500, 2000}, (500.0f - 30.0f) / 4.0f},  // narrow: the width decides
     };
     for (const Case& c : cases) {
         rt.SetSizeDelta(c.rect);
@@ -87,7 +87,8 @@ TEST_F(GridFixture, LaysOutOnePlacementPerPositionAndOneSharedCellWhereWordsPass
             EXPECT_NEAR(p.x - centre.x, (c - 1.5f) * step, 0.01f);
             EXPECT_NEAR(p.y - centre.y, (1.0f - r) * step, 0.01f);
             if (WordBoardCell* cell = grid.CellAt(r, c)) {
-                EXPECT_NEAR(cell->transform()->localScale().x, s / 100.0f, 1e-4f) << "a 100-unit cell fills its slot";
+                EXPECT_NEAR(cell->transform()->localScale().x, s / 100.0f, 1e-4f)
+                    << "a 100-unit cell fills its slot";
                 EXPECT_NEAR(cell->transform()->position().x, p.x, 0.01f);
             }
         }
