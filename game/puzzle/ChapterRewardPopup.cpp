@@ -87,8 +87,8 @@ void DoubleRewardsPopup::Pay(int amount) {
 
 void DoubleRewardsPopup::GiveCoins(int amount) {
     const engine::Vector3 origin = coinStartLocation ? coinStartLocation->position() : engine::Vector3{};
-    if (coins) {
-        coins->AwardCoins(amount, origin, 10);
+    if (Glyphor::IRewardCoins* c = coins ? coins.Get() : Glyphor::SceneRewardCoins()) {
+        c->AwardCoins(amount, origin, 10);
     } else {
         Glyphor::CreditCoins(amount);
     }

@@ -28,7 +28,8 @@ public:
     engine::Ref<engine::Button> claimButton;
     /// Where the coin flight starts.
     engine::Ref<engine::Transform> coinStartLocation;
-    /// The coin counter; without one the coins are credited without a flight.
+    /// The coin counter; the scene's coin controller when unset, and without either the coins are
+    /// credited without a flight.
     Glyphor::ViewLink<Glyphor::IRewardCoins> coins;
     /// The rewarded ads; without them the double button is hidden.
     Glyphor::ViewLink<Glyphor::IRewardedAds> rewardedAds;

@@ -16,6 +16,7 @@
 #include "game/content/PackInfo.h"
 #include "game/framework/GameUtilities.h"
 #include "game/framework/PopupManager.h"
+#include "game/framework/TimerComponent.h"
 #include "game/saves/PlayerProfile.h"
 #include "game/services/Firebase_RemoteConfig.h"
 
@@ -129,13 +130,13 @@ engine::Routine LevelCompletePopup::Animate(float from, float to, LevelCompleteP
     const int perWord = std::max(Firebase_RemoteConfig::REWARD_EXTRA_WORD, 1);
     if (!Firebase_RemoteConfig::REWARD_FLOW_DOUBLE) {
         if (in.landmarkCoins > 0) {
-            if (coins) coins->AnimateCoins(in.landmarkCoinsBefore, in.landmarkCoinsAfter,
+            if (IRewardCoins* c = Coins()) c->AnimateCoins(in.landmarkCoinsBefore, in.landmarkCoinsAfter,
                                            PositionOf(categoryCoinPrizeIcon), 10, 1.5f, 1.0f);
             ShowObject(categoryCoinPrizeIcon, false);
         }
         co_await engine::WaitForSeconds{0.5f};
         if (in.extraCoins > 0) {
-            if (coins) coins->AnimateCoins(in.extraCoinsBefore, in.extraCoinsAfter, PositionOf(extraWordsCoinMarker),
+            if (IRewardCoins* c = Coins()) c->AnimateCoins(in.extraCoinsBefore, in.extraCoinsAfter, PositionOf(extraWordsCoinMarker),
                                            std::max(in.extraCoins / perWord, 1), 1.5f, 1.0f);
             ShowObject(extraWordsCoinMarker, false);
         }
@@ -144,8 +145,8 @@ engine::Routine LevelCompletePopup::Animate(float from, float to, LevelCompleteP
             ShowObject(extraWordsCoinMarker, false);
             const int amount = owedExtraCoins;
             owedExtraCoins = 0;
-            if (coins) {
-                coins->AwardCoins(amount, PositionOf(extraWordsCoinMarker), std::clamp(in.extraCoins / perWord, 1, 5));
+            if (IRewardCoins* c = Coins()) {
+                c->AwardCoins(amount, PositionOf(extraWordsCoinMarker), std::clamp(in.extraCoins / perWord, 1, 5));
             } else {
                 CreditCoins(amount);
             }
@@ -162,7 +163,7 @@ void LevelCompletePopup::OpenDoubleRewards() {
     if (manager == nullptr || manager->GetPopupById(DoubleRewardsPopupId) == nullptr) {
         // No offer to make: the plain reward is still the player's.
         CreditCoins(Firebase_RemoteConfig::REWARD_CHAPTER_COINS);
-        if (coins) coins->SetCoinsText(PlayerProfile::Coins());
+        if (IRewardCoins* c = Coins()) c->SetCoinsText(PlayerProfile::Coins());
         EnableInput();
         return;
     }
@@ -179,7 +180,7 @@ void LevelCompletePopup::CreditOwed() {
     owesChapterReward = false;
     if (owed <= 0) return;
     CreditCoins(owed);
-    if (coins) coins->SetCoinsText(PlayerProfile::Coins());
+    if (IRewardCoins* c = Coins()) c->SetCoinsText(PlayerProfile::Coins());
 }
 
 void LevelCompletePopup::StopAnimation() {
@@ -193,7 +194,7 @@ void LevelCompletePopup::Close(const char* action, bool cancelled) {
     if (!IsShowing()) return;
     StopAnimation();
     CreditOwed();
-    if (coins) coins->SetCoinsText(PlayerProfile::Coins());
+    if (IRewardCoins* c = Coins()) c->SetCoinsText(PlayerProfile::Coins());
     Hide(cancelled, {std::string(action)});
 }
 
@@ -215,10 +216,10 @@ void LevelCompletePopup::DisableInput() {
 void LevelCompletePopup::StartUITimer() {
     if (!_uiTimerComponent) return;
     if (Firebase_RemoteConfig::AutoContinueLevels) {
-        _uiTimerComponent->SetTimerShown(true);
+        _uiTimerComponent->gameObject()->SetActive(true);
         _uiTimerComponent->StartTimer();
     } else {
-        _uiTimerComponent->SetTimerShown(false);
+        _uiTimerComponent->gameObject()->SetActive(false);
     }
 }
 

@@ -20,6 +20,8 @@ class Slider;
 class Text;
 }  // namespace engine
 
+class UI_ContinueTimerComponent;
+
 namespace Glyphor {
 
 /// The popup that closes a chapter level: the level, the points won, the landmark progress and the
@@ -50,9 +52,10 @@ public:
     engine::Ref<engine::RectTransform> _gameOverParent;
     /// The weekly-board preview.
     engine::Ref<engine::RectTransform> _boardsDisplay;
-    ViewLink<IContinueTimer> _uiTimerComponent;
+    engine::Ref<UI_ContinueTimerComponent> _uiTimerComponent;
     engine::Ref<engine::Button> _playButton;
-    /// The coin counter; the flights are skipped without one (crediting is not).
+    /// The coin counter; the scene's coin controller when unset. The flights are skipped without
+    /// either (crediting is not).
     ViewLink<IRewardCoins> coins;
     /// Translations; terms read as their keys without it.
     engine::Localization* localization = nullptr;
@@ -85,6 +88,7 @@ private:
     /// chapter-reward popup never opened, the plain chapter reward.
     void CreditOwed();
     void OpenDoubleRewards();
+    IRewardCoins* Coins() const { return coins ? coins.Get() : SceneRewardCoins(); }
     engine::Vector3 PositionOf(const engine::Ref<engine::RectTransform>& rect) const;
 
     engine::RoutineHandle animationEnumerator;

@@ -27,18 +27,6 @@ public:
     virtual void SetCoinsText(int coins) = 0;
 };
 
-/// The auto-continue countdown of the level-complete popups.
-class IContinueTimer {
-public:
-    virtual ~IContinueTimer() = default;
-    /// Shows or hides the countdown's object.
-    virtual void SetTimerShown(bool shown) = 0;
-    /// Counts from the start again.
-    virtual void StartTimer() = 0;
-    /// Stops counting, keeping the time counted.
-    virtual void PauseTimer() = 0;
-};
-
 /// A rewarded ad as the reward popups ask for one; the ads layer implements it.
 class IRewardedAds {
 public:
@@ -52,6 +40,9 @@ public:
 std::string TranslateTerm(const engine::Localization* localization, std::string_view term);
 /// The translation of a term with "{0}" replaced by the argument.
 std::string TranslateTerm(const engine::Localization* localization, std::string_view term, const std::string& arg0);
+
+/// The scene's coin controller as the popups drive it, or null when there is none.
+IRewardCoins* SceneRewardCoins();
 
 /// Credits coins to the player without animation: through the game controller when there is one.
 void CreditCoins(int amount);

@@ -1,0 +1,77 @@
+#include "game/menus/SettingsPopup.h"
+
+#include "engine/core/Application.h"
+#include "engine/core/GameObject.h"
+#include "engine/data/Unicode.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Text.h"
+#include "game/framework/SoundManager.h"
+#include "game/framework/ToggleSlider.h"
+#include "game/puzzle/LevelCompletePopupViews.h"
+#include "game/saves/PlayerPrefsTovo.h"
+#include "game/saves/PlayerProfile.h"
+#include "game/saves/SaveContainer.h"
+
+namespace Glyphor {
+
+using zentu::SoundManager;
+
+bool SettingsPopup::IsEcoSwitchOn() { return PlayerPrefsTovo::GetBool(SaveContainer::DOTSECO_ACTIVE, false); }
+
+void SettingsPopup::Start() {
+    Popup::Start();
+    SoundManager* sounds = SoundManager::Exists() ? SoundManager::Instance() : nullptr;
+    if (musicToggle) {
+        musicToggle->defaultIsOn = sounds == nullptr || sounds->IsMusicOn();
+        musicToggle->SetToggle(musicToggle->defaultIsOn, false, false);
+        engine::Ref<SettingsPopup> self = this;
+        musicToggle->OnValueChanged = [self](bool on) {
+            if (self) self->OnMusicValueChanged(on);
+        };
+    }
+    if (soundToggle) {
+        soundToggle->defaultIsOn = sounds == nullptr || sounds->IsSoundEffectsOn();
+        soundToggle->SetToggle(soundToggle->defaultIsOn, false, false);
+        engine::Ref<SettingsPopup> self = this;
+        soundToggle->OnValueChanged = [self](bool on) {
+            if (self) self->OnSoundEffectsValueChanged(on);
+        };
+    }
+    UpdateVersionText();
+    // No ads layer to say where consent applies, so nothing to offer.
+    if (privacyConsentButton) SetShown(privacyConsentButton->gameObject(), false);
+}
+
+void SettingsPopup::OnShowing(const zentu::PopupData& inData) {
+    Popup::OnShowing(inData);
+    SetShown(specialThanks.Get(), engine::Unicode::AsciiToLower(PlayerProfile::SavedLanguage()) == "en");
+}
+
+void SettingsPopup::OnMusicValueChanged(bool isOn) {
+    SoundManager* sounds = SoundManager::Exists() ? SoundManager::Instance() : nullptr;
+    if (sounds != nullptr && sounds->IsMusicOn() != isOn) sounds->SetSoundTypeOnOff(SoundManager::SoundType::Music, isOn);
+}
+
+void SettingsPopup::OnSoundEffectsValueChanged(bool isOn) {
+    SoundManager* sounds = SoundManager::Exists() ? SoundManager::Instance() : nullptr;
+    if (sounds != nullptr && sounds->IsSoundEffectsOn() != isOn) {
+        sounds->SetSoundTypeOnOff(SoundManager::SoundType::SoundEffect, isOn);
+    }
+}
+
+void SettingsPopup::UpdateVersionText() {
+    if (IsEcoSwitchOn() && versionText) versionText->SetColor(engine::Color{0, 1, 0, 1});
+}
+
+void SettingsPopup::TappedVersion() {
+    if (IsEcoSwitchOn()) return;
+    if (++taps < TapsForEcoEvent) return;
+    PlayerPrefsTovo::SetBool(SaveContainer::DOTSECO_ACTIVE, true);
+    // The switch must be on disk before the application goes.
+    PlayerPrefsTovo::Save();
+    engine::Application::Quit();
+}
+
+void SettingsPopup::OnPrivacyPolicyClicked() { engine::Application::OpenURL(privacyPolicyUrl); }
+
+}  // namespace Glyphor

@@ -1,0 +1,24 @@
+#pragma once
+
+#if GLYPHOR_DEV_BUILD
+
+#include "engine/core/Behaviour.h"
+
+/// A development aid placed in a scene by hand: overrides the player's coins and highest level for
+/// testing. While it is on, loading the game save leaves those two alone.
+class CheatingManager : public engine::Behaviour {
+public:
+    int StartingLevel = 0;
+    int StartingCoins = 0;
+    bool EnableCheating = false;
+
+    /// True once a cheating manager has applied its values in this process.
+    static inline bool IsCheating = false;
+
+    void ApplyCheats();
+
+protected:
+    void Awake() override;
+};
+
+#endif

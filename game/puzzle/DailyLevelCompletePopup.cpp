@@ -1,0 +1,173 @@
+#include "game/puzzle/DailyLevelCompletePopup.h"
+
+#include <algorithm>
+#include <memory>
+#include <string>
+
+#include "engine/core/GameObject.h"
+#include "engine/core/RectTransform.h"
+#include "engine/core/Sprite.h"
+#include "engine/core/Transform.h"
+#include "engine/loc/TextFormat.h"
+#include "engine/tween/TransformTweens.h"
+#include "engine/tween/Tweens.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Slider.h"
+#include "engine/ui/Text.h"
+#include "game/content/CategoryInfo.h"
+#include "game/content/LevelData.h"
+#include "game/framework/GameUtilities.h"
+#include "game/framework/ScreenManager.h"
+#include "game/framework/TimerComponent.h"
+#include "game/saves/PlayerProfile.h"
+#include "game/services/Firebase_RemoteConfig.h"
+
+namespace Glyphor {
+
+using Tovo::Firebase_RemoteConfig;
+
+namespace {
+
+void SetText(const engine::Ref<engine::Text>& label, const std::string& text) {
+    if (label) label->SetText(text);
+}
+
+template <class T>
+void ShowObject(const engine::Ref<T>& component, bool shown) {
+    if (component) SetShown(component->gameObject(), shown);
+}
+
+}  // namespace
+
+void LevelCompletePopupDaily::OnShowing(const zentu::PopupData& inData) {
+    Popup::OnShowing(inData);
+    AdjustScreen();
+    Invoke("MoveBook", 1.0f, &LevelCompletePopupDaily::MoveBook);
+
+    const std::optional<LevelCompletePopupInput> read = LevelCompletePopupInput::Read(inData);
+    if (read) {
+        const LevelCompletePopupInput& in = *read;
+        const LevelData& level = *in.level.levelData;
+        if (in.level.categoryInfo != nullptr && backgroundImage) {
+            engine::Ref<engine::Image> image = backgroundImage;
+            in.level.categoryInfo->GetBackgroundAsync(
+                [image](std::shared_ptr<engine::Sprite> sprite) {
+                    if (image && sprite) image->SetSprite(std::move(sprite));
+                },
+                false);
+        }
+        SetText(packNameText, "packName");
+        SetText(levelText, TranslateTerm(localization, "DailyChallenge/complete.daycomplete", std::to_string(level.GameLevelNumber)));
+        SetText(gamePointsText, "+" + std::to_string(in.pointsAwarded));
+        SetText(gameWeekPointsText, "+" + std::to_string(in.weeklyAwarded));
+        SetText(nextLevelButtonText, TranslateTerm(localization, "DailyChallenge/complete.continue"));
+        ShowObject(categoryCoinPrizeIcon, true);
+        ShowObject(extraWordsCoinMarker, true);
+        if (in.alreadyCompleted) {
+            ShowObject(categoryText, false);
+            ShowObject(extraWordsText, false);
+            SetShown(extraWordsContainer.Get(), false);
+            ShowObject(categoryProgressSlider, false);
+        } else {
+            ShowObject(categoryText, true);
+            ShowObject(categoryProgressSlider, true);
+            const bool hasExtra = in.extraCoins > 0;
+            ShowObject(extraWordsText, hasExtra);
+            SetShown(extraWordsContainer.Get(), hasExtra);
+            const std::string pattern = TranslateTerm(localization, "DailyChallenge/complete.category");
+            const std::string arguments[] = {std::to_string(level.GameLevelNumber), std::to_string(CalendarDays)};
+            SetText(categoryText, engine::FormatText(pattern, arguments));
+            SetText(extraWordsText, TranslateTerm(localization, "Main/ExtraWords", std::to_string(in.extraCoins)));
+            const float days = static_cast<float>(CalendarDays);
+            const float from = LevelCompletePopupInput::ProgressFill(static_cast<float>(level.GameLevelNumber - 1) / days);
+            const float to = LevelCompletePopupInput::ProgressFill(static_cast<float>(level.GameLevelNumber) / days);
+            if (categoryProgressSlider) categoryProgressSlider->SetValueWithoutNotify(from);
+            StopAnimation();
+            animationEnumerator = StartRoutine(Animate(from, to, in));
+        }
+    }
+    StartUITimer();
+}
+
+void LevelCompletePopupDaily::OnHiding() {
+    Popup::OnHiding();
+    CancelInvoke("MoveBook");
+    StopAnimation();
+}
+
+void LevelCompletePopupDaily::MoveBook() {
+    if (!_bookImage || !_bookImageOrigin || !_bookImageDestination) return;
+    _bookImage->SetPosition(_bookImageOrigin->position());
+    engine::Tweens::Kill(_bookImage.Get());
+    engine::TweenMove(*_bookImage, _bookImageDestination->position(), _bookMovetime);
+}
+
+void LevelCompletePopupDaily::StartUITimer() {
+    if (!_uiTimerComponent) return;
+    if (Firebase_RemoteConfig::AutoContinueLevels) {
+        _uiTimerComponent->gameObject()->SetActive(true);
+        _uiTimerComponent->StartTimer();
+    } else {
+        _uiTimerComponent->gameObject()->SetActive(false);
+    }
+}
+
+engine::Routine LevelCompletePopupDaily::Animate(float from, float to, LevelCompletePopupInput in) {
+    co_await engine::WaitForSeconds{animDuration + 0.25f};
+    double start = GameUtilities::SystemTimeInMilliseconds();
+    while (GameUtilities::SystemTimeInMilliseconds() - start < 500.0) co_await engine::NextFrame{};
+    start = GameUtilities::SystemTimeInMilliseconds();
+    for (;;) {
+        const double remaining = 500.0 - (GameUtilities::SystemTimeInMilliseconds() - start);
+        const float t = std::clamp(static_cast<float>(1.0 - remaining / 500.0), 0.0f, 1.0f);
+        if (categoryProgressSlider) categoryProgressSlider->SetValueWithoutNotify(from + (to - from) * t);
+        if (remaining <= 0.0) break;
+        co_await engine::NextFrame{};
+    }
+    // The completion credited these coins; the counter only catches up.
+    if (in.landmarkCoins > 0) {
+        if (IRewardCoins* c = Coins()) {
+            c->AnimateCoins(in.landmarkCoinsBefore, in.landmarkCoinsAfter,
+                            categoryCoinPrizeIcon ? categoryCoinPrizeIcon->position() : engine::Vector3{},
+                            in.landmarkCoins, 1.5f, 1.0f);
+        }
+        ShowObject(categoryCoinPrizeIcon, false);
+    }
+    co_await engine::WaitForSeconds{0.5f};
+    if (in.extraCoins > 0) {
+        if (IRewardCoins* c = Coins()) {
+            c->AnimateCoins(in.extraCoinsBefore, in.extraCoinsAfter,
+                            extraWordsCoinMarker ? extraWordsCoinMarker->position() : engine::Vector3{}, in.extraCoins,
+                            1.5f, 1.0f);
+        }
+        ShowObject(extraWordsCoinMarker, false);
+    }
+    animationEnumerator = {};
+}
+
+void LevelCompletePopupDaily::StopAnimation() {
+    if (animationEnumerator.valid()) StopRoutine(animationEnumerator);
+    animationEnumerator = {};
+}
+
+void LevelCompletePopupDaily::Close(const char* action, bool cancelled) {
+    if (!IsShowing()) return;
+    StopAnimation();
+    if (IRewardCoins* c = Coins()) c->SetCoinsText(PlayerProfile::Coins());
+    Hide(cancelled, {std::string(action)});
+}
+
+void LevelCompletePopupDaily::OnPlayNextClicked() { Close(PlayNextAction, false); }
+
+// As on the chapter popup: back leaves the finished board.
+void LevelCompletePopupDaily::OnBackClicked() { Close(BackAction, true); }
+
+void LevelCompletePopupDaily::OnContinueClicked() {
+    if (!IsShowing()) return;
+    StopAnimation();
+    if (IRewardCoins* c = Coins()) c->SetCoinsText(PlayerProfile::Coins());
+    Hide(true);
+    if (zentu::ScreenManager* screens = zentu::ScreenManager::Instance()) screens->Show("daily");
+}
+
+}  // namespace Glyphor
