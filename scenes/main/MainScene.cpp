@@ -20,6 +20,7 @@
 #include "engine/ui/Text.h"
 #include "game/content/BundleJsonParser.h"
 #include "game/content/CSVLevelParser.h"
+#include "game/framework/LineGraphic.h"
 #include "game/framework/PopupManager.h"
 #include "game/framework/SaveManager.h"
 #include "game/framework/Screen.h"
@@ -29,7 +30,6 @@
 #include "game/puzzle/ExtraWords.h"
 #include "game/puzzle/GameController.h"
 #include "game/puzzle/LetterWheel.h"
-#include "game/puzzle/LetterWheelLine.h"
 #include "game/puzzle/LevelCompletePopup.h"
 #include "game/puzzle/PathMoverSpawner.h"
 #include "game/puzzle/SelectedLetters.h"
@@ -162,7 +162,7 @@ void BuildWheel(const UiBuilder& ui, const PlayScreenStyle& style, engine::Trans
     engine::RectTransform* disc = ui.Stretch("disc", rt, -style.wheelRim);
     ui.Panel(*disc->gameObject(), style.wheelDisc, 2000.0f);
     engine::RectTransform* lineRect = ui.Stretch("line", rt);
-    auto* line = lineRect->gameObject()->AddComponent<Glyphor::LetterWheelLine>();
+    auto* line = lineRect->gameObject()->AddComponent<Glyphor::UILine>();
     line->thickness = style.lineThickness;
     line->raycastTarget = false;
 
