@@ -14,6 +14,7 @@
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/ContentSizeFitter.h"
 #include "engine/ui/EventSystem.h"
+#include "engine/ui/GridLayoutGroup.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Slider.h"
 #include "engine/ui/StackLayoutGroup.h"
@@ -28,6 +29,7 @@
 #include "game/framework/SoundManager.h"
 #include "game/puzzle/CoinController.h"
 #include "game/puzzle/ExtraWords.h"
+#include "game/puzzle/ExtraWordsPopup.h"
 #include "game/puzzle/GameController.h"
 #include "game/puzzle/LetterWheel.h"
 #include "game/puzzle/LevelCompletePopup.h"
@@ -198,7 +200,7 @@ void BuildButtons(const UiBuilder& ui, const PlayScreenStyle& style, engine::Tra
     extra->onClick.AddListener(extra, [] {
         if (!zentu::PopupManager::Exists()) return;
         zentu::PopupManager* popups = zentu::PopupManager::Instance();
-        if (popups->GetPopupById("extrawords") != nullptr) popups->Show("extrawords");
+        if (popups->GetPopupById(MainScene::ExtraWordsPopupId) != nullptr) popups->Show(MainScene::ExtraWordsPopupId);
     });
     out.extraWords = extraWords;
 
@@ -290,6 +292,61 @@ Glyphor::LevelCompletePopup* BuildLevelCompletePopup(const UiBuilder& ui, const 
     return popup;
 }
 
+Glyphor::ExtraWordsPopup* BuildExtraWordsPopup(const UiBuilder& ui, const PlayScreenStyle& style, engine::Transform* popups,
+                                               engine::Localization* localization, PlayScreenHud& hud) {
+    engine::RectTransform* rt = ui.Stretch(MainScene::ExtraWordsPopupId, popups);
+    ui.Panel(*rt->gameObject(), style.dim, 0.0f, true);
+    auto* popup = rt->gameObject()->AddComponent<Glyphor::ExtraWordsPopup>();
+    popup->localization = localization;
+    popup->canAndroidBackClosePopup = true;
+    popup->animDuration = style.popupFade;
+    popup->animType = zentu::Popup::AnimType::Zoom;
+    popup->animCurve = engine::AnimationCurve({{0.0f, 0.6f, 0.0f, 2.2f}, {0.7f, 1.05f, 0.0f, 0.0f}, {1.0f, 1.0f, 0.0f, 0.0f}});
+
+    engine::RectTransform* card = ui.Rect("card", rt, {0.0f, 40.0f}, {860.0f, 900.0f});
+    ui.Panel(*card->gameObject(), style.wheelDisc, 64.0f);
+    popup->animContainer = card;
+    engine::RectTransform* ribbon = ui.Rect("ribbon", card, {0.0f, 390.0f}, {600.0f, 120.0f});
+    hud.accents.emplace_back(ui.Panel(*ribbon->gameObject(), style.chapterColors.front(), 60.0f));
+    ui.Label("title", ribbon, "EXTRA WORDS", 52.0f, style.text, {0.0f, 2.0f}, {560.0f, 100.0f}, true);
+    engine::Text* words = ui.Label("words", card, "", 34.0f, style.ink.WithAlpha(0.7f), {0.0f, 270.0f}, {740.0f, 100.0f});
+    words->SetHorizontalOverflow(engine::HorizontalOverflow::Wrap);
+    popup->words = words;
+    engine::Text* none = ui.Label("none", card, "-", 44.0f, style.ink.WithAlpha(0.35f), {0.0f, 20.0f}, {700.0f, 80.0f}, true);
+    popup->notFoundText = none->gameObject();
+
+    // Found words in rows of three pills.
+    engine::RectTransform* content = ui.Rect("content", card, {0.0f, 20.0f}, {760.0f, 380.0f});
+    auto* grid = content->gameObject()->AddComponent<engine::GridLayoutGroup>();
+    grid->cellSize = {236.0f, 84.0f};
+    grid->spacing = {26.0f, 22.0f};
+    grid->constraint = engine::GridConstraint::FixedColumnCount;
+    grid->constraintCount = 3;
+    grid->childAlignment = engine::TextAnchor::UpperCenter;
+    popup->content = content->transform();
+    popup->elementTemplate = {"extra_word", [ui, style](engine::GameObject& go) {
+                                  go.AddComponent<engine::RectTransform>()->SetSizeDelta({236.0f, 84.0f});
+                                  ui.Panel(go, style.ink.WithAlpha(0.08f), 42.0f);
+                                  auto* element = go.AddComponent<Glyphor::ExtraWordElement>();
+                                  element->word = ui.Label("word", go.transform(), "", 40.0f, style.ink, {0.0f, 0.0f},
+                                                           {220.0f, 80.0f}, true);
+                              }};
+
+    engine::RectTransform* close = ui.Rect("CloseButton", card, {0.0f, -340.0f}, {420.0f, 130.0f});
+    engine::RectTransform* closeShadow = ui.Rect("shadow", close, {0.0f, -10.0f}, {420.0f, 130.0f});
+    ui.Panel(*closeShadow->gameObject(), {0.0f, 0.0f, 0.0f, 0.22f}, 65.0f);
+    engine::RectTransform* closeRect = ui.Stretch("face", close);
+    engine::Image* face = ui.Panel(*closeRect->gameObject(), style.chapterColors.front(), 65.0f, true);
+    hud.accents.emplace_back(face);
+    auto* button = closeRect->gameObject()->AddComponent<engine::Button>();
+    button->targetGraphic = face;
+    ui.Label("label", closeRect, "OK", 56.0f, style.text, {0.0f, 2.0f}, {380.0f, 110.0f}, true);
+    button->onClick.AddListener(popup, [popup = engine::Ref<Glyphor::ExtraWordsPopup>(popup)] {
+        if (popup) popup->HideWithAction("close");
+    });
+    return popup;
+}
+
 void SetUpSounds(zentu::SoundManager& sounds, bool engineAudio) {
     for (const char* id : MainScene::SoundIds) {
         zentu::SoundManager::SoundInfo info;
@@ -368,6 +425,8 @@ void Build(const MainSceneSettings& settings) {
     Glyphor::LevelCompletePopup* complete =
         BuildLevelCompletePopup(ui, style, popupsRect, rewardCoins, settings.localization, *hud);
     popups->popupInfos.push_back({MainScene::LevelCompletePopupId, complete});
+    popups->popupInfos.push_back(
+        {MainScene::ExtraWordsPopupId, BuildExtraWordsPopup(ui, style, popupsRect, settings.localization, *hud)});
 
     engine::RectTransform* flights = ui.Stretch("CoinFlights", canvasRect);
     flights->gameObject()->SetActive(false);

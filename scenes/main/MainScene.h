@@ -28,6 +28,7 @@ public:
     static constexpr const char* Name = "Main";
     static constexpr const char* GameScreenId = "game";
     static constexpr const char* LevelCompletePopupId = "level_complete";
+    static constexpr const char* ExtraWordsPopupId = "extrawords";
     /// The sound ids and files under "Sounds/"; "music" loops from the start.
     static constexpr const char* SoundIds[] = {"letter-selected", "word-correct",   "word-extra",    "word-invalid",
                                                "word-already-found", "hint-used",   "completed",     "coins-awarded",

@@ -7,6 +7,7 @@
 #include "engine/data/AtomicFile.h"
 #include "game/content/CategoryInfo.h"
 #include "game/content/PackInfo.h"
+#include "game/puzzle/ExtraWordsPopup.h"
 #include "game/puzzle/WordBoardCell.h"
 #include "tests/scenes/play/PlayKit.h"
 
@@ -100,6 +101,17 @@ TEST_F(ScriptedPlay, SixLevelsByTracingOnTheWheelWithHintsExtraWordsAndARestart)
     EXPECT_EQ(Level().levelSaveData->foundExtraWords, (std::vector<std::string>{"ETA"}));
     Settle(1.0f);
     EXPECT_EQ(engine::GameObject::Find("ExtraWordsCounter")->GetComponentInChildren<engine::Text>()->GetText(), "1");
+    // The counter opens the list of the level's extra words.
+    Tap("ExtraWordsButton");
+    Settle(0.5f);
+    auto* popups = zentu::PopupManager::Instance();
+    ASSERT_TRUE(popups->IsPopupShowing(scenes::MainScene::ExtraWordsPopupId));
+    auto* list = dynamic_cast<Glyphor::ExtraWordsPopup*>(popups->GetPopupById(scenes::MainScene::ExtraWordsPopupId));
+    ASSERT_EQ(list->usedElements.size(), 1u);
+    EXPECT_EQ(list->usedElements.front()->word->GetText(), "ETA");
+    Tap("CloseButton");
+    Settle(0.5f);
+    EXPECT_FALSE(popups->IsPopupShowing(scenes::MainScene::ExtraWordsPopupId));
     const int beforeMulti = PlayerProfile::Coins();
     Tap("MultiHintButton");
     Settle(0.5f);
