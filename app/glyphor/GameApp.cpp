@@ -33,13 +33,20 @@ void GameApp::Attach(engine::SdlHost& host) {
         const int id = e.pointerId < 0 ? 0 : e.pointerId;
         const engine::Vector2 at{e.x, e.y};
         switch (e.type) {
-            case engine::InputEvent::Type::PointerDown: events->PointerDown(id, at); break;
-            case engine::InputEvent::Type::PointerMove: events->PointerMove(id, at); break;
-            case engine::InputEvent::Type::PointerUp: events->PointerUp(id, at); break;
+            case engine::InputEvent::Type::PointerDown:
+                events->PointerDown(id, at);
+                break;
+            case engine::InputEvent::Type::PointerMove:
+                events->PointerMove(id, at);
+                break;
+            case engine::InputEvent::Type::PointerUp:
+                events->PointerUp(id, at);
+                break;
             case engine::InputEvent::Type::Key:
                 if (e.key == engine::InputKey::Back) events->KeyDown(engine::UiKey::Escape);
                 break;
-            default: break;
+            default:
+                break;
         }
     });
 }

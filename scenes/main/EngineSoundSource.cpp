@@ -17,9 +17,12 @@ void EngineSoundSource::Stop() {
     if (source_ != nullptr) source_->Stop();
 }
 
-bool EngineSoundSource::IsPlaying() const { return source_ != nullptr && source_->isPlaying(); }
+bool EngineSoundSource::IsPlaying() const {
+    return source_ != nullptr && source_->isPlaying();
+}
 
-zentu::SoundSource* EngineSoundSource::Add(engine::GameObject& object, const zentu::SoundSourceSettings& settings) {
+zentu::SoundSource* EngineSoundSource::Add(engine::GameObject& object,
+                                           const zentu::SoundSourceSettings& settings) {
     auto* audio = object.AddComponent<engine::AudioSource>();
     audio->SetClip(settings.clip);
     audio->SetLoop(settings.loop);

@@ -79,13 +79,15 @@ engine::Button* SideButton(const UiBuilder& ui, const PlayScreenStyle& style, co
     auto* button = faceRect->gameObject()->AddComponent<engine::Button>();
     button->targetGraphic = face;
     rt = faceRect;
-    engine::Text* label = ui.Label("glyph", rt, glyph, edge * 0.50f, style.chapterColors.front(), {0.0f, 6.0f}, {edge, edge}, true);
+    engine::Text* label = ui.Label("glyph", rt, glyph, edge * 0.50f, style.chapterColors.front(),
+                                   {0.0f, 6.0f}, {edge, edge}, true);
     hud.accents.emplace_back(label);
     if (price != nullptr) {
         engine::RectTransform* tag = ui.Rect("price", rt, {0.0f, -edge * 0.5f}, {edge * 0.78f, 56.0f});
         ui.Panel(*tag->gameObject(), style.ink, 28.0f);
         ui.Coin("coin", tag, {-edge * 0.22f, 0.0f}, 36.0f, style.gold, style.goldRim);
-        *price = ui.Label("amount", tag, "", 34.0f, style.gold, {edge * 0.10f, 0.0f}, {edge * 0.5f, 56.0f}, true);
+        *price =
+            ui.Label("amount", tag, "", 34.0f, style.gold, {edge * 0.10f, 0.0f}, {edge * 0.5f, 56.0f}, true);
     }
     return button;
 }
@@ -98,20 +100,23 @@ void BuildTopBar(const UiBuilder& ui, const PlayScreenStyle& style, engine::Tran
     const float w = bar->sizeDelta().x;
 
     // Level title on the left.
-    engine::RectTransform* badge = ui.Rect("LevelBadge", bar, {-w * 0.5f + h * 0.5f + 6.0f, 0.0f}, {h - 28.0f, h - 28.0f});
+    engine::RectTransform* badge =
+        ui.Rect("LevelBadge", bar, {-w * 0.5f + h * 0.5f + 6.0f, 0.0f}, {h - 28.0f, h - 28.0f});
     out.hud->accents.emplace_back(ui.Panel(*badge->gameObject(), style.chapterColors.front(), h));
     ui.Label("star", badge, "\xE2\x98\x85", 64.0f, style.text, {0.0f, 2.0f}, {h, h}, true);
-    out.hud->levelTitle = ui.Label("LevelTitle", bar, "LEVEL", 58.0f, style.text, {-w * 0.5f + h + 190.0f, 18.0f},
-                                   {360.0f, 70.0f}, true, engine::TextAnchor::MiddleLeft);
-    out.hud->chapterTitle = ui.Label("ChapterTitle", bar, "", 34.0f, style.textSoft, {-w * 0.5f + h + 190.0f, -34.0f},
-                                     {360.0f, 44.0f}, false, engine::TextAnchor::MiddleLeft);
+    out.hud->levelTitle =
+        ui.Label("LevelTitle", bar, "LEVEL", 58.0f, style.text, {-w * 0.5f + h + 190.0f, 18.0f},
+                 {360.0f, 70.0f}, true, engine::TextAnchor::MiddleLeft);
+    out.hud->chapterTitle =
+        ui.Label("ChapterTitle", bar, "", 34.0f, style.textSoft, {-w * 0.5f + h + 190.0f, -34.0f},
+                 {360.0f, 44.0f}, false, engine::TextAnchor::MiddleLeft);
 
     // Coin counter on the right: a pill with the coin icon the flights land on.
     engine::RectTransform* pill = ui.Rect("CoinCounter", bar, {w * 0.5f - 190.0f, 0.0f}, {330.0f, h - 36.0f});
     ui.Panel(*pill->gameObject(), style.ink.WithAlpha(0.85f), (h - 36.0f) * 0.5f);
     out.coinIcon = ui.Coin("CoinIcon", pill, {-165.0f + 50.0f, 0.0f}, 96.0f, style.gold, style.goldRim);
-    engine::Text* amount = ui.Label("CoinsText", pill, "0", 54.0f, style.text, {40.0f, 2.0f}, {220.0f, 80.0f}, true,
-                                    engine::TextAnchor::MiddleCenter);
+    engine::Text* amount = ui.Label("CoinsText", pill, "0", 54.0f, style.text, {40.0f, 2.0f}, {220.0f, 80.0f},
+                                    true, engine::TextAnchor::MiddleCenter);
     auto* coins = pill->gameObject()->AddComponent<Glyphor::CoinController>();
     coins->coinsText = amount;
     coins->animateTo = out.coinIcon->transform();
@@ -133,14 +138,18 @@ void BuildBoard(const UiBuilder& ui, const PlayScreenStyle& style, engine::Trans
     out.board = board;
 }
 
-void BuildSelectedLetters(const UiBuilder& ui, const PlayScreenStyle& style, engine::Transform* screen, Built& out) {
-    engine::RectTransform* rt = ui.Rect("SelectedLetters", screen, style.selectedLettersCentre, {900.0f, style.selectedLettersHeight});
+void BuildSelectedLetters(const UiBuilder& ui, const PlayScreenStyle& style, engine::Transform* screen,
+                          Built& out) {
+    engine::RectTransform* rt = ui.Rect("SelectedLetters", screen, style.selectedLettersCentre,
+                                        {900.0f, style.selectedLettersHeight});
     auto* selected = rt->gameObject()->AddComponent<Glyphor::SelectedLetters>();
     engine::RectTransform* container = ui.Stretch("container", rt);
     container->gameObject()->AddComponent<engine::CanvasGroup>()->SetAlpha(0.0f);
     // The plate grows with the word: a padded row around the label.
-    engine::RectTransform* plate = ui.Rect("plate", container, {0.0f, 0.0f}, {120.0f, style.selectedLettersHeight});
-    engine::Image* background = ui.Panel(*plate->gameObject(), style.chapterColors.front(), style.selectedLettersHeight * 0.5f);
+    engine::RectTransform* plate =
+        ui.Rect("plate", container, {0.0f, 0.0f}, {120.0f, style.selectedLettersHeight});
+    engine::Image* background =
+        ui.Panel(*plate->gameObject(), style.chapterColors.front(), style.selectedLettersHeight * 0.5f);
     auto* row = plate->gameObject()->AddComponent<engine::HorizontalLayoutGroup>();
     row->padding = {48.0f, 48.0f, 0.0f, 0.0f};
     row->childAlignment = engine::TextAnchor::MiddleCenter;
@@ -148,7 +157,8 @@ void BuildSelectedLetters(const UiBuilder& ui, const PlayScreenStyle& style, eng
     row->childControlHeight = true;
     auto* fit = plate->gameObject()->AddComponent<engine::ContentSizeFitter>();
     fit->horizontalFit = engine::ContentSizeFitter::FitMode::PreferredSize;
-    engine::Text* letters = ui.Label("letters", plate, "", 76.0f, style.text, {0.0f, 0.0f}, {100.0f, style.selectedLettersHeight}, true);
+    engine::Text* letters = ui.Label("letters", plate, "", 76.0f, style.text, {0.0f, 0.0f},
+                                     {100.0f, style.selectedLettersHeight}, true);
     selected->container = container->gameObject();
     selected->backgroundImage = background;
     selected->selectedLettersText = letters;
@@ -160,7 +170,8 @@ void BuildWheel(const UiBuilder& ui, const PlayScreenStyle& style, engine::Trans
     // The wheel's own rect takes the presses; the disc under the letters is only drawn.
     ui.Panel(*rt->gameObject(), Color{0.0f, 0.0f, 0.0f, 0.0f}, 0.0f, true);
     engine::RectTransform* halo = ui.Stretch("halo", rt, -style.wheelRim - 16.0f);
-    out.hud->accents.emplace_back(ui.Panel(*halo->gameObject(), style.chapterColors.front().WithAlpha(0.35f), 2000.0f));
+    out.hud->accents.emplace_back(
+        ui.Panel(*halo->gameObject(), style.chapterColors.front().WithAlpha(0.35f), 2000.0f));
     engine::RectTransform* disc = ui.Stretch("disc", rt, -style.wheelRim);
     ui.Panel(*disc->gameObject(), style.wheelDisc, 2000.0f);
     engine::RectTransform* lineRect = ui.Stretch("line", rt);
@@ -175,7 +186,7 @@ void BuildWheel(const UiBuilder& ui, const PlayScreenStyle& style, engine::Trans
     wheel->normalTextColor = style.ink;
     wheel->selectedTextColor = style.text;
     // Letters stand on the wheel's circle; the disc reaches past it by the rim.
-    wheel->scaleInfos = {{3, 1.0f, 330.0f}, {4, 1.0f, 380.0f}, {5, 0.94f, 410.0f},
+    wheel->scaleInfos = {{3, 1.0f, 330.0f},  {4, 1.0f, 380.0f}, {5, 0.94f, 410.0f},
                          {6, 0.86f, 430.0f}, {7, 0.8f, 445.0f}, {8, 0.74f, 455.0f}};
     out.wheel = wheel;
 }
@@ -186,21 +197,26 @@ void BuildButtons(const UiBuilder& ui, const PlayScreenStyle& style, engine::Tra
     const float step = style.buttonStep;
     PlayScreenHud& hud = *out.hud;
 
-    engine::Button* shuffle = SideButton(ui, style, "ShuffleButton", screen, {-x, y}, "\xE2\x86\xBB", nullptr, hud);
+    engine::Button* shuffle =
+        SideButton(ui, style, "ShuffleButton", screen, {-x, y}, "\xE2\x86\xBB", nullptr, hud);
     shuffle->onClick.AddListener(shuffle, [wheel = engine::Ref<Glyphor::LetterWheel>(out.wheel)] {
         if (wheel) wheel->Scramble();
     });
 
     // Extra words: the counter the found extra words fly to, on a button that opens their list.
-    engine::Button* extra = SideButton(ui, style, "ExtraWordsButton", screen, {-x, y - 2.0f * step}, "\xE2\x9C\xA6", nullptr, hud);
-    engine::RectTransform* badge = ui.Rect("ExtraWordsCounter", extra->GetRectTransform(), {52.0f, 52.0f}, {68.0f, 68.0f});
+    engine::Button* extra = SideButton(ui, style, "ExtraWordsButton", screen, {-x, y - 2.0f * step},
+                                       "\xE2\x9C\xA6", nullptr, hud);
+    engine::RectTransform* badge =
+        ui.Rect("ExtraWordsCounter", extra->GetRectTransform(), {52.0f, 52.0f}, {68.0f, 68.0f});
     ui.Panel(*badge->gameObject(), style.ink, 34.0f);
     auto* extraWords = badge->gameObject()->AddComponent<Glyphor::ExtraWords>();
-    extraWords->extraWordsText = ui.Label("count", badge, "0", 36.0f, style.text, {0.0f, 1.0f}, {68.0f, 68.0f}, true);
+    extraWords->extraWordsText =
+        ui.Label("count", badge, "0", 36.0f, style.text, {0.0f, 1.0f}, {68.0f, 68.0f}, true);
     extra->onClick.AddListener(extra, [] {
         if (!zentu::PopupManager::Exists()) return;
         zentu::PopupManager* popups = zentu::PopupManager::Instance();
-        if (popups->GetPopupById(MainScene::ExtraWordsPopupId) != nullptr) popups->Show(MainScene::ExtraWordsPopupId);
+        if (popups->GetPopupById(MainScene::ExtraWordsPopupId) != nullptr)
+            popups->Show(MainScene::ExtraWordsPopupId);
     });
     out.extraWords = extraWords;
 
@@ -210,16 +226,20 @@ void BuildButtons(const UiBuilder& ui, const PlayScreenStyle& style, engine::Tra
     hint->onClick.AddListener(hint, [] {
         if (Glyphor::GameController::Exists()) Glyphor::GameController::Instance()->ShowHint();
     });
-    engine::Button* target = SideButton(ui, style, "TargetHintButton", screen, {x, y - step}, "\xE2\x97\x8E", &price, hud);
+    engine::Button* target =
+        SideButton(ui, style, "TargetHintButton", screen, {x, y - step}, "\xE2\x97\x8E", &price, hud);
     hud.targetHintPrice = price;
     engine::RectTransform* ring = ui.Stretch("picking", target->transform()->parent(), -10.0f);
-    hud.targetHintHighlight = ui.Panel(*ring->gameObject(), style.gold.WithAlpha(0.55f), style.radius + 14.0f);
+    hud.targetHintHighlight =
+        ui.Panel(*ring->gameObject(), style.gold.WithAlpha(0.55f), style.radius + 14.0f);
     ring->transform()->SetAsFirstSibling();
     ring->gameObject()->SetActive(false);
     target->onClick.AddListener(target, [] {
-        if (Glyphor::GameController::Exists()) Glyphor::GameController::Instance()->TogglePlayerSelectingHint();
+        if (Glyphor::GameController::Exists())
+            Glyphor::GameController::Instance()->TogglePlayerSelectingHint();
     });
-    engine::Button* multi = SideButton(ui, style, "MultiHintButton", screen, {x, y - 2.0f * step}, "\xE2\x9C\xB8", &price, hud);
+    engine::Button* multi =
+        SideButton(ui, style, "MultiHintButton", screen, {x, y - 2.0f * step}, "\xE2\x9C\xB8", &price, hud);
     hud.multiHintPrice = price;
     multi->onClick.AddListener(multi, [] {
         if (Glyphor::GameController::Exists()) Glyphor::GameController::Instance()->ShowMultiHint();
@@ -237,28 +257,37 @@ Glyphor::LevelCompletePopup* BuildLevelCompletePopup(const UiBuilder& ui, const 
     popup->animDuration = style.popupFade;
     popup->animType = zentu::Popup::AnimType::Zoom;
     // A zoom that overshoots a little before it settles.
-    popup->animCurve = engine::AnimationCurve({{0.0f, 0.6f, 0.0f, 2.2f}, {0.7f, 1.05f, 0.0f, 0.0f}, {1.0f, 1.0f, 0.0f, 0.0f}});
+    popup->animCurve = engine::AnimationCurve(
+        {{0.0f, 0.6f, 0.0f, 2.2f}, {0.7f, 1.05f, 0.0f, 0.0f}, {1.0f, 1.0f, 0.0f, 0.0f}});
 
     engine::RectTransform* card = ui.Rect("card", rt, {0.0f, 40.0f}, {860.0f, 1080.0f});
     ui.Panel(*card->gameObject(), style.wheelDisc, 64.0f);
     popup->animContainer = card;
     engine::RectTransform* ribbon = ui.Rect("ribbon", card, {0.0f, 470.0f}, {640.0f, 130.0f});
     hud.accents.emplace_back(ui.Panel(*ribbon->gameObject(), style.chapterColors.front(), 65.0f));
-    popup->packNameText = ui.Label("pack", ribbon, "", 54.0f, style.text, {0.0f, 2.0f}, {600.0f, 110.0f}, true);
+    popup->packNameText =
+        ui.Label("pack", ribbon, "", 54.0f, style.text, {0.0f, 2.0f}, {600.0f, 110.0f}, true);
     popup->levelText = ui.Label("level", card, "", 64.0f, style.ink, {0.0f, 330.0f}, {800.0f, 90.0f}, true);
 
     // Points won: the global and the weekly score.
     for (int i = 0; i < 2; ++i) {
         const float px = i == 0 ? -190.0f : 190.0f;
-        engine::RectTransform* box = ui.Rect(i == 0 ? "points" : "weekly", card, {px, 170.0f}, {330.0f, 150.0f});
+        engine::RectTransform* box =
+            ui.Rect(i == 0 ? "points" : "weekly", card, {px, 170.0f}, {330.0f, 150.0f});
         ui.Panel(*box->gameObject(), style.ink.WithAlpha(0.07f), 40.0f);
-        ui.Label("caption", box, i == 0 ? "POINTS" : "THIS WEEK", 30.0f, style.ink.WithAlpha(0.6f), {0.0f, 40.0f}, {300.0f, 40.0f}, true);
-        engine::Text* value = ui.Label("value", box, "", 60.0f, style.ink, {0.0f, -20.0f}, {300.0f, 70.0f}, true);
-        if (i == 0) popup->gamePointsText = value; else popup->gameWeekPointsText = value;
+        ui.Label("caption", box, i == 0 ? "POINTS" : "THIS WEEK", 30.0f, style.ink.WithAlpha(0.6f),
+                 {0.0f, 40.0f}, {300.0f, 40.0f}, true);
+        engine::Text* value =
+            ui.Label("value", box, "", 60.0f, style.ink, {0.0f, -20.0f}, {300.0f, 70.0f}, true);
+        if (i == 0)
+            popup->gamePointsText = value;
+        else
+            popup->gameWeekPointsText = value;
     }
 
     // The landmark's progress with its coin prize at the end.
-    popup->categoryText = ui.Label("category", card, "", 38.0f, style.ink.WithAlpha(0.75f), {0.0f, 20.0f}, {760.0f, 50.0f});
+    popup->categoryText =
+        ui.Label("category", card, "", 38.0f, style.ink.WithAlpha(0.75f), {0.0f, 20.0f}, {760.0f, 50.0f});
     engine::RectTransform* track = ui.Rect("progress", card, {-30.0f, -50.0f}, {640.0f, 44.0f});
     ui.Panel(*track->gameObject(), style.ink.WithAlpha(0.12f), 22.0f);
     auto* slider = track->gameObject()->AddComponent<engine::Slider>();
@@ -272,7 +301,8 @@ Glyphor::LevelCompletePopup* BuildLevelCompletePopup(const UiBuilder& ui, const 
     engine::RectTransform* extra = ui.Rect("extra", card, {0.0f, -170.0f}, {640.0f, 90.0f});
     ui.Panel(*extra->gameObject(), style.gold.WithAlpha(0.18f), 45.0f);
     popup->extraWordsContainer = extra->gameObject();
-    popup->extraWordsText = ui.Label("text", extra, "", 38.0f, style.ink, {30.0f, 0.0f}, {540.0f, 80.0f}, true);
+    popup->extraWordsText =
+        ui.Label("text", extra, "", 38.0f, style.ink, {30.0f, 0.0f}, {540.0f, 80.0f}, true);
     popup->extraWordsCoinMarker = ui.Coin("marker", extra, {-270.0f, 0.0f}, 64.0f, style.gold, style.goldRim);
 
     engine::RectTransform* play = ui.Rect("PlayNextButton", card, {0.0f, -380.0f}, {560.0f, 150.0f});
@@ -284,7 +314,8 @@ Glyphor::LevelCompletePopup* BuildLevelCompletePopup(const UiBuilder& ui, const 
     auto* button = playRect->gameObject()->AddComponent<engine::Button>();
     button->targetGraphic = playFace;
     play = playRect;
-    popup->nextLevelButtonText = ui.Label("label", play, "", 58.0f, style.text, {0.0f, 2.0f}, {520.0f, 120.0f}, true);
+    popup->nextLevelButtonText =
+        ui.Label("label", play, "", 58.0f, style.text, {0.0f, 2.0f}, {520.0f, 120.0f}, true);
     popup->_playButton = button;
     button->onClick.AddListener(popup, [popup = engine::Ref<Glyphor::LevelCompletePopup>(popup)] {
         if (popup) popup->OnPlayNextClicked();
@@ -292,8 +323,9 @@ Glyphor::LevelCompletePopup* BuildLevelCompletePopup(const UiBuilder& ui, const 
     return popup;
 }
 
-Glyphor::ExtraWordsPopup* BuildExtraWordsPopup(const UiBuilder& ui, const PlayScreenStyle& style, engine::Transform* popups,
-                                               engine::Localization* localization, PlayScreenHud& hud) {
+Glyphor::ExtraWordsPopup* BuildExtraWordsPopup(const UiBuilder& ui, const PlayScreenStyle& style,
+                                               engine::Transform* popups, engine::Localization* localization,
+                                               PlayScreenHud& hud) {
     engine::RectTransform* rt = ui.Stretch(MainScene::ExtraWordsPopupId, popups);
     ui.Panel(*rt->gameObject(), style.dim, 0.0f, true);
     auto* popup = rt->gameObject()->AddComponent<Glyphor::ExtraWordsPopup>();
@@ -301,7 +333,8 @@ Glyphor::ExtraWordsPopup* BuildExtraWordsPopup(const UiBuilder& ui, const PlaySc
     popup->canAndroidBackClosePopup = true;
     popup->animDuration = style.popupFade;
     popup->animType = zentu::Popup::AnimType::Zoom;
-    popup->animCurve = engine::AnimationCurve({{0.0f, 0.6f, 0.0f, 2.2f}, {0.7f, 1.05f, 0.0f, 0.0f}, {1.0f, 1.0f, 0.0f, 0.0f}});
+    popup->animCurve = engine::AnimationCurve(
+        {{0.0f, 0.6f, 0.0f, 2.2f}, {0.7f, 1.05f, 0.0f, 0.0f}, {1.0f, 1.0f, 0.0f, 0.0f}});
 
     engine::RectTransform* card = ui.Rect("card", rt, {0.0f, 40.0f}, {860.0f, 900.0f});
     ui.Panel(*card->gameObject(), style.wheelDisc, 64.0f);
@@ -309,10 +342,12 @@ Glyphor::ExtraWordsPopup* BuildExtraWordsPopup(const UiBuilder& ui, const PlaySc
     engine::RectTransform* ribbon = ui.Rect("ribbon", card, {0.0f, 390.0f}, {600.0f, 120.0f});
     hud.accents.emplace_back(ui.Panel(*ribbon->gameObject(), style.chapterColors.front(), 60.0f));
     ui.Label("title", ribbon, "EXTRA WORDS", 52.0f, style.text, {0.0f, 2.0f}, {560.0f, 100.0f}, true);
-    engine::Text* words = ui.Label("words", card, "", 34.0f, style.ink.WithAlpha(0.7f), {0.0f, 270.0f}, {740.0f, 100.0f});
+    engine::Text* words =
+        ui.Label("words", card, "", 34.0f, style.ink.WithAlpha(0.7f), {0.0f, 270.0f}, {740.0f, 100.0f});
     words->SetHorizontalOverflow(engine::HorizontalOverflow::Wrap);
     popup->words = words;
-    engine::Text* none = ui.Label("none", card, "-", 44.0f, style.ink.WithAlpha(0.35f), {0.0f, 20.0f}, {700.0f, 80.0f}, true);
+    engine::Text* none =
+        ui.Label("none", card, "-", 44.0f, style.ink.WithAlpha(0.35f), {0.0f, 20.0f}, {700.0f, 80.0f}, true);
     popup->notFoundText = none->gameObject();
 
     // Found words in rows of three pills.
@@ -328,8 +363,8 @@ Glyphor::ExtraWordsPopup* BuildExtraWordsPopup(const UiBuilder& ui, const PlaySc
                                   go.AddComponent<engine::RectTransform>()->SetSizeDelta({236.0f, 84.0f});
                                   ui.Panel(go, style.ink.WithAlpha(0.08f), 42.0f);
                                   auto* element = go.AddComponent<Glyphor::ExtraWordElement>();
-                                  element->word = ui.Label("word", go.transform(), "", 40.0f, style.ink, {0.0f, 0.0f},
-                                                           {220.0f, 80.0f}, true);
+                                  element->word = ui.Label("word", go.transform(), "", 40.0f, style.ink,
+                                                           {0.0f, 0.0f}, {220.0f, 80.0f}, true);
                               }};
 
     engine::RectTransform* close = ui.Rect("CloseButton", card, {0.0f, -340.0f}, {420.0f, 130.0f});
@@ -354,10 +389,12 @@ void SetUpSounds(zentu::SoundManager& sounds, bool engineAudio) {
         const std::string path = std::string("Sounds/") + id;
         // The device decodes the samples it plays; the plain asset only knows its length.
         const std::string file = engineAudio ? engine::Resources::Resolve(path, {".wav"}) : std::string();
-        if (!file.empty() && engine::AudioDevice::Find() != nullptr) info.audioClip = engine::AudioDevice::LoadClip(file);
+        if (!file.empty() && engine::AudioDevice::Find() != nullptr)
+            info.audioClip = engine::AudioDevice::LoadClip(file);
         if (!info.audioClip) info.audioClip = engine::Resources::LoadAudioClip(path);
         const bool music = std::string_view(id) == "music";
-        info.type = music ? zentu::SoundManager::SoundType::Music : zentu::SoundManager::SoundType::SoundEffect;
+        info.type =
+            music ? zentu::SoundManager::SoundType::Music : zentu::SoundManager::SoundType::SoundEffect;
         info.playAndLoopOnStart = music;
         info.clipVolume = music ? 0.45f : 1.0f;
         sounds.soundInfos.push_back(std::move(info));
@@ -425,8 +462,8 @@ void Build(const MainSceneSettings& settings) {
     Glyphor::LevelCompletePopup* complete =
         BuildLevelCompletePopup(ui, style, popupsRect, rewardCoins, settings.localization, *hud);
     popups->popupInfos.push_back({MainScene::LevelCompletePopupId, complete});
-    popups->popupInfos.push_back(
-        {MainScene::ExtraWordsPopupId, BuildExtraWordsPopup(ui, style, popupsRect, settings.localization, *hud)});
+    popups->popupInfos.push_back({MainScene::ExtraWordsPopupId,
+                                  BuildExtraWordsPopup(ui, style, popupsRect, settings.localization, *hud)});
 
     engine::RectTransform* flights = ui.Stretch("CoinFlights", canvasRect);
     flights->gameObject()->SetActive(false);

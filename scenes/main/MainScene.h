@@ -30,9 +30,10 @@ public:
     static constexpr const char* LevelCompletePopupId = "level_complete";
     static constexpr const char* ExtraWordsPopupId = "extrawords";
     /// The sound ids and files under "Sounds/"; "music" loops from the start.
-    static constexpr const char* SoundIds[] = {"letter-selected", "word-correct",   "word-extra",    "word-invalid",
-                                               "word-already-found", "hint-used",   "completed",     "coins-awarded",
-                                               "coin-impact",     "button-click",   "music"};
+    static constexpr const char* SoundIds[] = {
+        "letter-selected",    "word-correct", "word-extra", "word-invalid",
+        "word-already-found", "hint-used",    "completed",  "coins-awarded",
+        "coin-impact",        "button-click", "music"};
 
     /// Registers "Main" under the current engine context.
     static void Register(MainSceneSettings settings);

@@ -18,8 +18,10 @@ void MainSceneStartup::Start() {
     // The saved language, else English: the device language is the boot scene's to pick.
     if (PlayerProfile::SavedLanguage().empty()) PlayerProfile::SetSavedLanguage("en");
     if (localization != nullptr) {
-        const std::filesystem::path terms = std::filesystem::path(engine::Application::assetsPath()) / "Localization";
-        if (localization->Terms().TermCount() == 0 && std::filesystem::is_directory(terms)) localization->LoadFolder(terms);
+        const std::filesystem::path terms =
+            std::filesystem::path(engine::Application::assetsPath()) / "Localization";
+        if (localization->Terms().TermCount() == 0 && std::filesystem::is_directory(terms))
+            localization->LoadFolder(terms);
         localization->SetCurrentLanguage(PlayerProfile::SavedLanguage());
     }
 
@@ -44,7 +46,8 @@ void MainSceneStartup::OnWorldReady() {
     if (gameReady_ || !createGame) return;
     Glyphor::GameController* game = createGame();
     gameReady_ = game != nullptr;
-    if (game != nullptr && startNextLevel) game->StartLevel(Glyphor::GameController::LastCompletedLevelNumber() + 1);
+    if (game != nullptr && startNextLevel)
+        game->StartLevel(Glyphor::GameController::LastCompletedLevelNumber() + 1);
 }
 
 }  // namespace scenes

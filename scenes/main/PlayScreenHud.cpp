@@ -23,7 +23,8 @@ engine::Color Mix(engine::Color a, engine::Color b, float t) {
 
 void PlayScreenHud::Start() {
     Glyphor::GameplayEventStream::OnGameplayAction.Add(this, &PlayScreenHud::OnGameplayAction);
-    if (engine::Text* t = hintPrice.Get()) t->SetText(std::to_string(Glyphor::GameController::CoinCostPerHint()));
+    if (engine::Text* t = hintPrice.Get())
+        t->SetText(std::to_string(Glyphor::GameController::CoinCostPerHint()));
     if (engine::Text* t = targetHintPrice.Get())
         t->SetText(std::to_string(Glyphor::GameController::CoinCostPerTargetHint()));
     if (engine::Text* t = multiHintPrice.Get())
@@ -34,7 +35,8 @@ void PlayScreenHud::Start() {
 void PlayScreenHud::Update() {
     engine::Graphic* highlight = targetHintHighlight.Get();
     if (highlight == nullptr) return;
-    const Glyphor::GameController* game = Glyphor::GameController::Exists() ? Glyphor::GameController::Instance() : nullptr;
+    const Glyphor::GameController* game =
+        Glyphor::GameController::Exists() ? Glyphor::GameController::Instance() : nullptr;
     const bool picking = game != nullptr && game->PlayerSelectingHint;
     if (highlight->gameObject()->activeSelf() != picking) highlight->gameObject()->SetActive(picking);
 }
@@ -44,20 +46,24 @@ void PlayScreenHud::OnGameplayAction(Glyphor::GameplayEvents action, const std::
 }
 
 void PlayScreenHud::Refresh() {
-    const Glyphor::GameController* game = Glyphor::GameController::Exists() ? Glyphor::GameController::Instance() : nullptr;
+    const Glyphor::GameController* game =
+        Glyphor::GameController::Exists() ? Glyphor::GameController::Instance() : nullptr;
     const Glyphor::ActiveLevel* level =
         game != nullptr && game->CurrentActiveLevel ? &*game->CurrentActiveLevel : nullptr;
     engine::Color chapter = style.chapterColors.empty() ? style.text : style.chapterColors.front();
     if (level != nullptr && level->packInfo != nullptr) chapter = level->packInfo->color;
-    if (engine::Image* image = backdrop.Get()) image->SetColor(Mix(chapter, style.night, style.backdropDarkness));
+    if (engine::Image* image = backdrop.Get())
+        image->SetColor(Mix(chapter, style.night, style.backdropDarkness));
     for (const auto& accent : accents)
         if (engine::Graphic* g = accent.Get()) g->SetColor(chapter.WithAlpha(g->GetColor().a));
     if (level == nullptr || level->levelData == nullptr) return;
-    if (engine::Text* t = levelTitle.Get()) t->SetText("LEVEL " + std::to_string(level->levelData->GameLevelNumber));
+    if (engine::Text* t = levelTitle.Get())
+        t->SetText("LEVEL " + std::to_string(level->levelData->GameLevelNumber));
     if (engine::Text* t = chapterTitle.Get()) {
         const int chapterNumber = level->packInfo != nullptr ? level->packInfo->packIndex : 0;
         const int landmark = level->categoryInfo != nullptr ? level->categoryInfo->index : 0;
-        t->SetText(chapterNumber > 0 ? "Chapter " + std::to_string(chapterNumber) + " \xC2\xB7 Stage " + std::to_string(landmark)
+        t->SetText(chapterNumber > 0 ? "Chapter " + std::to_string(chapterNumber) + " \xC2\xB7 Stage " +
+                                           std::to_string(landmark)
                                      : std::string());
     }
 }

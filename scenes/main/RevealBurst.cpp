@@ -25,7 +25,8 @@ void RevealBurst::Apply() {
     const float eased = 1.0f - (1.0f - t) * (1.0f - t);
     const float s = 1.0f + (endScale - 1.0f) * eased;
     gameObject()->transform()->SetLocalScale({s, s, 1.0f});
-    if (auto* image = gameObject()->GetComponent<engine::Image>()) image->SetColor(color.WithAlpha(color.a * (1.0f - t)));
+    if (auto* image = gameObject()->GetComponent<engine::Image>())
+        image->SetColor(color.WithAlpha(color.a * (1.0f - t)));
 }
 
 }  // namespace scenes

@@ -6,11 +6,12 @@
 
 namespace scenes {
 
-void RewardCoins::AnimateCoins(int fromCoins, int toCoins, engine::Vector3 origin, int coinCount, float duration,
-                               float scale) {
+void RewardCoins::AnimateCoins(int fromCoins, int toCoins, engine::Vector3 origin, int coinCount,
+                               float duration, float scale) {
     Glyphor::CoinController* coins = counter.Get();
     if (coins == nullptr) return;
-    const std::vector<engine::Vector3> origins(static_cast<std::size_t>(coinCount > 0 ? coinCount : 0), origin);
+    const std::vector<engine::Vector3> origins(static_cast<std::size_t>(coinCount > 0 ? coinCount : 0),
+                                               origin);
     coins->AnimateCoins(fromCoins, toCoins, origins, duration, scale);
 }
 

@@ -7,8 +7,9 @@
 
 namespace scenes {
 
-engine::RectTransform* UiBuilder::Rect(const std::string& name, engine::Transform* parent, engine::Vector2 position,
-                                       engine::Vector2 size, engine::Vector2 anchor) const {
+engine::RectTransform* UiBuilder::Rect(const std::string& name, engine::Transform* parent,
+                                       engine::Vector2 position, engine::Vector2 size,
+                                       engine::Vector2 anchor) const {
     engine::GameObject* go = engine::GameObject::Create(name, parent);
     auto* rt = go->AddComponent<engine::RectTransform>();
     rt->SetAnchorMin(anchor);
@@ -19,7 +20,8 @@ engine::RectTransform* UiBuilder::Rect(const std::string& name, engine::Transfor
     return rt;
 }
 
-engine::RectTransform* UiBuilder::Stretch(const std::string& name, engine::Transform* parent, float inset) const {
+engine::RectTransform* UiBuilder::Stretch(const std::string& name, engine::Transform* parent,
+                                          float inset) const {
     engine::GameObject* go = engine::GameObject::Create(name, parent);
     auto* rt = go->AddComponent<engine::RectTransform>();
     rt->SetAnchorMin({0.0f, 0.0f});
@@ -30,7 +32,8 @@ engine::RectTransform* UiBuilder::Stretch(const std::string& name, engine::Trans
     return rt;
 }
 
-engine::Image* UiBuilder::Panel(engine::GameObject& go, engine::Color color, float radius, bool raycastTarget) const {
+engine::Image* UiBuilder::Panel(engine::GameObject& go, engine::Color color, float radius,
+                                bool raycastTarget) const {
     auto* image = go.AddComponent<engine::Image>();
     image->SetColor(color);
     if (radius > 0.0f) image->SetCornerRadius(radius, 10);
@@ -38,9 +41,9 @@ engine::Image* UiBuilder::Panel(engine::GameObject& go, engine::Color color, flo
     return image;
 }
 
-engine::Text* UiBuilder::Label(const std::string& name, engine::Transform* parent, const std::string& text, float size,
-                               engine::Color color, engine::Vector2 position, engine::Vector2 rectSize, bool bold,
-                               engine::TextAnchor alignment) const {
+engine::Text* UiBuilder::Label(const std::string& name, engine::Transform* parent, const std::string& text,
+                               float size, engine::Color color, engine::Vector2 position,
+                               engine::Vector2 rectSize, bool bold, engine::TextAnchor alignment) const {
     engine::RectTransform* rt = Rect(name, parent, position, rectSize);
     auto* label = rt->gameObject()->AddComponent<engine::Text>();
     label->SetFont(font_);
@@ -54,13 +57,15 @@ engine::Text* UiBuilder::Label(const std::string& name, engine::Transform* paren
     return label;
 }
 
-engine::RectTransform* UiBuilder::Coin(const std::string& name, engine::Transform* parent, engine::Vector2 position,
-                                       float edge, engine::Color gold, engine::Color rim) const {
+engine::RectTransform* UiBuilder::Coin(const std::string& name, engine::Transform* parent,
+                                       engine::Vector2 position, float edge, engine::Color gold,
+                                       engine::Color rim) const {
     engine::RectTransform* rt = Rect(name, parent, position, {edge, edge});
     Panel(*rt->gameObject(), rim, edge * 0.5f);
     engine::RectTransform* face = Rect("face", rt, {0.0f, edge * 0.03f}, {edge * 0.78f, edge * 0.78f});
     Panel(*face->gameObject(), gold, edge * 0.39f);
-    engine::RectTransform* shine = Rect("shine", face, {-edge * 0.12f, edge * 0.14f}, {edge * 0.22f, edge * 0.22f});
+    engine::RectTransform* shine =
+        Rect("shine", face, {-edge * 0.12f, edge * 0.14f}, {edge * 0.22f, edge * 0.22f});
     Panel(*shine->gameObject(), {1.0f, 1.0f, 1.0f, 0.55f}, edge * 0.11f);
     return rt;
 }

@@ -26,13 +26,15 @@ public:
     engine::RectTransform* Rect(const std::string& name, engine::Transform* parent, engine::Vector2 position,
                                 engine::Vector2 size, engine::Vector2 anchor = {0.5f, 0.5f}) const;
     /// A rect stretched over its parent, inset by `inset` on every side.
-    engine::RectTransform* Stretch(const std::string& name, engine::Transform* parent, float inset = 0.0f) const;
+    engine::RectTransform* Stretch(const std::string& name, engine::Transform* parent,
+                                   float inset = 0.0f) const;
     /// A flat or rounded panel on the object; a radius of half the edge makes a disc.
     engine::Image* Panel(engine::GameObject& go, engine::Color color, float radius = 0.0f,
                          bool raycastTarget = false) const;
     /// A label filling a new rect under `parent`.
-    engine::Text* Label(const std::string& name, engine::Transform* parent, const std::string& text, float size,
-                        engine::Color color, engine::Vector2 position, engine::Vector2 rectSize, bool bold = false,
+    engine::Text* Label(const std::string& name, engine::Transform* parent, const std::string& text,
+                        float size, engine::Color color, engine::Vector2 position, engine::Vector2 rectSize,
+                        bool bold = false,
                         engine::TextAnchor alignment = engine::TextAnchor::MiddleCenter) const;
     /// A coin: a gold disc with a darker rim.
     engine::RectTransform* Coin(const std::string& name, engine::Transform* parent, engine::Vector2 position,

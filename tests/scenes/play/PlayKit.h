@@ -80,10 +80,14 @@ protected:
         scene.localization = localization.get();
         scenes::MainScene::Register(scene);
         engine::SceneManager::LoadScene(scenes::MainScene::Name);
-        ASSERT_TRUE(host->RunUntil([] {
-            return Glyphor::GameController::Exists() && Glyphor::GameController::Instance()->CurrentActiveLevel &&
-                   !Glyphor::GameController::Instance()->IsLoadingWords();
-        }, 2000)) << "the game never started a level";
+        ASSERT_TRUE(host->RunUntil(
+            [] {
+                return Glyphor::GameController::Exists() &&
+                       Glyphor::GameController::Instance()->CurrentActiveLevel &&
+                       !Glyphor::GameController::Instance()->IsLoadingWords();
+            },
+            2000))
+            << "the game never started a level";
         Settle();
     }
 
@@ -139,7 +143,8 @@ protected:
                 const Glyphor::LetterUI* letter = ref.Get();
                 if (letter == nullptr || std::find(used.begin(), used.end(), letter) != used.end()) continue;
                 const std::string& text = letter->letterText->GetText();
-                if (text.size() == 1 && std::toupper(static_cast<unsigned char>(text[0])) == std::toupper(static_cast<unsigned char>(ch))) {
+                if (text.size() == 1 && std::toupper(static_cast<unsigned char>(text[0])) ==
+                                            std::toupper(static_cast<unsigned char>(ch))) {
                     pick = letter;
                     break;
                 }
@@ -153,7 +158,8 @@ protected:
         host->RunFrame();
         for (std::size_t i = 1; i < points.size(); ++i) {
             for (int s = 1; s <= 6; ++s) {
-                events->PointerMove(0, engine::Vector2::LerpUnclamped(points[i - 1], points[i], static_cast<float>(s) / 6.0f));
+                events->PointerMove(0, engine::Vector2::LerpUnclamped(points[i - 1], points[i],
+                                                                      static_cast<float>(s) / 6.0f));
                 host->RunFrame();
             }
         }
@@ -187,9 +193,13 @@ protected:
     }
     /// Waits for the level-complete popup and presses its play button.
     void PlayNext(const std::string& completedId) {
-        ASSERT_TRUE(host->RunUntil([] {
-            return zentu::PopupManager::Instance()->IsPopupShowing(scenes::MainScene::LevelCompletePopupId);
-        }, 600)) << "no level-complete popup";
+        ASSERT_TRUE(host->RunUntil(
+            [] {
+                return zentu::PopupManager::Instance()->IsPopupShowing(
+                    scenes::MainScene::LevelCompletePopupId);
+            },
+            600))
+            << "no level-complete popup";
         Settle(4.0f);  // the progress and coin animation
         Tap("PlayNextButton");
         ASSERT_TRUE(host->RunUntil([this, completedId] { return LevelId() != completedId; }, 600))

@@ -28,18 +28,20 @@ struct ScriptedPlay : PlayFixture {
     std::vector<std::string> events;
 
     void Listen() {
-        Glyphor::GameplayEventStream::OnGameplayAction.Add(&events, [this](Glyphor::GameplayEvents e, const std::any& arg) {
-            std::string entry = std::to_string(static_cast<int>(e));
-            if (const auto* word = std::any_cast<std::string>(&arg)) entry += " " + *word;
-            events.push_back(entry);
-        });
+        Glyphor::GameplayEventStream::OnGameplayAction.Add(
+            &events, [this](Glyphor::GameplayEvents e, const std::any& arg) {
+                std::string entry = std::to_string(static_cast<int>(e));
+                if (const auto* word = std::any_cast<std::string>(&arg)) entry += " " + *word;
+                events.push_back(entry);
+            });
     }
     /// Finishes the level and notes the totals right after.
     void Complete() {
         const int level = LevelNumber();
         const std::string id = LevelId();
         FinishLevel();
-        completed.push_back({level, id, PlayerProfile::Coins(), PlayerProfile::GlobalScore(), PlayerProfile::WeeklyScore()});
+        completed.push_back(
+            {level, id, PlayerProfile::Coins(), PlayerProfile::GlobalScore(), PlayerProfile::WeeklyScore()});
     }
     /// Counts the board cells showing a letter (hinted or found).
     int RevealedCells() {
@@ -100,13 +102,16 @@ TEST_F(ScriptedPlay, SixLevelsByTracingOnTheWheelWithHintsExtraWordsAndARestart)
     EXPECT_TRUE(Playing("word-extra"));
     EXPECT_EQ(Level().levelSaveData->foundExtraWords, (std::vector<std::string>{"ETA"}));
     Settle(1.0f);
-    EXPECT_EQ(engine::GameObject::Find("ExtraWordsCounter")->GetComponentInChildren<engine::Text>()->GetText(), "1");
+    EXPECT_EQ(
+        engine::GameObject::Find("ExtraWordsCounter")->GetComponentInChildren<engine::Text>()->GetText(),
+        "1");
     // The counter opens the list of the level's extra words.
     Tap("ExtraWordsButton");
     Settle(0.5f);
     auto* popups = zentu::PopupManager::Instance();
     ASSERT_TRUE(popups->IsPopupShowing(scenes::MainScene::ExtraWordsPopupId));
-    auto* list = dynamic_cast<Glyphor::ExtraWordsPopup*>(popups->GetPopupById(scenes::MainScene::ExtraWordsPopupId));
+    auto* list =
+        dynamic_cast<Glyphor::ExtraWordsPopup*>(popups->GetPopupById(scenes::MainScene::ExtraWordsPopupId));
     ASSERT_EQ(list->usedElements.size(), 1u);
     EXPECT_EQ(list->usedElements.front()->word->GetText(), "ETA");
     Tap("CloseButton");
@@ -141,9 +146,10 @@ TEST_F(ScriptedPlay, SixLevelsByTracingOnTheWheelWithHintsExtraWordsAndARestart)
     ASSERT_EQ(LevelNumber(), 6);
     Complete();
 
-    const std::vector<std::string> ids = {"b904d8749fcc949ae1f36310267725c5", "34ac950c2074e40951e352a94af2849c",
-                                          "a274244ee3e3d9c0e282859cba11d579", "279d2d54314f49f139d9d72fc46d5aab",
-                                          "99d594516151091197506bef8fe321c0", "1a950ac2272efb3ab3cb1df1c605dc83"};
+    const std::vector<std::string> ids = {
+        "b904d8749fcc949ae1f36310267725c5", "34ac950c2074e40951e352a94af2849c",
+        "a274244ee3e3d9c0e282859cba11d579", "279d2d54314f49f139d9d72fc46d5aab",
+        "99d594516151091197506bef8fe321c0", "1a950ac2272efb3ab3cb1df1c605dc83"};
     // Weekly points: letters times the rounded root of the level number, plus the extra words.
     const std::vector<int> weekly = {3, 6, 13, 19, 25, 33};
     // Coins: 100 for the single and target hints, 100 for the multi hint and 10 back for the extra
@@ -152,7 +158,8 @@ TEST_F(ScriptedPlay, SixLevelsByTracingOnTheWheelWithHintsExtraWordsAndARestart)
     ASSERT_EQ(firstLandmark.LevelDatas.size(), 4u);
     const int landmarkReward = firstLandmark.coinsAwarded;
     EXPECT_GT(landmarkReward, 0);
-    const std::vector<int> coins = {500, 400, 310, 310 + landmarkReward, 310 + landmarkReward, 314 + landmarkReward};
+    const std::vector<int> coins = {
+        500, 400, 310, 310 + landmarkReward, 310 + landmarkReward, 314 + landmarkReward};
     ASSERT_EQ(completed.size(), 6u);
     for (std::size_t i = 0; i < completed.size(); ++i) {
         SCOPED_TRACE("level " + std::to_string(i + 1));
