@@ -263,17 +263,17 @@ Glyphor::LevelCompletePopup* BuildLevelCompletePopup(const UiBuilder& ui, const 
     engine::RectTransform* card = ui.Rect("card", rt, {0.0f, 40.0f}, {860.0f, 1080.0f});
     ui.Panel(*card->gameObject(), style.wheelDisc, 64.0f);
     popup->animContainer = card;
-    engine::RectTransform* ribbon = ui.Rect("ribbon", card, {0.0f, 470.0f}, {640.0f, 130.0f});
+    engine::RectTransform* ribbon = ui.Rect("ribbon", card, {0.0f, 440.0f}, {640.0f, 130.0f});
     hud.accents.emplace_back(ui.Panel(*ribbon->gameObject(), style.chapterColors.front(), 65.0f));
     popup->packNameText =
         ui.Label("pack", ribbon, "", 54.0f, style.text, {0.0f, 2.0f}, {600.0f, 110.0f}, true);
-    popup->levelText = ui.Label("level", card, "", 64.0f, style.ink, {0.0f, 330.0f}, {800.0f, 90.0f}, true);
+    popup->levelText = ui.Label("level", card, "", 64.0f, style.ink, {0.0f, 325.0f}, {800.0f, 90.0f}, true);
 
     // Points won: the global and the weekly score.
     for (int i = 0; i < 2; ++i) {
         const float px = i == 0 ? -190.0f : 190.0f;
         engine::RectTransform* box =
-            ui.Rect(i == 0 ? "points" : "weekly", card, {px, 170.0f}, {330.0f, 150.0f});
+            ui.Rect(i == 0 ? "points" : "weekly", card, {px, 150.0f}, {330.0f, 150.0f});
         ui.Panel(*box->gameObject(), style.ink.WithAlpha(0.07f), 40.0f);
         ui.Label("caption", box, i == 0 ? "POINTS" : "THIS WEEK", 30.0f, style.ink.WithAlpha(0.6f),
                  {0.0f, 40.0f}, {300.0f, 40.0f}, true);
@@ -305,7 +305,7 @@ Glyphor::LevelCompletePopup* BuildLevelCompletePopup(const UiBuilder& ui, const 
         ui.Label("text", extra, "", 38.0f, style.ink, {30.0f, 0.0f}, {540.0f, 80.0f}, true);
     popup->extraWordsCoinMarker = ui.Coin("marker", extra, {-270.0f, 0.0f}, 64.0f, style.gold, style.goldRim);
 
-    engine::RectTransform* play = ui.Rect("PlayNextButton", card, {0.0f, -380.0f}, {560.0f, 150.0f});
+    engine::RectTransform* play = ui.Rect("PlayNextButton", card, {0.0f, -350.0f}, {560.0f, 150.0f});
     engine::RectTransform* playShadow = ui.Rect("shadow", play, {0.0f, -10.0f}, {560.0f, 150.0f});
     ui.Panel(*playShadow->gameObject(), {0.0f, 0.0f, 0.0f, 0.22f}, 75.0f);
     engine::RectTransform* playRect = ui.Stretch("face", play);
@@ -339,7 +339,7 @@ Glyphor::ExtraWordsPopup* BuildExtraWordsPopup(const UiBuilder& ui, const PlaySc
     engine::RectTransform* card = ui.Rect("card", rt, {0.0f, 40.0f}, {860.0f, 900.0f});
     ui.Panel(*card->gameObject(), style.wheelDisc, 64.0f);
     popup->animContainer = card;
-    engine::RectTransform* ribbon = ui.Rect("ribbon", card, {0.0f, 390.0f}, {600.0f, 120.0f});
+    engine::RectTransform* ribbon = ui.Rect("ribbon", card, {0.0f, 360.0f}, {600.0f, 120.0f});
     hud.accents.emplace_back(ui.Panel(*ribbon->gameObject(), style.chapterColors.front(), 60.0f));
     ui.Label("title", ribbon, "EXTRA WORDS", 52.0f, style.text, {0.0f, 2.0f}, {560.0f, 100.0f}, true);
     engine::Text* words =

@@ -51,6 +51,8 @@ engine::Text* UiBuilder::Label(const std::string& name, engine::Transform* paren
     label->SetFontStyle({bold, false});
     label->SetAlignment(alignment);
     label->SetHorizontalOverflow(engine::HorizontalOverflow::Overflow);
+    // A label never drops its only line because the font's line is taller than its rect.
+    label->SetVerticalOverflow(engine::VerticalOverflow::Overflow);
     label->SetColor(color);
     label->SetText(text);
     label->raycastTarget = false;
