@@ -382,6 +382,38 @@ Glyphor::ExtraWordsPopup* BuildExtraWordsPopup(const UiBuilder& ui, const PlaySc
     return popup;
 }
 
+zentu::Popup* BuildNotEnoughCoinsPopup(const UiBuilder& ui, const PlayScreenStyle& style,
+                                       engine::Transform* popups, PlayScreenHud& hud) {
+    engine::RectTransform* rt = ui.Stretch(MainScene::NotEnoughCoinsPopupId, popups);
+    ui.Panel(*rt->gameObject(), style.dim, 0.0f, true);
+    auto* popup = rt->gameObject()->AddComponent<zentu::Popup>();
+    popup->canAndroidBackClosePopup = true;
+    popup->animDuration = style.popupFade;
+    popup->animType = zentu::Popup::AnimType::Zoom;
+    popup->animCurve = engine::AnimationCurve(
+        {{0.0f, 0.6f, 0.0f, 2.2f}, {0.7f, 1.05f, 0.0f, 0.0f}, {1.0f, 1.0f, 0.0f, 0.0f}});
+    engine::RectTransform* card = ui.Rect("card", rt, {0.0f, 40.0f}, {820.0f, 640.0f});
+    ui.Panel(*card->gameObject(), style.wheelDisc, 64.0f);
+    popup->animContainer = card;
+    ui.Coin("coin", card, {0.0f, 200.0f}, 150.0f, style.gold, style.goldRim);
+    ui.Label("title", card, "Not enough coins", 60.0f, style.ink, {0.0f, 60.0f}, {760.0f, 80.0f}, true);
+    ui.Label("text", card, "Find words and finish levels to earn more.", 36.0f, style.ink.WithAlpha(0.7f),
+             {0.0f, -20.0f}, {760.0f, 60.0f});
+    engine::RectTransform* ok = ui.Rect("OkButton", card, {0.0f, -190.0f}, {420.0f, 130.0f});
+    engine::RectTransform* okShadow = ui.Rect("shadow", ok, {0.0f, -10.0f}, {420.0f, 130.0f});
+    ui.Panel(*okShadow->gameObject(), {0.0f, 0.0f, 0.0f, 0.22f}, 65.0f);
+    engine::RectTransform* okRect = ui.Stretch("face", ok);
+    engine::Image* face = ui.Panel(*okRect->gameObject(), style.chapterColors.front(), 65.0f, true);
+    hud.accents.emplace_back(face);
+    auto* button = okRect->gameObject()->AddComponent<engine::Button>();
+    button->targetGraphic = face;
+    ui.Label("label", okRect, "OK", 56.0f, style.text, {0.0f, 2.0f}, {380.0f, 110.0f}, true);
+    button->onClick.AddListener(popup, [popup = engine::Ref<zentu::Popup>(popup)] {
+        if (popup) popup->HideWithAction("close");
+    });
+    return popup;
+}
+
 void SetUpSounds(zentu::SoundManager& sounds, bool engineAudio) {
     for (const char* id : MainScene::SoundIds) {
         zentu::SoundManager::SoundInfo info;
@@ -464,6 +496,8 @@ void Build(const MainSceneSettings& settings) {
     popups->popupInfos.push_back({MainScene::LevelCompletePopupId, complete});
     popups->popupInfos.push_back({MainScene::ExtraWordsPopupId,
                                   BuildExtraWordsPopup(ui, style, popupsRect, settings.localization, *hud)});
+    popups->popupInfos.push_back(
+        {MainScene::NotEnoughCoinsPopupId, BuildNotEnoughCoinsPopup(ui, style, popupsRect, *hud)});
 
     engine::RectTransform* flights = ui.Stretch("CoinFlights", canvasRect);
     flights->gameObject()->SetActive(false);

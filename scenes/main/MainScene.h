@@ -29,6 +29,7 @@ public:
     static constexpr const char* GameScreenId = "game";
     static constexpr const char* LevelCompletePopupId = "level_complete";
     static constexpr const char* ExtraWordsPopupId = "extrawords";
+    static constexpr const char* NotEnoughCoinsPopupId = "not_enough_coins";
     /// The sound ids and files under "Sounds/"; "music" loops from the start.
     static constexpr const char* SoundIds[] = {
         "letter-selected",    "word-correct", "word-extra", "word-invalid",

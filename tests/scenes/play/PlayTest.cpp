@@ -140,7 +140,19 @@ TEST_F(ScriptedPlay, SixLevelsByTracingOnTheWheelWithHintsExtraWordsAndARestart)
     EXPECT_EQ(PlayerProfile::Coins(), coinsAtQuit);
     Complete();
 
+    // Level 5: a hint the player cannot pay for opens the coins popup and reveals nothing.
     ASSERT_EQ(LevelNumber(), 5);
+    const int coinsBefore = PlayerProfile::Coins();
+    PlayerProfile::SetCoins(20);
+    Tap("HintButton");
+    Settle(0.5f);
+    EXPECT_TRUE(zentu::PopupManager::Instance()->IsPopupShowing(scenes::MainScene::NotEnoughCoinsPopupId));
+    EXPECT_EQ(RevealedCells(), 0);
+    EXPECT_EQ(PlayerProfile::Coins(), 20);
+    Tap("OkButton");
+    Settle(0.5f);
+    EXPECT_FALSE(zentu::PopupManager::Instance()->IsPopupShowing(scenes::MainScene::NotEnoughCoinsPopupId));
+    PlayerProfile::SetCoins(coinsBefore);
     Complete();
     // Level 6, a bonus level: its coin letters pay as the word is found.
     ASSERT_EQ(LevelNumber(), 6);
