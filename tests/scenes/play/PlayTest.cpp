@@ -25,16 +25,7 @@ struct Completed {
 
 struct ScriptedPlay : PlayFixture {
     std::vector<Completed> completed;
-    std::vector<std::string> events;
 
-    void Listen() {
-        Glyphor::GameplayEventStream::OnGameplayAction.Add(
-            &events, [this](Glyphor::GameplayEvents e, const std::any& arg) {
-                std::string entry = std::to_string(static_cast<int>(e));
-                if (const auto* word = std::any_cast<std::string>(&arg)) entry += " " + *word;
-                events.push_back(entry);
-            });
-    }
     /// Finishes the level and notes the totals right after.
     void Complete() {
         const int level = LevelNumber();
@@ -56,7 +47,6 @@ struct ScriptedPlay : PlayFixture {
 
 TEST_F(ScriptedPlay, SixLevelsByTracingOnTheWheelWithHintsExtraWordsAndARestart) {
     Launch();
-    Listen();
     ASSERT_EQ(LevelNumber(), 1) << "a first run opens the first level";
     EXPECT_EQ(LevelId(), "b904d8749fcc949ae1f36310267725c5");
     const int startCoins = PlayerProfile::Coins();
@@ -133,7 +123,6 @@ TEST_F(ScriptedPlay, SixLevelsByTracingOnTheWheelWithHintsExtraWordsAndARestart)
     Quit();
     EXPECT_NE(SaveFileText().find("\"ART\""), std::string::npos) << SaveFileText();
     Launch();
-    Listen();
     ASSERT_EQ(LevelNumber(), 4) << "the unfinished level opens again";
     EXPECT_EQ(Found(), (std::vector<std::string>{"ART"}));
     EXPECT_EQ(RevealedCells(), 3) << "the found word is back on the board";
