@@ -148,7 +148,10 @@ void Rigidbody2D::Awake() {
     body_ = world.Solver().CreateBody(&def);
 
     for (Collider2D* c : GetComponentsInChildren<Collider2D>(true)) {
-        if (c->wantsBody_ && !c->body_ && c->GetComponentInParent<Rigidbody2D>() == this) c->AttachTo(body_, this);
+        if (!c->wantsBody_ || c->GetComponentInParent<Rigidbody2D>() != this) continue;
+        if (c->body_ && !c->ownsBody_) continue;
+        c->Detach();  // a collider that stood alone until now moves onto this body
+        c->AttachTo(body_, this);
     }
     RefreshMass();
 }

@@ -122,6 +122,19 @@ TEST(Physics, SetMassOverridesDensityAndDestroyedBodiesLeaveTheWorld) {
     EXPECT_EQ(engine::Physics2D::World().bodyCount(), 0);
 }
 
+TEST(Physics, ABodyAddedAfterItsColliderTakesTheColliderOver) {
+    engine::TestHost host;
+    GameObject* go = GameObject::Create("late");
+    go->transform()->SetPosition(Vector3(0.0f, 100.0f, 0.0f));
+    go->AddComponent<engine::CircleCollider2D>()->SetRadius(10.0f);
+    EXPECT_EQ(engine::Physics2D::World().bodyCount(), 1) << "a static obstacle of its own";
+    auto* rb = go->AddComponent<Rigidbody2D>();
+    EXPECT_EQ(engine::Physics2D::World().bodyCount(), 1) << "the stand-alone body is gone";
+    EXPECT_GT(rb->mass(), 0.0f) << "the collider shapes the new body";
+    host.RunFor(0.5f);
+    EXPECT_LT(Position(rb).y, 50.0f);
+}
+
 TEST(PhysicsWorld2D, StepsAtTheFixedRateAndDropsTimeAfterAStall) {
     engine::PhysicsWorld2D world;
     EXPECT_EQ(world.Advance(0.015f), 0);
