@@ -108,6 +108,8 @@ std::optional<TextAsset> Resources::LoadText(std::string_view path) {
         Log::Warning("Resources: could not read '" + file + "'");
         return std::nullopt;
     }
+    // An editor's byte-order mark would otherwise become part of the first word of a word list.
+    if (asset.text.starts_with("\xEF\xBB\xBF")) asset.text.erase(0, 3);
     return asset;
 }
 

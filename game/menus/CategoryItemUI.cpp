@@ -23,14 +23,16 @@ void CategoryItemUI::Setup(PackInfo* pack, CategoryInfo* category) {
     categoryInfo = category;
     if (category == nullptr) return;
 
-    if (categoryNameText) categoryNameText->SetText(TranslateTerm(localization, "Main/GroupX", std::to_string(category->index)));
+    if (categoryNameText)
+        categoryNameText->SetText(
+            TranslateTerm(localization, "Main/GroupX", std::to_string(category->index)));
     if (numberOfLevelsText) {
         if (category->LevelDatas.empty()) {
             numberOfLevelsText->SetText(TranslateTerm(localization, "Main/NoLevels"));
         } else {
             numberOfLevelsText->SetText(TranslateTerm(localization, "Main/Levels") + " " +
-                                        std::to_string(category->LevelDatas.front()->GameLevelNumber) + " - " +
-                                        std::to_string(category->LevelDatas.back()->GameLevelNumber));
+                                        std::to_string(category->LevelDatas.front()->GameLevelNumber) +
+                                        " - " + std::to_string(category->LevelDatas.back()->GameLevelNumber));
         }
     }
     const GameController* controller = GameController::Instance();
@@ -47,6 +49,8 @@ void CategoryItemUI::Setup(PackInfo* pack, CategoryInfo* category) {
     }
 }
 
-void CategoryItemUI::OnLocalize() { Setup(packInfo, categoryInfo); }
+void CategoryItemUI::OnLocalize() {
+    Setup(packInfo, categoryInfo);
+}
 
 }  // namespace Glyphor

@@ -40,7 +40,9 @@ void CloudPopup::OnShowing(const zentu::PopupData& inData) {
     UpdateUI();
 }
 
-bool CloudPopup::IsLoggedIn() const { return cloud && cloud->IsSignedIn(); }
+bool CloudPopup::IsLoggedIn() const {
+    return cloud && cloud->IsSignedIn();
+}
 
 void CloudPopup::UpdateUI() {
     ShowObject(loadingIndicatorGroup, false);
@@ -68,7 +70,8 @@ void CloudPopup::Login_Google() {
         loadingIndicatorGroup->gameObject()->SetActive(true);
         loadingIndicatorGroup->SetAlpha(0.0f);
         engine::Tweens::Kill(loadingIndicatorGroup->gameObject());
-        if (zentu::UIAnimation* fade = zentu::UIAnimation::Alpha(loadingIndicatorGroup->gameObject(), 0.0f, 1.0f, 0.25f)) {
+        if (zentu::UIAnimation* fade =
+                zentu::UIAnimation::Alpha(loadingIndicatorGroup->gameObject(), 0.0f, 1.0f, 0.25f)) {
             fade->Play();
         }
     }

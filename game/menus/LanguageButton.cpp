@@ -19,8 +19,8 @@ void LanguageButton::InitButton(const std::string& code, LanguagePopup* owner) {
 }
 
 void LanguageButton::UpdateUI() {
-    const bool current =
-        engine::Unicode::AsciiToLower(PlayerProfile::SavedLanguage()) == engine::Unicode::AsciiToLower(language);
+    const bool current = engine::Unicode::AsciiToLower(PlayerProfile::SavedLanguage()) ==
+                         engine::Unicode::AsciiToLower(language);
     if (textUI) textUI->SetFontStyle(engine::FontStyle{true, current});
     if (button) button->SetInteractable(!current);
 }

@@ -17,12 +17,16 @@ namespace Glyphor {
 namespace {
 
 constexpr std::array<std::pair<std::string_view, std::string_view>, 30> kNames = {{
-    {"af", "Afrikaans"},  {"al", "Shqip"},    {"az", "Azərbaycan"}, {"bg", "български"}, {"cz", "čeština"},
-    {"de", "Deutsch"},    {"dk", "Dansk"},    {"en", "English"},    {"es", "Español"},   {"fi", "suomi"},
-    {"fr", "Français"},   {"gr", "Ελληνικά"}, {"hr", "hrvatski"},   {"hu", "magyar"},    {"id", "Bahasa Indonesia"},
-    {"it", "Italiano"},   {"ja", "日本語"},   {"kk", "Қазақ тілі"}, {"lt", "lietuvių kalba"}, {"nl", "Nederlands"},
-    {"no", "Norsk"},      {"pl", "polski"},   {"pt", "Português"},  {"ro", "Română"},    {"ru", "Русский"},
-    {"se", "svenska"},    {"sk", "Slovenčina"}, {"sl", "slovenščina"}, {"tr", "Türkçe"}, {"ua", "Українська"},
+    {"af", "Afrikaans"},      {"al", "Shqip"},      {"az", "Azərbaycan"},
+    {"bg", "български"},      {"cz", "čeština"},    {"de", "Deutsch"},
+    {"dk", "Dansk"},          {"en", "English"},    {"es", "Español"},
+    {"fi", "suomi"},          {"fr", "Français"},   {"gr", "Ελληνικά"},
+    {"hr", "hrvatski"},       {"hu", "magyar"},     {"id", "Bahasa Indonesia"},
+    {"it", "Italiano"},       {"ja", "日本語"},     {"kk", "Қазақ тілі"},
+    {"lt", "lietuvių kalba"}, {"nl", "Nederlands"}, {"no", "Norsk"},
+    {"pl", "polski"},         {"pt", "Português"},  {"ro", "Română"},
+    {"ru", "Русский"},        {"se", "svenska"},    {"sk", "Slovenčina"},
+    {"sl", "slovenščina"},    {"tr", "Türkçe"},     {"ua", "Українська"},
 }};
 
 }  // namespace
@@ -35,7 +39,9 @@ std::string LanguagePopup::GetLanguageName(std::string_view code) {
     return "";
 }
 
-std::vector<std::string> LanguagePopup::GetAvailableLanguages() { return BundleJsonParser::ShippedLanguageIds(); }
+std::vector<std::string> LanguagePopup::GetAvailableLanguages() {
+    return BundleJsonParser::ShippedLanguageIds();
+}
 
 void LanguagePopup::Initialize() {
     Popup::Initialize();
@@ -65,7 +71,8 @@ void LanguagePopup::UpdateButtons() {
 
 void LanguagePopup::UpdateLanguageNameText() {
     if (languageNameText) {
-        languageNameText->SetText(engine::Unicode::ToUpperWord(GetLanguageName(PlayerProfile::SavedLanguage())));
+        languageNameText->SetText(
+            engine::Unicode::ToUpperWord(GetLanguageName(PlayerProfile::SavedLanguage())));
     }
 }
 

@@ -19,7 +19,8 @@ namespace Glyphor {
 void LevelItemUI::Setup(LevelData* levelData, engine::Color packColor) {
     if (levelData == nullptr) return;
     engine::Text* preview = levelPreview ? levelPreview->Label() : nullptr;
-    engine::RectTransform* previewRect = levelPreview ? levelPreview->gameObject()->GetComponent<engine::RectTransform>() : nullptr;
+    engine::RectTransform* previewRect =
+        levelPreview ? levelPreview->gameObject()->GetComponent<engine::RectTransform>() : nullptr;
     if (!initialized) {
         initialized = true;
         if (levelPreview) defaultRadius = levelPreview->radius;
@@ -71,7 +72,8 @@ void LevelItemUI::Setup(LevelData* levelData, engine::Color packColor) {
 }
 
 void LevelItemUI::UpdateTitle() {
-    if (displayNameText) displayNameText->SetText(TranslateTerm(localization, "Main/LevelX", std::to_string(levelNumber)));
+    if (displayNameText)
+        displayNameText->SetText(TranslateTerm(localization, "Main/LevelX", std::to_string(levelNumber)));
 }
 
 }  // namespace Glyphor

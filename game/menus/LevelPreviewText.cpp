@@ -8,7 +8,8 @@ namespace Glyphor {
 
 void LevelPreviewText::ModifyGlyphs(std::vector<engine::GlyphQuad>& glyphs) {
     const engine::Text* label = Label();
-    const std::size_t n = label != nullptr ? engine::Unicode::CodePointCount(label->GetText()) : glyphs.size();
+    const std::size_t n =
+        label != nullptr ? engine::Unicode::CodePointCount(label->GetText()) : glyphs.size();
     if (n == 0) return;
     constexpr double kPi = 3.14159265358979323846;
     for (std::size_t k = 0; k < glyphs.size(); ++k) {

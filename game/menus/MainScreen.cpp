@@ -17,7 +17,8 @@ namespace zentu {
 using Tovo::Firebase_RemoteConfig;
 
 int MainScreen::LevelsMissingForEvent() {
-    return Firebase_RemoteConfig::DailyChallenge_Show_Level - Glyphor::GameController::LastCompletedLevelNumber();
+    return Firebase_RemoteConfig::DailyChallenge_Show_Level -
+           Glyphor::GameController::LastCompletedLevelNumber();
 }
 
 int MainScreen::WordsMissingForMachine() {
@@ -51,8 +52,9 @@ void MainScreen::UpdateEventUnlock() {
     const int remaining = LevelsMissingForEvent();
     Glyphor::SetShown(_eventUnlockObject.Get(), remaining > 0);
     if (remaining > 0 && _levelsForEventUnlockText) {
-        _levelsForEventUnlockText->SetText(std::to_string(remaining) + " " +
-                                           engine::Unicode::ToUpperWord(Glyphor::TranslateTerm(localization, "Main/Levels")));
+        _levelsForEventUnlockText->SetText(
+            std::to_string(remaining) + " " +
+            engine::Unicode::ToUpperWord(Glyphor::TranslateTerm(localization, "Main/Levels")));
     }
 }
 
@@ -76,8 +78,12 @@ void MainScreen::UpdateCloudPopup() {
     }
 }
 
-void MainScreen::ShowCloudSavePopup() { Glyphor::SetShown(_cloudSavePopup.Get(), true); }
+void MainScreen::ShowCloudSavePopup() {
+    Glyphor::SetShown(_cloudSavePopup.Get(), true);
+}
 
-void MainScreen::HideCloudSavePopup() { Glyphor::SetShown(_cloudSavePopup.Get(), false); }
+void MainScreen::HideCloudSavePopup() {
+    Glyphor::SetShown(_cloudSavePopup.Get(), false);
+}
 
 }  // namespace zentu

@@ -42,7 +42,9 @@ void PackItemUI::Setup(PackInfo* pack, ObjectPool& categoryItemPool) {
 }
 
 void PackItemUI::UpdateTitle() {
-    if (displayNameText) displayNameText->SetText(TranslateTerm(localization, "Main/Chapter") + " " + std::to_string(packIndex));
+    if (displayNameText)
+        displayNameText->SetText(TranslateTerm(localization, "Main/Chapter") + " " +
+                                 std::to_string(packIndex));
 }
 
 }  // namespace Glyphor

@@ -16,7 +16,9 @@ namespace Glyphor {
 
 using zentu::SoundManager;
 
-bool SettingsPopup::IsEcoSwitchOn() { return PlayerPrefsTovo::GetBool(SaveContainer::DOTSECO_ACTIVE, false); }
+bool SettingsPopup::IsEcoSwitchOn() {
+    return PlayerPrefsTovo::GetBool(SaveContainer::DOTSECO_ACTIVE, false);
+}
 
 void SettingsPopup::Start() {
     Popup::Start();
@@ -49,7 +51,8 @@ void SettingsPopup::OnShowing(const zentu::PopupData& inData) {
 
 void SettingsPopup::OnMusicValueChanged(bool isOn) {
     SoundManager* sounds = SoundManager::Exists() ? SoundManager::Instance() : nullptr;
-    if (sounds != nullptr && sounds->IsMusicOn() != isOn) sounds->SetSoundTypeOnOff(SoundManager::SoundType::Music, isOn);
+    if (sounds != nullptr && sounds->IsMusicOn() != isOn)
+        sounds->SetSoundTypeOnOff(SoundManager::SoundType::Music, isOn);
 }
 
 void SettingsPopup::OnSoundEffectsValueChanged(bool isOn) {
@@ -72,6 +75,8 @@ void SettingsPopup::TappedVersion() {
     engine::Application::Quit();
 }
 
-void SettingsPopup::OnPrivacyPolicyClicked() { engine::Application::OpenURL(privacyPolicyUrl); }
+void SettingsPopup::OnPrivacyPolicyClicked() {
+    engine::Application::OpenURL(privacyPolicyUrl);
+}
 
 }  // namespace Glyphor

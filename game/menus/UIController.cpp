@@ -49,10 +49,13 @@ bool LastLevelCompleted() {
 UIController::UIController() = default;
 UIController::~UIController() = default;
 
-std::string UIController::Translate(const std::string& term) const { return TranslateTerm(localization, term); }
+std::string UIController::Translate(const std::string& term) const {
+    return TranslateTerm(localization, term);
+}
 
 void UIController::Start() {
-    auto makePool = [this](const engine::Prefab& prefab, const char* containerName) -> std::unique_ptr<ObjectPool> {
+    auto makePool = [this](const engine::Prefab& prefab,
+                           const char* containerName) -> std::unique_ptr<ObjectPool> {
         if (!prefab) return nullptr;
         engine::Transform* container = ObjectPool::CreatePoolContainer(transform(), containerName);
         return std::make_unique<ObjectPool>(prefab, 1, container);
@@ -107,8 +110,9 @@ void UIController::OnMainScreenPlayClicked() {
 
 void UIController::UpdateUI() {
     if (!LastLevelCompleted()) {
-        SetText(playButtonText, TranslateTerm(localization, "Main/LevelX",
-                                              std::to_string(GameController::LastCompletedLevelNumber() + 1)));
+        SetText(playButtonText,
+                TranslateTerm(localization, "Main/LevelX",
+                              std::to_string(GameController::LastCompletedLevelNumber() + 1)));
     }
     UpdateRewardMachineLock();
 }
@@ -130,7 +134,9 @@ void UIController::UpdateRewardMachineLock() {
     SetShown(rewardMachineLockContainer.Get(), !open);
 }
 
-void UIController::UpdatePlayButton() { SetShown(playButton.Get(), !LastLevelCompleted()); }
+void UIController::UpdatePlayButton() {
+    SetShown(playButton.Get(), !LastLevelCompleted());
+}
 
 void UIController::UpdateFromSave() {
     UpdateUI();
@@ -141,17 +147,21 @@ void UIController::UpdateFromSave() {
 void UIController::UpdatePlayerSelectingHint() {
     const GameController* controller = GameController::Instance();
     const bool selecting = controller != nullptr && controller->PlayerSelectingHint;
-    if (hintSelectIcon) hintSelectIcon->SetColor(selecting ? hintSelectIconActiveColor : hintSelectIconNormalColor);
+    if (hintSelectIcon)
+        hintSelectIcon->SetColor(selecting ? hintSelectIconActiveColor : hintSelectIconNormalColor);
     SetShown(hintSelectOverlay.Get(), selecting);
 }
 
-void UIController::UpdatePackListUI() { UpdatePackListItems(); }
+void UIController::UpdatePackListUI() {
+    UpdatePackListItems();
+}
 
 void UIController::UpdatePackListItems() {
     if (packItemUIPool) packItemUIPool->ReturnAllObjectsToPool();
     if (categoryItemUIPool) categoryItemUIPool->ReturnAllObjectsToPool();
     GameController* controller = GameController::Instance();
-    if (controller == nullptr || controller->packInfos.empty() || !packItemUIPool || !categoryItemUIPool) return;
+    if (controller == nullptr || controller->packInfos.empty() || !packItemUIPool || !categoryItemUIPool)
+        return;
     for (const std::unique_ptr<PackInfo>& pack : controller->packInfos) {
         auto* row = packItemUIPool->GetObject<PackItemUI>(packListContainer.Get());
         if (row == nullptr) continue;
@@ -206,7 +216,8 @@ void UIController::OnNewLevelStarted() {
         selectedPackInfo = level.packInfo;
         selectedCategoryInfo = level.categoryInfo;
         if (level.levelData != nullptr) {
-            SetText(topBarLevelText, TranslateTerm(localization, "Main/LevelX", std::to_string(level.levelData->GameLevelNumber)));
+            SetText(topBarLevelText, TranslateTerm(localization, "Main/LevelX",
+                                                   std::to_string(level.levelData->GameLevelNumber)));
         }
         RequestBackground(level.categoryInfo);
     }
@@ -221,7 +232,8 @@ void UIController::OnOpenRateApp() {
 }
 
 void UIController::OnGamePlayEvent(GameplayEvents eventName, const std::any&) {
-    if (eventName == GameplayEvents::WORD_FOUND || eventName == GameplayEvents::WORD_FOUND_EXTRA) UpdateRewardMachineLock();
+    if (eventName == GameplayEvents::WORD_FOUND || eventName == GameplayEvents::WORD_FOUND_EXTRA)
+        UpdateRewardMachineLock();
 }
 
 void UIController::RequestBackground(CategoryInfo* category) {
@@ -239,7 +251,8 @@ void UIController::SetBackground(std::shared_ptr<engine::Sprite> sprite) {
     engine::Image* visible = backgroundCopy ? backgroundCopy.Get() : backgroundImage.Get();
     if (visible->GetSprite() == sprite) return;
     if (!backgroundCopy) {
-        engine::GameObject* copy = engine::GameObject::Create(backgroundImage->name() + "_copy", backgroundImage->transform());
+        engine::GameObject* copy =
+            engine::GameObject::Create(backgroundImage->name() + "_copy", backgroundImage->transform());
         auto* rect = copy->AddComponent<engine::RectTransform>();
         rect->SetAnchorMin({0, 0});
         rect->SetAnchorMax({1, 1});
@@ -262,7 +275,9 @@ std::shared_ptr<engine::Sprite> UIController::GetMainBGSprite() const {
     if (!Firebase_RemoteConfig::BG_MAIN_STATIC) {
         GameController* controller = GameController::Instance();
         CategoryInfo* category =
-            controller != nullptr ? controller->GetCategoryInfoForLevelNumber(GameController::LastCompletedLevelNumber()) : nullptr;
+            controller != nullptr
+                ? controller->GetCategoryInfoForLevelNumber(GameController::LastCompletedLevelNumber())
+                : nullptr;
         if (category != nullptr) {
             if (std::shared_ptr<engine::Sprite> sprite = category->GetImageFromAtlas()) return sprite;
         }
@@ -292,14 +307,17 @@ void UIController::Fade(engine::GameObject* object, float from, float to) {
 void UIController::OnSwitchingScreens(std::string fromScreenId, std::string toScreenId) {
     if (fromScreenId == "game" && topBarBackButton) {
         Fade(topBarBackButton.Get(), 1.0f, 0.0f);
-        if (auto* group = topBarBackButton->GetComponent<engine::CanvasGroup>()) group->blocksRaycasts = false;
+        if (auto* group = topBarBackButton->GetComponent<engine::CanvasGroup>())
+            group->blocksRaycasts = false;
     }
     if (toScreenId == "level") {
         if (selectedPackInfo != nullptr) {
-            SetText(topBarPackText, Translate("Main/Chapter") + " " + std::to_string(selectedPackInfo->packIndex));
+            SetText(topBarPackText,
+                    Translate("Main/Chapter") + " " + std::to_string(selectedPackInfo->packIndex));
         }
         if (selectedCategoryInfo != nullptr) {
-            SetText(topBarCategoryText, TranslateTerm(localization, "Main/GroupX", std::to_string(selectedCategoryInfo->index)));
+            SetText(topBarCategoryText,
+                    TranslateTerm(localization, "Main/GroupX", std::to_string(selectedCategoryInfo->index)));
         }
         if (topBarPackText) Fade(topBarPackText->gameObject(), 0.0f, 1.0f);
         if (topBarCategoryText) Fade(topBarCategoryText->gameObject(), 0.0f, 1.0f);
@@ -316,7 +334,8 @@ void UIController::OnSwitchingScreens(std::string fromScreenId, std::string toSc
 
 void UIController::EnterGame(std::string fromScreenId, std::string toScreenId) {
     GameController* controller = GameController::Instance();
-    if (controller == nullptr || !controller->CurrentActiveLevel || controller->CurrentActiveLevel->levelData == nullptr) {
+    if (controller == nullptr || !controller->CurrentActiveLevel ||
+        controller->CurrentActiveLevel->levelData == nullptr) {
         StartRoutine(WaitForLevelThenSwitch(std::move(fromScreenId), std::move(toScreenId)));
         return;
     }
@@ -324,15 +343,17 @@ void UIController::EnterGame(std::string fromScreenId, std::string toScreenId) {
         Fade(topBarBackButton.Get(), 0.0f, 1.0f);
         if (auto* group = topBarBackButton->GetComponent<engine::CanvasGroup>()) group->blocksRaycasts = true;
     }
-    SetText(topBarLevelText, TranslateTerm(localization, "Main/LevelX",
-                                           std::to_string(controller->CurrentActiveLevel->levelData->GameLevelNumber)));
+    SetText(topBarLevelText,
+            TranslateTerm(localization, "Main/LevelX",
+                          std::to_string(controller->CurrentActiveLevel->levelData->GameLevelNumber)));
     if (topBarLevelText) Fade(topBarLevelText->gameObject(), 0.0f, 1.0f);
 }
 
 engine::Routine UIController::WaitForLevelThenSwitch(std::string fromScreenId, std::string toScreenId) {
     co_await engine::WaitUntil{[] {
         const GameController* controller = GameController::Instance();
-        return controller != nullptr && controller->CurrentActiveLevel && controller->CurrentActiveLevel->levelData != nullptr;
+        return controller != nullptr && controller->CurrentActiveLevel &&
+               controller->CurrentActiveLevel->levelData != nullptr;
     }};
     EnterGame(std::move(fromScreenId), std::move(toScreenId));
 }

@@ -15,7 +15,9 @@
 
 using Glyphor::GameController;
 
-void ADRECORDER::DoAllWords() { StartRoutine(DoAllWordsRoutine()); }
+void ADRECORDER::DoAllWords() {
+    StartRoutine(DoAllWordsRoutine());
+}
 
 void ADRECORDER::ShowHand(bool shown) {
     if (tutorialHand) tutorialHand->gameObject()->SetActive(shown);

@@ -16,7 +16,7 @@
 
 using Tovo::Firebase_RemoteConfig;
 
-void DoubleRewardsPopup::Start() {
+void DoubleRewardsPopup::Awake() {
     if (doubleButton) doubleButton->onClick.AddListener(this, [this] { OnDoubleClicked(); });
     if (claimButton) claimButton->onClick.AddListener(this, [this] { OnClaimClicked(); });
     if (popup) {
@@ -47,9 +47,11 @@ void DoubleRewardsPopup::UpdateUI() {
     std::string caption;
     if (localization == nullptr || !localization->TryTranslate("Main.Claim", caption)) caption = "Claim";
     const std::string upper = engine::Unicode::ToUpperWord(caption);
-    if (doubleButtonText) doubleButtonText->SetText(upper + " x" + std::to_string(Firebase_RemoteConfig::REWARD_CHAPTER_MULT));
+    if (doubleButtonText)
+        doubleButtonText->SetText(upper + " x" + std::to_string(Firebase_RemoteConfig::REWARD_CHAPTER_MULT));
     if (claimButtonText) claimButtonText->SetText(upper + " x1");
-    if (amountCoinsText) amountCoinsText->SetText("+" + std::to_string(Firebase_RemoteConfig::REWARD_CHAPTER_COINS));
+    if (amountCoinsText)
+        amountCoinsText->SetText("+" + std::to_string(Firebase_RemoteConfig::REWARD_CHAPTER_COINS));
 }
 
 void DoubleRewardsPopup::OnClaimClicked() {
@@ -76,7 +78,8 @@ void DoubleRewardsPopup::OnAdComplete(bool success) {
     waitingForAd = false;
     const int plain = Firebase_RemoteConfig::REWARD_CHAPTER_COINS;
     const long long multiplied = static_cast<long long>(plain) * Firebase_RemoteConfig::REWARD_CHAPTER_MULT;
-    Pay(success ? static_cast<int>(std::clamp<long long>(multiplied, 0, std::numeric_limits<int>::max())) : plain);
+    Pay(success ? static_cast<int>(std::clamp<long long>(multiplied, 0, std::numeric_limits<int>::max()))
+                : plain);
 }
 
 void DoubleRewardsPopup::Pay(int amount) {

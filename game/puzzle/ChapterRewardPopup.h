@@ -51,7 +51,9 @@ public:
     bool HasPaid() const { return paid; }
 
 protected:
-    void Start() override;
+    /// Hooks the buttons and the popup's show and hide as soon as the object is first active, so the
+    /// first show is not missed.
+    void Awake() override;
 
 private:
     void SetButtonsInteractable(bool interactable);

@@ -57,7 +57,8 @@ void LevelCompletePopupDaily::OnShowing(const zentu::PopupData& inData) {
                 false);
         }
         SetText(packNameText, "packName");
-        SetText(levelText, TranslateTerm(localization, "DailyChallenge/complete.daycomplete", std::to_string(level.GameLevelNumber)));
+        SetText(levelText, TranslateTerm(localization, "DailyChallenge/complete.daycomplete",
+                                         std::to_string(level.GameLevelNumber)));
         SetText(gamePointsText, "+" + std::to_string(in.pointsAwarded));
         SetText(gameWeekPointsText, "+" + std::to_string(in.weeklyAwarded));
         SetText(nextLevelButtonText, TranslateTerm(localization, "DailyChallenge/complete.continue"));
@@ -75,12 +76,16 @@ void LevelCompletePopupDaily::OnShowing(const zentu::PopupData& inData) {
             ShowObject(extraWordsText, hasExtra);
             SetShown(extraWordsContainer.Get(), hasExtra);
             const std::string pattern = TranslateTerm(localization, "DailyChallenge/complete.category");
-            const std::string arguments[] = {std::to_string(level.GameLevelNumber), std::to_string(CalendarDays)};
+            const std::string arguments[] = {std::to_string(level.GameLevelNumber),
+                                             std::to_string(CalendarDays)};
             SetText(categoryText, engine::FormatText(pattern, arguments));
-            SetText(extraWordsText, TranslateTerm(localization, "Main/ExtraWords", std::to_string(in.extraCoins)));
+            SetText(extraWordsText,
+                    TranslateTerm(localization, "Main/ExtraWords", std::to_string(in.extraCoins)));
             const float days = static_cast<float>(CalendarDays);
-            const float from = LevelCompletePopupInput::ProgressFill(static_cast<float>(level.GameLevelNumber - 1) / days);
-            const float to = LevelCompletePopupInput::ProgressFill(static_cast<float>(level.GameLevelNumber) / days);
+            const float from =
+                LevelCompletePopupInput::ProgressFill(static_cast<float>(level.GameLevelNumber - 1) / days);
+            const float to =
+                LevelCompletePopupInput::ProgressFill(static_cast<float>(level.GameLevelNumber) / days);
             if (categoryProgressSlider) categoryProgressSlider->SetValueWithoutNotify(from);
             StopAnimation();
             animationEnumerator = StartRoutine(Animate(from, to, in));
@@ -137,8 +142,8 @@ engine::Routine LevelCompletePopupDaily::Animate(float from, float to, LevelComp
     if (in.extraCoins > 0) {
         if (IRewardCoins* c = Coins()) {
             c->AnimateCoins(in.extraCoinsBefore, in.extraCoinsAfter,
-                            extraWordsCoinMarker ? extraWordsCoinMarker->position() : engine::Vector3{}, in.extraCoins,
-                            1.5f, 1.0f);
+                            extraWordsCoinMarker ? extraWordsCoinMarker->position() : engine::Vector3{},
+                            in.extraCoins, 1.5f, 1.0f);
         }
         ShowObject(extraWordsCoinMarker, false);
     }
@@ -157,10 +162,14 @@ void LevelCompletePopupDaily::Close(const char* action, bool cancelled) {
     Hide(cancelled, {std::string(action)});
 }
 
-void LevelCompletePopupDaily::OnPlayNextClicked() { Close(PlayNextAction, false); }
+void LevelCompletePopupDaily::OnPlayNextClicked() {
+    Close(PlayNextAction, false);
+}
 
 // As on the chapter popup: back leaves the finished board.
-void LevelCompletePopupDaily::OnBackClicked() { Close(BackAction, true); }
+void LevelCompletePopupDaily::OnBackClicked() {
+    Close(BackAction, true);
+}
 
 void LevelCompletePopupDaily::OnContinueClicked() {
     if (!IsShowing()) return;

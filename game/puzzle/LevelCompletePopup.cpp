@@ -73,7 +73,8 @@ void LevelCompletePopup::OnShowing(const zentu::PopupData& inData) {
     }
     const int packIndex = in.level.packInfo != nullptr ? in.level.packInfo->packIndex : level.PackIndex + 1;
     SetText(packNameText, TranslateTerm(localization, "Main/Chapter") + " " + std::to_string(packIndex));
-    SetText(levelText, TranslateTerm(localization, "Main/LevelCompleted", std::to_string(level.GameLevelNumber)));
+    SetText(levelText,
+            TranslateTerm(localization, "Main/LevelCompleted", std::to_string(level.GameLevelNumber)));
     SetText(gamePointsText, "+" + std::to_string(in.pointsAwarded));
     SetText(gameWeekPointsText, "+" + std::to_string(in.weeklyAwarded));
     SetText(nextLevelButtonText, in.isLastLevel ? TranslateTerm(localization, "Main/Home")
@@ -95,13 +96,17 @@ void LevelCompletePopup::OnShowing(const zentu::PopupData& inData) {
     ShowObject(extraWordsText, hasExtra);
     SetShown(extraWordsContainer.Get(), hasExtra);
 
-    const int landmarkIndex = in.level.categoryInfo != nullptr ? in.level.categoryInfo->index : level.CategoryIndex + 1;
-    const int count = in.level.categoryInfo != nullptr ? static_cast<int>(in.level.categoryInfo->LevelDatas.size()) : 0;
-    SetText(categoryText, TranslateTerm(localization, "Main/Group") + " " + std::to_string(landmarkIndex) + " - " +
-                              std::to_string(level.CategoryLevelNumber) + " / " + std::to_string(count));
+    const int landmarkIndex =
+        in.level.categoryInfo != nullptr ? in.level.categoryInfo->index : level.CategoryIndex + 1;
+    const int count =
+        in.level.categoryInfo != nullptr ? static_cast<int>(in.level.categoryInfo->LevelDatas.size()) : 0;
+    SetText(categoryText, TranslateTerm(localization, "Main/Group") + " " + std::to_string(landmarkIndex) +
+                              " - " + std::to_string(level.CategoryLevelNumber) + " / " +
+                              std::to_string(count));
     SetText(extraWordsText, TranslateTerm(localization, "Main/ExtraWords", std::to_string(in.extraCoins)));
     const float n = static_cast<float>(std::max(count, 1));
-    const float from = LevelCompletePopupInput::ProgressFill(static_cast<float>(level.CategoryLevelNumber - 1) / n);
+    const float from =
+        LevelCompletePopupInput::ProgressFill(static_cast<float>(level.CategoryLevelNumber - 1) / n);
     const float to = LevelCompletePopupInput::ProgressFill(static_cast<float>(level.CategoryLevelNumber) / n);
     if (categoryProgressSlider) categoryProgressSlider->SetValueWithoutNotify(from);
     StopAnimation();
@@ -130,14 +135,16 @@ engine::Routine LevelCompletePopup::Animate(float from, float to, LevelCompleteP
     const int perWord = std::max(Firebase_RemoteConfig::REWARD_EXTRA_WORD, 1);
     if (!Firebase_RemoteConfig::REWARD_FLOW_DOUBLE) {
         if (in.landmarkCoins > 0) {
-            if (IRewardCoins* c = Coins()) c->AnimateCoins(in.landmarkCoinsBefore, in.landmarkCoinsAfter,
-                                           PositionOf(categoryCoinPrizeIcon), 10, 1.5f, 1.0f);
+            if (IRewardCoins* c = Coins())
+                c->AnimateCoins(in.landmarkCoinsBefore, in.landmarkCoinsAfter,
+                                PositionOf(categoryCoinPrizeIcon), 10, 1.5f, 1.0f);
             ShowObject(categoryCoinPrizeIcon, false);
         }
         co_await engine::WaitForSeconds{0.5f};
         if (in.extraCoins > 0) {
-            if (IRewardCoins* c = Coins()) c->AnimateCoins(in.extraCoinsBefore, in.extraCoinsAfter, PositionOf(extraWordsCoinMarker),
-                                           std::max(in.extraCoins / perWord, 1), 1.5f, 1.0f);
+            if (IRewardCoins* c = Coins())
+                c->AnimateCoins(in.extraCoinsBefore, in.extraCoinsAfter, PositionOf(extraWordsCoinMarker),
+                                std::max(in.extraCoins / perWord, 1), 1.5f, 1.0f);
             ShowObject(extraWordsCoinMarker, false);
         }
     } else {
@@ -146,7 +153,8 @@ engine::Routine LevelCompletePopup::Animate(float from, float to, LevelCompleteP
             const int amount = owedExtraCoins;
             owedExtraCoins = 0;
             if (IRewardCoins* c = Coins()) {
-                c->AwardCoins(amount, PositionOf(extraWordsCoinMarker), std::clamp(in.extraCoins / perWord, 1, 5));
+                c->AwardCoins(amount, PositionOf(extraWordsCoinMarker),
+                              std::clamp(in.extraCoins / perWord, 1, 5));
             } else {
                 CreditCoins(amount);
             }
@@ -188,7 +196,9 @@ void LevelCompletePopup::StopAnimation() {
     animationEnumerator = {};
 }
 
-bool LevelCompletePopup::IsAnimating() const { return animationEnumerator.valid(); }
+bool LevelCompletePopup::IsAnimating() const {
+    return animationEnumerator.valid();
+}
 
 void LevelCompletePopup::Close(const char* action, bool cancelled) {
     if (!IsShowing()) return;
@@ -198,10 +208,14 @@ void LevelCompletePopup::Close(const char* action, bool cancelled) {
     Hide(cancelled, {std::string(action)});
 }
 
-void LevelCompletePopup::OnPlayNextClicked() { Close(PlayNextAction, false); }
+void LevelCompletePopup::OnPlayNextClicked() {
+    Close(PlayNextAction, false);
+}
 
 // Closed as cancelled so that the game leaves the finished board, with the action still attached.
-void LevelCompletePopup::OnBackClicked() { Close(BackAction, true); }
+void LevelCompletePopup::OnBackClicked() {
+    Close(BackAction, true);
+}
 
 void LevelCompletePopup::EnableInput() {
     if (_playButton) _playButton->SetInteractable(true);
@@ -238,7 +252,9 @@ void LevelCompletePopup::CheckBoardsFeature() {
     ShowObject(_boardsDisplay, false);
 }
 
-void LevelCompletePopup::OnDoubleRewardPopupClosed(bool, const zentu::PopupData&) { EnableInput(); }
+void LevelCompletePopup::OnDoubleRewardPopupClosed(bool, const zentu::PopupData&) {
+    EnableInput();
+}
 
 engine::Vector3 LevelCompletePopup::PositionOf(const engine::Ref<engine::RectTransform>& rect) const {
     return rect ? rect->position() : engine::Vector3{};

@@ -29,7 +29,8 @@ std::optional<LevelCompletePopupInput> LevelCompletePopupInput::Read(const zentu
               Take(inData[10], in.extraCoinsAfter) && Take(inData[11], in.isLastLevel);
     ok = ok && in.level.levelData != nullptr;
     if (!ok) {
-        engine::Log::Error("[LevelCompletePopup] The popup was opened without the completed level's twelve values");
+        engine::Log::Error(
+            "[LevelCompletePopup] The popup was opened without the completed level's twelve values");
         return std::nullopt;
     }
     return in;

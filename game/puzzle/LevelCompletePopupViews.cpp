@@ -13,7 +13,8 @@ std::string TranslateTerm(const engine::Localization* localization, std::string_
     return localization != nullptr ? localization->Translate(term) : std::string(term);
 }
 
-std::string TranslateTerm(const engine::Localization* localization, std::string_view term, const std::string& arg0) {
+std::string TranslateTerm(const engine::Localization* localization, std::string_view term,
+                          const std::string& arg0) {
     const std::string arguments[] = {arg0};
     return engine::FormatText(TranslateTerm(localization, term), arguments);
 }
@@ -25,7 +26,8 @@ public:
     void AnimateCoins(int fromCoins, int toCoins, engine::Vector3 origin, int coinCount, float duration,
                       float scale) override {
         if (CoinController* c = CoinController::Instance()) {
-            c->AnimateCoins(fromCoins, toCoins, std::vector<engine::Vector3>(static_cast<std::size_t>(coinCount), origin),
+            c->AnimateCoins(fromCoins, toCoins,
+                            std::vector<engine::Vector3>(static_cast<std::size_t>(coinCount), origin),
                             duration, scale);
         }
     }

@@ -19,8 +19,8 @@ public:
     virtual ~IRewardCoins() = default;
     /// Flies `coinCount` coins from `origin` while the counter counts from `fromCoins` up to the
     /// balance at the call over `duration` seconds. Credits nothing.
-    virtual void AnimateCoins(int fromCoins, int toCoins, engine::Vector3 origin, int coinCount, float duration,
-                              float scale) = 0;
+    virtual void AnimateCoins(int fromCoins, int toCoins, engine::Vector3 origin, int coinCount,
+                              float duration, float scale) = 0;
     /// Credits `amount` at once, then flies `coinCount` coins from `origin` into the counter.
     virtual void AwardCoins(int amount, engine::Vector3 origin, int coinCount) = 0;
     /// Shows the balance at once, without animation.
@@ -39,7 +39,8 @@ public:
 /// The translation of a term, or the term itself without a localisation library.
 std::string TranslateTerm(const engine::Localization* localization, std::string_view term);
 /// The translation of a term with "{0}" replaced by the argument.
-std::string TranslateTerm(const engine::Localization* localization, std::string_view term, const std::string& arg0);
+std::string TranslateTerm(const engine::Localization* localization, std::string_view term,
+                          const std::string& arg0);
 
 /// The scene's coin controller as the popups drive it, or null when there is none.
 IRewardCoins* SceneRewardCoins();

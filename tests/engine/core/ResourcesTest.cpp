@@ -46,6 +46,7 @@ protected:
         fs::remove_all(root_);
         Write(root_ / "Chapters/CHAPTERS_EN.txt", "one\ntwo\n");
         Write(root_ / "Settings/Ads.json", "{}");
+        Write(root_ / "Events/DailyChallenge/en.txt", "\xEF\xBB\xBF" "cat,act\n");
         Write(root_ / "Images/Landmarks/Locked.png", PngHeader(64, 32));
         Write(root_ / "Images/bg_0/1.png", PngHeader(8, 8));
         Write(root_ / "Images/bg_0/0.png", PngHeader(4, 4));
@@ -71,6 +72,8 @@ TEST_F(ResourcesTest, LoadsTextSpritesAtlasesAndClipsByPathWithoutExtension) {
     EXPECT_EQ(text->name, "CHAPTERS_EN");
     EXPECT_EQ(text->text, "one\ntwo\n");
     EXPECT_TRUE(engine::Resources::LoadText("Settings/Ads").has_value());
+    // A byte-order mark must not become part of the first word.
+    EXPECT_EQ(engine::Resources::LoadText("Events/DailyChallenge/en")->text, "cat,act\n");
     EXPECT_FALSE(engine::Resources::LoadText("Chapters/CHAPTERS_XX").has_value());
 
     auto sprite = engine::Resources::LoadSprite("Images/Landmarks/Locked");

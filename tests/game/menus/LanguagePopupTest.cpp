@@ -33,9 +33,12 @@ protected:
         SaveFixture::SetUp();
         PlayerPrefsTovo::Init(dir_);
         const std::filesystem::path assets = dir_ / "assets";
-        for (const char* id : {"EN", "DE", "GR", "FR", "RU"}) Write(assets / "Chapters" / ("CHAPTERS_" + std::string(id) + ".txt"));
-        for (const char* id : {"en", "de", "gr", "fr"}) Write(assets / "Events" / "DailyChallenge" / (std::string(id) + ".txt"));
-        for (const char* id : {"EN", "DE", "GR", "RU"}) Write(assets / "ExtraWords" / (std::string(id) + ".txt"));
+        for (const char* id : {"EN", "DE", "GR", "FR", "RU"})
+            Write(assets / "Chapters" / ("CHAPTERS_" + std::string(id) + ".txt"));
+        for (const char* id : {"en", "de", "gr", "fr"})
+            Write(assets / "Events" / "DailyChallenge" / (std::string(id) + ".txt"));
+        for (const char* id : {"EN", "DE", "GR", "RU"})
+            Write(assets / "ExtraWords" / (std::string(id) + ".txt"));
         engine::TestHostSettings settings;
         settings.assetsDir = assets.string();
         host = std::make_unique<engine::TestHost>(settings);
@@ -51,14 +54,18 @@ protected:
         popup->canAndroidBackClosePopup = false;
         popup->localization = &localization;
         popup->content = go->transform();
-        popup->closeButtons.push_back(engine::GameObject::Create("close", go->transform())->AddComponent<engine::Button>());
-        popup->languageNameText = engine::GameObject::Create("name", go->transform())->AddComponent<engine::Text>();
-        popup->buttonTemplate = {"language_button", [](engine::GameObject& b) {
-                                     b.AddComponent<engine::RectTransform>();
-                                     b.AddComponent<engine::Button>();
-                                     auto* label = engine::GameObject::Create("label", b.transform())->AddComponent<engine::Text>();
-                                     b.AddComponent<LanguageButton>()->textUI = label;
-                                 }};
+        popup->closeButtons.push_back(
+            engine::GameObject::Create("close", go->transform())->AddComponent<engine::Button>());
+        popup->languageNameText =
+            engine::GameObject::Create("name", go->transform())->AddComponent<engine::Text>();
+        popup->buttonTemplate = {
+            "language_button", [](engine::GameObject& b) {
+                b.AddComponent<engine::RectTransform>();
+                b.AddComponent<engine::Button>();
+                auto* label =
+                    engine::GameObject::Create("label", b.transform())->AddComponent<engine::Text>();
+                b.AddComponent<LanguageButton>()->textUI = label;
+            }};
         PlayerProfile::SetSavedLanguage("EN");
         manager = holder->AddComponent<zentu::PopupManager>();
         manager->popupInfos.push_back({"languages", popup});
@@ -102,7 +109,9 @@ TEST_F(LanguagePopupTest, OnlyLanguagesWhoseContentShipsAreOfferedInTheContentOr
     }
     EXPECT_EQ(Offered(), expected);
     for (const auto& b : popup->Buttons()) {
-        EXPECT_EQ(b->textUI->GetText(), b->language == "gr" ? "ΕΛΛΗΝΙΚΆ" : b->language == "de" ? "DEUTSCH" : "ENGLISH");
+        EXPECT_EQ(b->textUI->GetText(), b->language == "gr"   ? "ΕΛΛΗΝΙΚΆ"
+                                        : b->language == "de" ? "DEUTSCH"
+                                                              : "ENGLISH");
     }
 }
 

@@ -19,7 +19,8 @@ TEST(LevelPreviewTextTest, GlyphsSitUprightOnTheCircleFromTheTopCounterClockwise
     preview->radius = 100.0f;
 
     std::vector<engine::GlyphQuad> glyphs(4);
-    for (std::size_t i = 0; i < glyphs.size(); ++i) glyphs[i].box = {10.0f * i, 0.0f, 10.0f * i + 10.0f, 20.0f};
+    for (std::size_t i = 0; i < glyphs.size(); ++i)
+        glyphs[i].box = {10.0f * i, 0.0f, 10.0f * i + 10.0f, 20.0f};
     preview->ModifyGlyphs(glyphs);
 
     const engine::Vector2 centres[] = {{0, 100}, {-100, 0}, {0, -100}, {100, 0}};  // top, left, bottom, right

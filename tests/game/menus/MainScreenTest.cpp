@@ -57,10 +57,12 @@ protected:
         home->localization = &localization;
         home->_boardsButton = Rect("boards", home->transform());
         home->_eventUnlockObject = Rect("event_lock", home->transform());
-        home->_levelsForEventUnlockText = Rect("event_count", home->transform())->AddComponent<engine::Text>();
+        home->_levelsForEventUnlockText =
+            Rect("event_count", home->transform())->AddComponent<engine::Text>();
         home->_machineButton = Rect("machine", home->transform())->AddComponent<engine::CanvasGroup>();
         home->_machineUnlockObject = Rect("machine_lock", home->transform());
-        home->_wordsForaAchineUnlockText = Rect("machine_count", home->transform())->AddComponent<engine::Text>();
+        home->_wordsForaAchineUnlockText =
+            Rect("machine_count", home->transform())->AddComponent<engine::Text>();
         home->_cloudSavePopup = Rect("cloud_hint", home->transform());
         auto* game = Rect("game", holder->transform())->AddComponent<zentu::Screen>();
         game->id = "game";
@@ -102,10 +104,14 @@ TEST_F(MainScreenTest, TheLocksCountWhatIsStillMissingAndOpenAtTheirThresholds) 
         PlayerProfile::SetExtraWordsFound(c.extra);
         ShowHomeAgain();
         EXPECT_EQ(home->_eventUnlockObject->activeSelf(), c.eventText != nullptr);
-        if (c.eventText != nullptr) EXPECT_EQ(home->_levelsForEventUnlockText->GetText(), c.eventText);
+        if (c.eventText != nullptr) {
+            EXPECT_EQ(home->_levelsForEventUnlockText->GetText(), c.eventText);
+        }
         EXPECT_EQ(home->_machineUnlockObject->activeSelf(), c.machineText != nullptr);
         EXPECT_EQ(home->_machineButton->blocksRaycasts, c.machineText == nullptr);
-        if (c.machineText != nullptr) EXPECT_EQ(home->_wordsForaAchineUnlockText->GetText(), c.machineText);
+        if (c.machineText != nullptr) {
+            EXPECT_EQ(home->_wordsForaAchineUnlockText->GetText(), c.machineText);
+        }
     }
 }
 

@@ -12,8 +12,8 @@ TEST(MenuTermsTest, EveryTermTheMenusShowHasAnEnglishText) {
     for (const char* term :
          {"Avatar/avatar.words", "DailyChallenge/complete.category", "DailyChallenge/complete.continue",
           "DailyChallenge/complete.daycomplete", "Main.Claim", "Main/Chapter", "Main/ExtraWords",
-          "Main/ExtraWordsText", "Main/Group", "Main/GroupX", "Main/Home", "Main/LevelCompleted", "Main/LevelX",
-          "Main/Levels", "Main/NoLevels"}) {
+          "Main/ExtraWordsText", "Main/Group", "Main/GroupX", "Main/Home", "Main/LevelCompleted",
+          "Main/LevelX", "Main/Levels", "Main/NoLevels"}) {
         EXPECT_TRUE(localization.HasTerm(term)) << term;
     }
     EXPECT_EQ(localization.Translate("Main/LevelX", 12), "Level 12");

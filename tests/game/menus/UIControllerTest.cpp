@@ -9,6 +9,7 @@
 #include "engine/backend/headless/TestHost.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/RectTransform.h"
+#include "engine/loc/Localization.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasGroup.h"
@@ -40,7 +41,9 @@ engine::GameObject* Rect(const std::string& name, engine::Transform* parent) {
     return go;
 }
 
-engine::GameObject* Child(engine::GameObject& parent, const char* name) { return Rect(name, parent.transform()); }
+engine::GameObject* Child(engine::GameObject& parent, const char* name) {
+    return Rect(name, parent.transform());
+}
 
 /// Two chapters of two landmarks of three levels each: levels 1 to 12.
 class UIControllerTest : public SaveFixture {
@@ -49,6 +52,8 @@ protected:
         SaveFixture::SetUp();
         PlayerPrefsTovo::Init(dir_);
         Tovo::AnalyticsController::Reset();
+        ASSERT_TRUE(localization.LoadFolder(GLYPHOR_SOURCE_DIR "/assets/Localization"));
+        localization.SetCurrentLanguage("en");
     }
     void TearDown() override {
         host.reset();
@@ -105,6 +110,8 @@ protected:
         menu->SetActive(false);
         ui = menu->AddComponent<UIController>();
         ui->unidentifiedLanguage = unidentifiedLanguage;
+        ui->localization = &localization;
+        ui->topBarLevelText = Rect("top_level", menu->transform())->AddComponent<engine::Text>();
         ui->rateApp = [this] { ++rateCalls; };
         ui->packListContainer = Rect("packs", menu->transform())->transform();
         ui->levelListContainer = Rect("levels", menu->transform())->transform();
@@ -112,23 +119,25 @@ protected:
         ui->playButtonText = Rect("play_text", menu->transform())->AddComponent<engine::Text>();
         ui->rewardMachineButton = Rect("machine", menu->transform())->AddComponent<engine::CanvasGroup>();
         ui->rewardMachineLockContainer = Rect("machine_lock", menu->transform());
-        ui->rewardMachineLockCounterText = Rect("machine_count", menu->transform())->AddComponent<engine::Text>();
+        ui->rewardMachineLockCounterText =
+            Rect("machine_count", menu->transform())->AddComponent<engine::Text>();
         ui->packItemTemplate = {"pack_row", [](engine::GameObject& row) {
                                     row.AddComponent<engine::RectTransform>();
                                     auto* pack = row.AddComponent<Glyphor::PackItemUI>();
                                     pack->displayNameText = Child(row, "title")->AddComponent<engine::Text>();
                                     pack->categoryListContainer = Child(row, "landmarks")->transform();
                                 }};
-        ui->categoryItemTemplate = {"landmark_row", [](engine::GameObject& row) {
-                                        row.AddComponent<engine::RectTransform>();
-                                        row.AddComponent<engine::Button>();
-                                        auto* item = row.AddComponent<CategoryItemUI>();
-                                        item->categoryNameText = Child(row, "name")->AddComponent<engine::Text>();
-                                        item->numberOfLevelsText = Child(row, "levels")->AddComponent<engine::Text>();
-                                        item->playIcon = Child(row, "play");
-                                        item->lockedIcon = Child(row, "locked");
-                                        item->completedIcon = Child(row, "completed");
-                                    }};
+        ui->categoryItemTemplate = {
+            "landmark_row", [](engine::GameObject& row) {
+                row.AddComponent<engine::RectTransform>();
+                row.AddComponent<engine::Button>();
+                auto* item = row.AddComponent<CategoryItemUI>();
+                item->categoryNameText = Child(row, "name")->AddComponent<engine::Text>();
+                item->numberOfLevelsText = Child(row, "levels")->AddComponent<engine::Text>();
+                item->playIcon = Child(row, "play");
+                item->lockedIcon = Child(row, "locked");
+                item->completedIcon = Child(row, "completed");
+            }};
         ui->levelItemTemplate = {"level_row", [](engine::GameObject& row) {
                                      row.AddComponent<engine::RectTransform>();
                                      row.AddComponent<engine::Button>();
@@ -158,6 +167,7 @@ protected:
         return marks;
     }
 
+    engine::Localization localization;
     std::unique_ptr<engine::TestHost> host;
     zentu::ScreenManager* screens = nullptr;
     zentu::PopupManager* popups = nullptr;
@@ -183,8 +193,8 @@ TEST_F(UIControllerTest, TheChapterListMarksLandmarksByTheHighestCompletedLevel)
         EXPECT_EQ(engine::FindObjectsOfType<Glyphor::PackItemUI>().size(), 2u);
     }
     const auto rows = engine::FindObjectsOfType<CategoryItemUI>();
-    EXPECT_EQ(rows[1]->numberOfLevelsText->GetText(), "Main/Levels 4 - 6");
-    EXPECT_EQ(engine::FindObjectsOfType<Glyphor::PackItemUI>()[1]->displayNameText->GetText(), "Main/Chapter 2");
+    EXPECT_EQ(rows[1]->numberOfLevelsText->GetText(), "Levels 4 - 6");
+    EXPECT_EQ(engine::FindObjectsOfType<Glyphor::PackItemUI>()[1]->displayNameText->GetText(), "Chapter 2");
     // Every level completed: the home play button goes.
     ui->UpdateFromSave();
     EXPECT_FALSE(ui->playButton->activeSelf());
@@ -224,11 +234,13 @@ TEST_F(UIControllerTest, TheFirstRunStartsTheNextLevelOnceAndAsksForTheLanguageW
         bool languagesShown;
     };
     const Case cases[] = {
-        {true, false, true, "game", false},  {true, true, true, "game", true},  {true, true, false, "main", false},
-        {false, true, true, "main", true},   {false, false, true, "main", false},
+        {true, false, true, "game", false},  {true, true, true, "game", true},
+        {true, true, false, "main", false},  {false, true, true, "main", true},
+        {false, false, true, "main", false},
     };
     for (const Case& c : cases) {
-        SCOPED_TRACE(std::to_string(c.autoStart) + std::to_string(c.unidentified) + std::to_string(c.firstRun));
+        SCOPED_TRACE(std::to_string(c.autoStart) + std::to_string(c.unidentified) +
+                     std::to_string(c.firstRun));
         Firebase_RemoteConfig::AutoStartOnFirstRun = c.autoStart;
         PlayerPrefsTovo::SetBool(SaveContainer::UIController_FirstRun, c.firstRun);
         Build(c.unidentified);
@@ -237,7 +249,9 @@ TEST_F(UIControllerTest, TheFirstRunStartsTheNextLevelOnceAndAsksForTheLanguageW
         host->RunFor(0.2f);
         EXPECT_EQ(screens->CurrentScreenId(), c.screen);
         EXPECT_EQ(languages->IsShowing(), c.languagesShown);
-        if (c.autoStart) EXPECT_FALSE(PlayerPrefsTovo::GetBool(SaveContainer::UIController_FirstRun, true));
+        if (c.autoStart) {
+            EXPECT_FALSE(PlayerPrefsTovo::GetBool(SaveContainer::UIController_FirstRun, true));
+        }
     }
 }
 
@@ -266,6 +280,21 @@ TEST_F(UIControllerTest, TheRatePromptIsOfferedFromTheFourteenthLevelStartOn) {
     ui->OnNewLevelStarted();
     EXPECT_EQ(rateCalls, 2);
     EXPECT_EQ(PlayerPrefsTovo::GetInt(SaveContainer::UIController_GamesStarted, 0), 15);
+}
+
+TEST_F(UIControllerTest, EnteringTheGameBeforeItsLevelLoadedTitlesTheLevelOnceItHas) {
+    PlayerPrefsTovo::SetBool(SaveContainer::UIController_FirstRun, false);
+    Build();
+    screens->Show("game");
+    host->RunFrames(3);
+    EXPECT_EQ(ui->topBarLevelText->GetText(), "");
+    Glyphor::ActiveLevel level;
+    level.packInfo = controller->packInfos[1].get();
+    level.categoryInfo = level.packInfo->categoryInfos[0].get();
+    level.levelData = level.categoryInfo->LevelDatas[1].get();
+    controller->CurrentActiveLevel = level;
+    host->RunFrames(2);
+    EXPECT_EQ(ui->topBarLevelText->GetText(), "Level 8");
 }
 
 }  // namespace

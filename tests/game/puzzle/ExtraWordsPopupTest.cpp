@@ -24,11 +24,13 @@ public:
         popup->content = popup->transform();
         popup->notFoundText = Rect("none", popup->transform());
         popup->words = Rect("words", popup->transform())->AddComponent<engine::Text>();
-        popup->elementTemplate = {"row", [](engine::GameObject& row) {
-                                      row.AddComponent<engine::RectTransform>();
-                                      auto* label = engine::GameObject::Create("label", row.transform())->AddComponent<engine::Text>();
-                                      row.AddComponent<ExtraWordElement>()->word = label;
-                                  }};
+        popup->elementTemplate = {
+            "row", [](engine::GameObject& row) {
+                row.AddComponent<engine::RectTransform>();
+                auto* label =
+                    engine::GameObject::Create("label", row.transform())->AddComponent<engine::Text>();
+                row.AddComponent<ExtraWordElement>()->word = label;
+            }};
         MakeManager({{"extrawords", popup}}, holder);
     }
     std::string Shown() const {
@@ -46,7 +48,8 @@ TEST_F(ExtraWordsPopupTest, RowsAreMadeAheadGrowOneAtATimeAndAreReusedAfterTheLe
     EXPECT_EQ(popup->unusedElements.size(), 20u);
     // Found while the popup is closed: the rows are there when it opens.
     for (int i = 0; i < 25; ++i) {
-        GameplayEventStream::SendGameplayEvent(GameplayEvents::WORD_FOUND_EXTRA, std::string("w") + std::to_string(i));
+        GameplayEventStream::SendGameplayEvent(GameplayEvents::WORD_FOUND_EXTRA,
+                                               std::string("w") + std::to_string(i));
     }
     EXPECT_EQ(popup->usedElements.size(), 25u);
     EXPECT_TRUE(popup->unusedElements.empty());

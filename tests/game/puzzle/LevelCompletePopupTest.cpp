@@ -35,7 +35,9 @@ protected:
         holder->SetActive(false);
         popup = Rect("level_complete", holder->transform())->AddComponent<LevelCompletePopup>();
         popup->coins = coins;
-        auto label = [&](const char* name) { return Rect(name, popup->transform())->AddComponent<engine::Text>(); };
+        auto label = [&](const char* name) {
+            return Rect(name, popup->transform())->AddComponent<engine::Text>();
+        };
         popup->packNameText = label("pack");
         popup->levelText = label("level");
         popup->categoryText = label("category");
@@ -45,8 +47,10 @@ protected:
         popup->gameWeekPointsText = label("week");
         popup->categoryProgressSlider = Rect("slider", popup->transform())->AddComponent<engine::Slider>();
         popup->_playButton = Rect("play", popup->transform())->AddComponent<engine::Button>();
-        popup->extraWordsCoinMarker = Rect("marker", popup->transform())->GetComponent<engine::RectTransform>();
-        popup->categoryCoinPrizeIcon = Rect("prize", popup->transform())->GetComponent<engine::RectTransform>();
+        popup->extraWordsCoinMarker =
+            Rect("marker", popup->transform())->GetComponent<engine::RectTransform>();
+        popup->categoryCoinPrizeIcon =
+            Rect("prize", popup->transform())->GetComponent<engine::RectTransform>();
 
         reward = Rect("double_rewards", holder->transform())->AddComponent<zentu::Popup>();
         rewardComponent = reward->gameObject()->AddComponent<DoubleRewardsPopup>();
@@ -54,22 +58,24 @@ protected:
         rewardComponent->coins = coins;
         rewardComponent->rewardedAds = ads;
         rewardComponent->claimButton = Rect("claim", reward->transform())->AddComponent<engine::Button>();
-        manager = MakeManager({{"level_complete", popup}, {LevelCompletePopup::DoubleRewardsPopupId, reward}}, holder);
+        manager = MakeManager({{"level_complete", popup}, {LevelCompletePopup::DoubleRewardsPopupId, reward}},
+                              holder);
         PlayerProfile::SetCoins(1000);
     }
 
     /// Opens the popup as the completion does, for level n of the ten-level landmark.
     void Open(int n, bool already, int landmarkCoins, int landmarkBefore, int landmarkAfter, int extra,
               int extraBefore, int extraAfter, bool last = false) {
-        const PopupData in = {Level(n),      already,      7,          already ? 0 : 1, already ? 0 : 18,
-                              landmarkCoins, landmarkBefore, landmarkAfter, extra,     extraBefore,
-                              extraAfter,    last};
+        const PopupData in = {
+            Level(n),       already,       7,     already ? 0 : 1, already ? 0 : 18, landmarkCoins,
+            landmarkBefore, landmarkAfter, extra, extraBefore,     extraAfter,       last};
         manager->Show("level_complete", in, [this](bool cancelled, const PopupData& data) {
             ++closed.calls;
             closed.cancelled = cancelled;
             closed.data = data;
         });
     }
+
 public:
     std::string TextOf(const engine::Ref<engine::Text>& t) const { return t->GetText(); }
     bool Shown(const engine::Component* c) const { return c->gameObject()->activeSelf(); }

@@ -117,7 +117,8 @@ protected:
         Glyphor::ActiveLevel level;
         level.packInfo = &pack;
         level.categoryInfo = pack.categoryInfos.front().get();
-        level.levelData = level.categoryInfo->LevelDatas[static_cast<std::size_t>(categoryLevelNumber - 1)].get();
+        level.levelData =
+            level.categoryInfo->LevelDatas[static_cast<std::size_t>(categoryLevelNumber - 1)].get();
         return level;
     }
 
