@@ -1,7 +1,7 @@
 # The README's two commands: `make run` and `make test`. Both install what is missing first.
 JOBS ?= $(shell nproc)
 
-.PHONY: deps run test bench build-release build-dev clean format
+.PHONY: deps run test bench levels build-release build-dev clean format
 
 deps:
 	bash scripts/install-deps.sh
@@ -15,6 +15,10 @@ build-dev: deps
 	cmake --build --preset dev -j $(JOBS)
 
 run: build-release
+	GLYPHOR_ASSETS_DIR=$(CURDIR)/assets ./build/release/app/glyphor
+
+# The level tool on the small sample word list: number, id and level JSON per level.
+levels: build-release
 	./build/release/app/glyphor-tools levels assets/Samples/CHAPTERS_SAMPLE
 
 test: build-dev
