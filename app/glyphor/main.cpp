@@ -5,11 +5,10 @@
 #include <string_view>
 #include <vector>
 
-#include "engine/backend/sdl/BackendDemo.h"
+#include "app/glyphor/GameApp.h"
 #include "engine/backend/sdl/SdlHost.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
-#include "engine/core/SceneManager.h"
 
 namespace {
 
@@ -53,9 +52,12 @@ int main(int argc, char** argv) {
 
     engine::EngineSettings settings;
     settings.args = args;
+    // Declared first so that it outlives every scene the engine tears down.
+    GameApp game;
     engine::Engine engine(settings);
 
     if (options.headless) {
+        game.Load(nullptr, false);
         for (int i = 0; i < (options.frames > 0 ? options.frames : 1) && !engine.quitRequested(); ++i)
             engine.Step(1.0f / 60.0f);
         engine.SetPaused(true);
@@ -67,12 +69,12 @@ int main(int argc, char** argv) {
     // A capture neither waits on a display's refresh nor needs a sound card.
     windowSettings.vsync = options.screenshot.empty();
     windowSettings.audio = options.screenshot.empty();
+    GameApp::ConfigureWindow(windowSettings);
     engine::SdlHost host(engine, windowSettings);
     if (!host.ok()) return 1;
 
-    engine::BackendDemo demo(host.defaultFont());
-    engine::SceneManager::Register("Demo", [&](engine::Scene&) { demo.Build(); });
-    engine::SceneManager::LoadScene("Demo");
+    game.Load(host.defaultFont(), true);
+    game.Attach(host);
 
     if (!options.screenshot.empty()) {
         const bool written = host.RunAndCapture(options.frames > 0 ? options.frames : 1, options.screenshot);

@@ -1,0 +1,104 @@
+// One frame of the play screen over the English content: headless (update, layout and the draw
+// list), and through the window backend offscreen (the same plus rendering).
+
+#include <benchmark/benchmark.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <memory>
+#include <string>
+
+#include "app/glyphor/GameApp.h"
+#include "engine/backend/headless/TestHost.h"
+#include "engine/backend/sdl/SdlHost.h"
+#include "engine/core/Engine.h"
+#include "engine/core/SceneManager.h"
+#include "engine/core/Screen.h"
+#include "engine/loc/Localization.h"
+#include "game/content/BundleJsonParser.h"
+#include "game/content/CSVLevelParser.h"
+#include "game/puzzle/GameController.h"
+#include "game/puzzle/GameplayEvents.h"
+#include "game/saves/PlayerPrefsTovo.h"
+#include "game/saves/PlayerProfile.h"
+#include "game/services/AnalyticsController.h"
+#include "game/services/Firebase_RemoteConfig.h"
+#include "scenes/main/MainScene.h"
+
+namespace {
+
+const std::string kAssets = std::string(GLYPHOR_SOURCE_DIR) + "/assets";
+
+void ResetProcess() {
+    Glyphor::GameplayEventStream::Reset();
+    PlayerPrefsTovo::Reset();
+    PlayerProfile::Reset();
+    Tovo::Firebase_RemoteConfig::Reset();
+    Tovo::AnalyticsController::Reset();
+    Glyphor::CSVLevelParser::OnInitCompleted.Clear();
+    Glyphor::BundleJsonParser::OnInitialized.Clear();
+}
+
+bool LevelRunning() {
+    return Glyphor::GameController::Exists() && Glyphor::GameController::Instance()->CurrentActiveLevel &&
+           !Glyphor::GameController::Instance()->IsLoadingWords();
+}
+
+void BM_PlayFrameHeadless(benchmark::State& state) {
+    ResetProcess();
+    engine::Localization localization;
+    {
+        engine::TestHostSettings settings;
+        settings.assetsDir = kAssets;
+        engine::TestHost host(settings);
+        engine::Screen::SetSize(1080, 1920);
+        scenes::MainSceneSettings scene;
+        scene.localization = &localization;
+        scenes::MainScene::Register(scene);
+        engine::SceneManager::LoadScene(scenes::MainScene::Name);
+        if (!host.RunUntil(LevelRunning, 2000)) state.SkipWithError("no level started");
+        host.RunFor(2.0f);
+        for (auto _ : state) host.RunFrame();
+        host.Quit();
+    }
+    ResetProcess();
+}
+BENCHMARK(BM_PlayFrameHeadless)->Unit(benchmark::kMillisecond);
+
+void BM_PlayFrameOffscreen(benchmark::State& state) {
+    ::setenv("SDL_VIDEODRIVER", "offscreen", 0);
+    ::setenv("SDL_AUDIODRIVER", "dummy", 0);
+    ResetProcess();
+    const std::filesystem::path data = std::filesystem::temp_directory_path() / "bench-play-frame";
+    std::filesystem::remove_all(data);
+    {
+        GameApp game;
+        engine::EngineSettings settings;
+        settings.dataDir = data.string();
+        settings.assetsDir = kAssets;
+        settings.randomSeed = 1;
+        engine::Engine engine(settings);
+        engine::SdlHostSettings window;
+        window.vsync = false;
+        GameApp::ConfigureWindow(window);
+        engine::SdlHost host(engine, window);
+        if (!host.ok()) {
+            state.SkipWithError("no window");
+            return;
+        }
+        game.Load(host.defaultFont(), true);
+        game.Attach(host);
+        for (int i = 0; i < 2000 && !LevelRunning(); ++i) host.Frame(1.0f / 60.0f);
+        for (int i = 0; i < 120; ++i) host.Frame(1.0f / 60.0f);
+        for (auto _ : state) host.Frame(1.0f / 60.0f);
+        state.counters["draw_calls"] = host.drawCalls();
+        host.Shutdown();
+    }
+    ResetProcess();
+    std::filesystem::remove_all(data);
+}
+BENCHMARK(BM_PlayFrameOffscreen)->Unit(benchmark::kMillisecond);
+
+}  // namespace
+
+BENCHMARK_MAIN();

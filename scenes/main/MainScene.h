@@ -1,0 +1,43 @@
+#pragma once
+
+#include <memory>
+
+#include "scenes/main/PlayScreenStyle.h"
+
+namespace engine {
+class Font;
+class Localization;
+}  // namespace engine
+
+namespace scenes {
+
+/// What the game scene is built with.
+struct MainSceneSettings {
+    /// The labels' font; null uses the engine's stand-in.
+    std::shared_ptr<const engine::Font> font;
+    /// Terms and current language; must outlive every load of the scene.
+    engine::Localization* localization = nullptr;
+    /// Sounds go to the engine's audio device; otherwise they only keep time.
+    bool engineAudio = false;
+    PlayScreenStyle style;
+};
+
+/// The game scene: its name, and its registration with the engine's scene list.
+class MainScene {
+public:
+    static constexpr const char* Name = "Main";
+    static constexpr const char* GameScreenId = "game";
+    static constexpr const char* LevelCompletePopupId = "level_complete";
+    static constexpr const char* ExtraWordsPopupId = "extrawords";
+    static constexpr const char* NotEnoughCoinsPopupId = "not_enough_coins";
+    /// The sound ids and files under "Sounds/"; "music" loops from the start.
+    static constexpr const char* SoundIds[] = {
+        "letter-selected",    "word-correct", "word-extra", "word-invalid",
+        "word-already-found", "hint-used",    "completed",  "coins-awarded",
+        "coin-impact",        "button-click", "music"};
+
+    /// Registers "Main" under the current engine context.
+    static void Register(MainSceneSettings settings);
+};
+
+}  // namespace scenes
