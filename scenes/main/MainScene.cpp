@@ -43,6 +43,8 @@
 #include "scenes/main/PlayTemplates.h"
 #include "scenes/main/RewardCoins.h"
 #include "scenes/main/UiBuilder.h"
+#include "scenes/menus/MenuFeatures.h"
+#include "scenes/menus/MenuScene.h"
 
 namespace scenes {
 
@@ -498,6 +500,8 @@ void Build(const MainSceneSettings& settings) {
                                   BuildExtraWordsPopup(ui, style, popupsRect, settings.localization, *hud)});
     popups->popupInfos.push_back(
         {MainScene::NotEnoughCoinsPopupId, BuildNotEnoughCoinsPopup(ui, style, popupsRect, *hud)});
+    MenuFeatures* menus = MenuScene::Build(
+        {&ui, &style, canvasRect, gameRect, popupsRect, popups, screens, rewardCoins, complete, settings.localization});
 
     engine::RectTransform* flights = ui.Stretch("CoinFlights", canvasRect);
     flights->gameObject()->SetActive(false);
@@ -514,7 +518,7 @@ void Build(const MainSceneSettings& settings) {
     startup->levelParser = levelParser;
     startup->world = world;
     startup->localization = settings.localization;
-    startup->createGame = [out, localization = settings.localization]() -> Glyphor::GameController* {
+    startup->createGame = [out, menus, localization = settings.localization]() -> Glyphor::GameController* {
         engine::GameObject* go = engine::GameObject::Create("GameController");
         go->SetActive(false);
         auto* game = go->AddComponent<Glyphor::GameController>();
@@ -524,9 +528,11 @@ void Build(const MainSceneSettings& settings) {
         game->extraWords = out.extraWords;
         game->coinController = out.coins;
         game->localization = localization;
+        game->features = menus;
         go->SetActive(true);
         return game;
     };
+    MenuScene::TakeOver(*startup, menus);
     managers->SetActive(true);
     popupsRect->gameObject()->SetActive(true);
 }
