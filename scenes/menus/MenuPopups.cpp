@@ -97,6 +97,10 @@ void BuildLanguages(const MenuWidgets& w, const MenuSceneParts& parts) {
                                  language->textUI = ui.Label("label", go.transform(), "", 52.0f, style.text,
                                                              {0.0f, 2.0f}, {580.0f, 110.0f}, true);
                              }};
+    // The buttons are made before the start-up settles the saved language: mark them on each show.
+    popup->OnShowEvent.AddListener(popup, [p = engine::Ref<Glyphor::LanguagePopup>(popup)] {
+        if (p) p->UpdateButtons();
+    });
     Register(parts, MenuScene::LanguagePopupId, popup);
 }
 

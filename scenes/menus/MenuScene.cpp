@@ -1,5 +1,6 @@
 #include "scenes/menus/MenuScene.h"
 
+#include <cstdlib>
 #include <string>
 
 #include "engine/core/GameObject.h"
@@ -28,6 +29,7 @@
 #include "scenes/menus/MenuFeatures.h"
 #include "scenes/menus/MenuPopups.h"
 #include "scenes/menus/MenuRows.h"
+#include "scenes/menus/MenuShowcase.h"
 #include "scenes/menus/MenuWidgets.h"
 
 namespace scenes {
@@ -185,6 +187,10 @@ MenuFeatures* MenuScene::Build(const MenuSceneParts& parts) {
     auto* menus = controllerObject->AddComponent<Glyphor::UIController>();
     menus->localization = parts.localization;
     auto* features = controllerObject->AddComponent<MenuFeatures>();
+#if GLYPHOR_DEV_BUILD
+    if (const char* view = std::getenv("GLYPHOR_SHOWCASE"))
+        controllerObject->AddComponent<MenuShowcase>()->view = view;
+#endif
 
     // The landmark picture behind the menus, starting on the home one.
     engine::RectTransform* bg = ui.Stretch("MenuBackground", canvas);
