@@ -43,6 +43,8 @@
 #include "scenes/main/PlayTemplates.h"
 #include "scenes/main/RewardCoins.h"
 #include "scenes/main/UiBuilder.h"
+#include "scenes/menus/MenuFeatures.h"
+#include "scenes/menus/MenuScene.h"
 
 namespace scenes {
 
@@ -498,6 +500,8 @@ void Build(const MainSceneSettings& settings) {
                                   BuildExtraWordsPopup(ui, style, popupsRect, settings.localization, *hud)});
     popups->popupInfos.push_back(
         {MainScene::NotEnoughCoinsPopupId, BuildNotEnoughCoinsPopup(ui, style, popupsRect, *hud)});
+    MenuFeatures* menus = MenuScene::Build(
+        {&ui, &style, canvasRect, gameRect, popupsRect, popups, screens, rewardCoins, complete, settings.localization});
 
     engine::RectTransform* flights = ui.Stretch("CoinFlights", canvasRect);
     flights->gameObject()->SetActive(false);
@@ -520,7 +524,7 @@ void Build(const MainSceneSettings& settings) {
                            selected = engine::Ref<Glyphor::SelectedLetters>(out.selected),
                            extraWords = engine::Ref<Glyphor::ExtraWords>(out.extraWords),
                            coins = engine::Ref<Glyphor::CoinController>(out.coins),
-                           localization = settings.localization]() -> Glyphor::GameController* {
+                           menus, localization = settings.localization]() -> Glyphor::GameController* {
         engine::GameObject* go = engine::GameObject::Create("GameController");
         go->SetActive(false);
         auto* game = go->AddComponent<Glyphor::GameController>();
@@ -530,9 +534,11 @@ void Build(const MainSceneSettings& settings) {
         if (extraWords) game->extraWords = extraWords.Get();
         if (coins) game->coinController = coins.Get();
         game->localization = localization;
+        game->features = menus;
         go->SetActive(true);
         return game;
     };
+    MenuScene::TakeOver(*startup, menus);
     managers->SetActive(true);
     popupsRect->gameObject()->SetActive(true);
 }

@@ -80,6 +80,10 @@ protected:
         scene.localization = localization.get();
         scenes::MainScene::Register(scene);
         engine::SceneManager::LoadScene(scenes::MainScene::Name);
+        // A later run opens on the home screen; its play button plays on.
+        ASSERT_TRUE(host->RunUntil([] { return Glyphor::GameController::Exists(); }, 2000));
+        host->RunFor(0.5f);
+        if (!Game().CurrentActiveLevel && engine::GameObject::Find("PlayButton") != nullptr) Tap("PlayButton");
         ASSERT_TRUE(host->RunUntil(
             [] {
                 return Glyphor::GameController::Exists() &&

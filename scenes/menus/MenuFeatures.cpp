@@ -1,0 +1,30 @@
+#include "scenes/menus/MenuFeatures.h"
+
+#include "game/menus/UIController.h"
+#if GLYPHOR_DEV_BUILD
+#include "game/puzzle/CheatingManager.h"
+#endif
+
+namespace scenes {
+
+void MenuFeatures::OnNewLevelStarted() {
+    if (Glyphor::UIController::Exists()) Glyphor::UIController::Instance()->OnNewLevelStarted();
+}
+
+void MenuFeatures::UpdateUI() {
+    if (Glyphor::UIController::Exists()) Glyphor::UIController::Instance()->UpdateUI();
+}
+
+void MenuFeatures::UpdatePlayerSelectingHint() {
+    if (Glyphor::UIController::Exists()) Glyphor::UIController::Instance()->UpdatePlayerSelectingHint();
+}
+
+bool MenuFeatures::IsCheating() {
+#if GLYPHOR_DEV_BUILD
+    return CheatingManager::IsCheating;
+#else
+    return false;
+#endif
+}
+
+}  // namespace scenes

@@ -1,0 +1,318 @@
+#include "scenes/menus/MenuPopups.h"
+
+#include <string>
+
+#include "engine/core/GameObject.h"
+#include "engine/core/RectTransform.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/CanvasGroup.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Slider.h"
+#include "engine/ui/StackLayoutGroup.h"
+#include "engine/ui/Text.h"
+#include "game/framework/PopupManager.h"
+#include "game/framework/TimerComponent.h"
+#include "game/framework/ToggleSlider.h"
+#include "game/menus/CloudPopup.h"
+#include "game/menus/LanguageButton.h"
+#include "game/menus/LanguagePopup.h"
+#include "game/menus/MainScreen.h"
+#include "game/menus/SettingsPopup.h"
+#include "game/puzzle/ChapterRewardPopup.h"
+#include "game/puzzle/DailyLevelCompletePopup.h"
+#include "game/puzzle/LevelCompletePopup.h"
+#include "scenes/main/RewardCoins.h"
+#include "scenes/menus/MenuScene.h"
+#include "scenes/menus/MenuWidgets.h"
+
+namespace scenes {
+
+namespace {
+
+using engine::Vector2;
+
+/// The popup's full-screen object: dimmed, taking the presses behind it.
+engine::RectTransform* PopupRoot(const MenuWidgets& w, const MenuSceneParts& parts, const char* id) {
+    engine::RectTransform* rt = w.ui.Stretch(id, parts.popups);
+    w.ui.Panel(*rt->gameObject(), w.style.dim, 0.0f, true);
+    return rt;
+}
+
+void Register(const MenuSceneParts& parts, const char* id, zentu::Popup* popup) {
+    parts.popupManager->popupInfos.push_back({id, popup});
+}
+
+/// A close cross at the card's top right; hides the popup as cancelled.
+engine::Button* CloseCross(const MenuWidgets& w, engine::RectTransform* card, const std::string& name,
+                           zentu::Popup* popup) {
+    const Vector2 size = card->sizeDelta();
+    engine::Button* b = w.Round(name, card, {size.x * 0.5f - 70.0f, size.y * 0.5f - 70.0f}, 100.0f,
+                                w.style.ink.WithAlpha(0.08f), "\xE2\x9C\x95", w.style.ink);
+    b->onClick.AddListener(popup, [p = engine::Ref<zentu::Popup>(popup)] {
+        if (p) p->Hide(true);
+    });
+    return b;
+}
+
+/// A switch: a track whose colour follows the state and a white knob sliding along it.
+zentu::ToggleSlider* Switch(const MenuWidgets& w, engine::Transform* parent, const std::string& name,
+                            Vector2 at) {
+    engine::RectTransform* track = w.ui.Rect(name, parent, at, {190.0f, 96.0f});
+    engine::Image* trackImage = w.ui.Panel(*track->gameObject(), w.style.ink.WithAlpha(0.25f), 48.0f, true);
+    engine::RectTransform* area = w.ui.Rect("slide", track, {0.0f, 0.0f}, {94.0f, 96.0f});
+    engine::RectTransform* knob = w.ui.Rect("handle", area, {0.0f, 0.0f}, {80.0f, 80.0f});
+    w.ui.Panel(*knob->gameObject(), w.style.wheelDisc, 40.0f);
+    auto* toggle = track->gameObject()->AddComponent<zentu::ToggleSlider>();
+    toggle->handle = knob;
+    toggle->handleSlideArea = area;
+    toggle->handleAnimSpeed = 0.15f;
+    toggle->handleColorGraphic = trackImage;
+    toggle->handleOnColor = w.style.chapterColors[2];
+    toggle->handleOffColor = w.style.ink.WithAlpha(0.25f);
+    return toggle;
+}
+
+void BuildLanguages(const MenuWidgets& w, const MenuSceneParts& parts) {
+    engine::RectTransform* rt = PopupRoot(w, parts, MenuScene::LanguagePopupId);
+    auto* popup = rt->gameObject()->AddComponent<Glyphor::LanguagePopup>();
+    popup->localization = parts.localization;
+    engine::RectTransform* card = w.PopupCard(MenuScene::LanguagePopupId, parts.popups, {820.0f, 900.0f}, *popup);
+    w.Ribbon(card, 330.0f, "LANGUAGE");
+    popup->closeButtons.emplace_back(CloseCross(w, card, "LanguageCloseButton", popup));
+
+    engine::RectTransform* content = w.ui.Rect("content", card, {0.0f, -60.0f}, {620.0f, 560.0f});
+    auto* column = content->gameObject()->AddComponent<engine::VerticalLayoutGroup>();
+    column->spacing = 24.0f;
+    column->childAlignment = engine::TextAnchor::UpperCenter;
+    column->childForceExpandHeight = false;
+    column->childForceExpandWidth = false;
+    popup->content = content->transform();
+    popup->buttonTemplate = {"language_button", [ui = w.ui, style = w.style](engine::GameObject& go) {
+                                 go.AddComponent<engine::RectTransform>()->SetSizeDelta({620.0f, 120.0f});
+                                 engine::Image* face = ui.Panel(go, style.chapterColors.front(), 60.0f, true);
+                                 auto* button = go.AddComponent<engine::Button>();
+                                 button->targetGraphic = face;
+                                 auto* language = go.AddComponent<Glyphor::LanguageButton>();
+                                 language->button = button;
+                                 language->textUI = ui.Label("label", go.transform(), "", 52.0f, style.text,
+                                                             {0.0f, 2.0f}, {580.0f, 110.0f}, true);
+                             }};
+    // The buttons are made before the start-up settles the saved language: mark them on each show.
+    popup->OnShowEvent.AddListener(popup, [p = engine::Ref<Glyphor::LanguagePopup>(popup)] {
+        if (p) p->UpdateButtons();
+    });
+    Register(parts, MenuScene::LanguagePopupId, popup);
+}
+
+void BuildSettings(const MenuWidgets& w, const MenuSceneParts& parts) {
+    const PlayScreenStyle& s = w.style;
+    engine::RectTransform* rt = PopupRoot(w, parts, MenuScene::SettingsPopupId);
+    auto* popup = rt->gameObject()->AddComponent<Glyphor::SettingsPopup>();
+    popup->canAndroidBackClosePopup = true;
+    popup->privacyPolicyUrl = "https://glyphor.example/privacy";
+    engine::RectTransform* card = w.PopupCard(MenuScene::SettingsPopupId, parts.popups, {820.0f, 1060.0f}, *popup);
+    w.Ribbon(card, 410.0f, "SETTINGS");
+    CloseCross(w, card, "SettingsCloseButton", popup);
+
+    const char* names[] = {"Music", "Sound effects"};
+    const char* toggles[] = {"MusicToggle", "SoundToggle"};
+    for (int i = 0; i < 2; ++i) {
+        const float y = 230.0f - 170.0f * static_cast<float>(i);
+        engine::RectTransform* row = w.ui.Rect(toggles[i] + std::string("Row"), card, {0.0f, y}, {680.0f, 140.0f});
+        w.ui.Panel(*row->gameObject(), s.ink.WithAlpha(0.06f), 44.0f);
+        w.ui.Label("name", row, names[i], 48.0f, s.ink, {-100.0f, 0.0f}, {420.0f, 80.0f}, true,
+                   engine::TextAnchor::MiddleLeft);
+        zentu::ToggleSlider* toggle = Switch(w, row, toggles[i], {220.0f, 0.0f});
+        if (i == 0)
+            popup->musicToggle = toggle;
+        else
+            popup->soundToggle = toggle;
+    }
+
+    engine::Button* privacy =
+        w.Pill("PrivacyButton", card, {0.0f, -130.0f}, {560.0f, 120.0f}, s.chapterColors.front(), "PRIVACY POLICY", 44.0f);
+    privacy->onClick.AddListener(popup, [p = engine::Ref<Glyphor::SettingsPopup>(popup)] {
+        if (p) p->OnPrivacyPolicyClicked();
+    });
+
+    engine::RectTransform* version = w.ui.Rect("VersionButton", card, {0.0f, -290.0f}, {400.0f, 70.0f});
+    w.ui.Panel(*version->gameObject(), s.ink.WithAlpha(0.0f), 0.0f, true);
+    auto* versionButton = version->gameObject()->AddComponent<engine::Button>();
+    popup->versionButton = versionButton;
+    popup->versionText = w.ui.Label("text", version, "Version 1.0", 36.0f, s.ink.WithAlpha(0.55f), {0.0f, 0.0f},
+                                    {400.0f, 70.0f});
+    versionButton->onClick.AddListener(popup, [p = engine::Ref<Glyphor::SettingsPopup>(popup)] {
+        if (p) p->TappedVersion();
+    });
+    popup->specialThanks = w.ui.Label("SpecialThanks", card, "Thank you for playing!", 40.0f,
+                                      s.chapterColors[1], {0.0f, -400.0f}, {700.0f, 60.0f}, true)
+                               ->gameObject();
+    Register(parts, MenuScene::SettingsPopupId, popup);
+}
+
+void BuildCloud(const MenuWidgets& w, const MenuSceneParts& parts) {
+    const PlayScreenStyle& s = w.style;
+    engine::RectTransform* rt = PopupRoot(w, parts, MenuScene::CloudPopupId);
+    auto* popup = rt->gameObject()->AddComponent<Glyphor::CloudPopup>();
+    popup->canAndroidBackClosePopup = true;
+    popup->coins = parts.coins;
+    engine::RectTransform* card = w.PopupCard(MenuScene::CloudPopupId, parts.popups, {820.0f, 900.0f}, *popup);
+    w.Ribbon(card, 330.0f, "CLOUD SAVE");
+    CloseCross(w, card, "CloudCloseButton", popup);
+    if (engine::GameObject* home = engine::GameObject::Find(MenuScene::HomeScreenId))
+        popup->mainScreen = home->GetComponent<zentu::MainScreen>();
+
+    engine::RectTransform* off = w.ui.Stretch("loggedOff", card);
+    w.ui.Label("text", off, "Sign in to keep your progress safe in the cloud.", 40.0f, s.ink.WithAlpha(0.75f),
+               {0.0f, 150.0f}, {700.0f, 60.0f})
+        ->SetHorizontalOverflow(engine::HorizontalOverflow::Wrap);
+    popup->loginButton_Google =
+        w.Pill("GoogleSignInButton", off, {0.0f, -60.0f}, {600.0f, 130.0f}, s.chapterColors.front(), "SIGN IN", 52.0f);
+    engine::RectTransform* reward = w.ui.Rect("firstLoginReward", off, {0.0f, -220.0f}, {360.0f, 90.0f});
+    w.ui.Panel(*reward->gameObject(), s.gold.WithAlpha(0.25f), 45.0f);
+    w.ui.Coin("coin", reward, {-120.0f, 0.0f}, 64.0f, s.gold, s.goldRim);
+    w.ui.Label("amount", reward, "+500", 44.0f, s.ink, {30.0f, 0.0f}, {200.0f, 80.0f}, true);
+    popup->firstLoginReward = reward->gameObject();
+    popup->loggedOffPannel = off->gameObject();
+
+    engine::RectTransform* on = w.ui.Stretch("loggedIn", card);
+    popup->statusText = w.ui.Label("status", on, "", 44.0f, s.ink, {0.0f, 190.0f}, {700.0f, 60.0f}, true);
+    popup->statusText->SetRichText(true);
+    popup->emailText = w.ui.Label("email", on, "", 36.0f, s.ink.WithAlpha(0.7f), {0.0f, 110.0f}, {700.0f, 50.0f});
+    popup->userIdText = w.ui.Label("user", on, "", 36.0f, s.ink.WithAlpha(0.7f), {0.0f, 50.0f}, {700.0f, 50.0f});
+    popup->logoutButton =
+        w.Pill("LogoutButton", on, {0.0f, -120.0f}, {480.0f, 120.0f}, s.chapterColors[1], "SIGN OUT", 48.0f);
+    engine::RectTransform* confirm = w.ui.Rect("confirm", on, {0.0f, -120.0f}, {700.0f, 120.0f});
+    popup->cancelLogoutButton =
+        w.Pill("CancelLogoutButton", confirm, {-175.0f, 0.0f}, {320.0f, 110.0f}, s.ink.WithAlpha(0.4f), "CANCEL", 44.0f);
+    popup->confirmLogoutButton =
+        w.Pill("ConfirmLogoutButton", confirm, {175.0f, 0.0f}, {320.0f, 110.0f}, s.chapterColors[1], "SIGN OUT", 44.0f);
+    confirm->gameObject()->SetActive(false);
+    popup->confirmButtonsContainer = confirm->gameObject();
+    popup->loggedInPannel = on->gameObject();
+    on->gameObject()->SetActive(false);
+
+    auto feedback = [&](const char* name, const char* text, engine::Color color) {
+        engine::Text* t = w.ui.Label(name, card, text, 40.0f, color, {0.0f, -350.0f}, {700.0f, 60.0f}, true);
+        auto* group = t->gameObject()->AddComponent<engine::CanvasGroup>();
+        t->gameObject()->SetActive(false);
+        return group;
+    };
+    popup->loadingIndicatorGroup = feedback("loading", "Signing in...", s.ink.WithAlpha(0.6f));
+    popup->loginSuccessGroup = feedback("success", "Signed in!", s.chapterColors[2]);
+    popup->loginFailedGroup = feedback("failed", "Sign-in failed", s.chapterColors[1]);
+    popup->coinSpawnOrigin = card->transform();
+    Register(parts, MenuScene::CloudPopupId, popup);
+}
+
+void BuildDaily(const MenuWidgets& w, const MenuSceneParts& parts) {
+    const PlayScreenStyle& s = w.style;
+    engine::RectTransform* rt = PopupRoot(w, parts, MenuScene::DailyCompletePopupId);
+    auto* popup = rt->gameObject()->AddComponent<Glyphor::LevelCompletePopupDaily>();
+    popup->localization = parts.localization;
+    popup->coins = parts.coins;
+    engine::RectTransform* card = w.PopupCard(MenuScene::DailyCompletePopupId, parts.popups, {860.0f, 1000.0f}, *popup);
+    popup->_gameOverParent = card;
+    popup->packNameText = w.Ribbon(card, 400.0f, "");
+    popup->levelText = w.ui.Label("level", card, "", 60.0f, s.ink, {0.0f, 280.0f}, {800.0f, 90.0f}, true);
+    for (int i = 0; i < 2; ++i) {
+        engine::RectTransform* box =
+            w.ui.Rect(i == 0 ? "points" : "weekly", card, {i == 0 ? -190.0f : 190.0f, 130.0f}, {330.0f, 130.0f});
+        w.ui.Panel(*box->gameObject(), s.ink.WithAlpha(0.07f), 40.0f);
+        engine::Text* value = w.ui.Label("value", box, "", 56.0f, s.ink, {0.0f, 0.0f}, {300.0f, 70.0f}, true);
+        if (i == 0)
+            popup->gamePointsText = value;
+        else
+            popup->gameWeekPointsText = value;
+    }
+    popup->categoryText =
+        w.ui.Label("category", card, "", 38.0f, s.ink.WithAlpha(0.75f), {0.0f, 10.0f}, {760.0f, 50.0f});
+    engine::RectTransform* track = w.ui.Rect("progress", card, {-30.0f, -60.0f}, {640.0f, 44.0f});
+    w.ui.Panel(*track->gameObject(), s.ink.WithAlpha(0.12f), 22.0f);
+    auto* slider = track->gameObject()->AddComponent<engine::Slider>();
+    slider->SetInteractable(false);
+    engine::RectTransform* fill = w.ui.Stretch("fill", track);
+    w.ui.Panel(*fill->gameObject(), s.chapterColors[4], 22.0f);
+    slider->fillRect = fill;
+    popup->categoryProgressSlider = slider;
+    popup->categoryCoinPrizeIcon = w.ui.Coin("prize", card, {340.0f, -60.0f}, 90.0f, s.gold, s.goldRim);
+    engine::RectTransform* extra = w.ui.Rect("extra", card, {0.0f, -170.0f}, {640.0f, 90.0f});
+    w.ui.Panel(*extra->gameObject(), s.gold.WithAlpha(0.18f), 45.0f);
+    popup->extraWordsContainer = extra->gameObject();
+    popup->extraWordsText = w.ui.Label("text", extra, "", 38.0f, s.ink, {30.0f, 0.0f}, {540.0f, 80.0f}, true);
+    popup->extraWordsCoinMarker = w.ui.Coin("marker", extra, {-270.0f, 0.0f}, 64.0f, s.gold, s.goldRim);
+
+    engine::Text* label = nullptr;
+    engine::Button* next = w.Pill("DailyContinueButton", card, {0.0f, -340.0f}, {560.0f, 150.0f},
+                                  s.chapterColors.front(), "", 56.0f, nullptr, &label);
+    popup->nextLevelButtonText = label;
+    // There is no daily screen in this scene: continuing leaves the finished board.
+    next->onClick.AddListener(popup, [p = engine::Ref<Glyphor::LevelCompletePopupDaily>(popup)] {
+        if (p) p->OnBackClicked();
+    });
+    auto* timer = next->gameObject()->AddComponent<::UI_ContinueTimerComponent>();
+    timer->OnCompleted.AddListener(popup, [p = engine::Ref<Glyphor::LevelCompletePopupDaily>(popup)] {
+        if (p) p->OnBackClicked();
+    });
+    popup->_uiTimerComponent = timer;
+    Register(parts, MenuScene::DailyCompletePopupId, popup);
+}
+
+void BuildDoubleRewards(const MenuWidgets& w, const MenuSceneParts& parts) {
+    const PlayScreenStyle& s = w.style;
+    engine::RectTransform* rt = PopupRoot(w, parts, MenuScene::DoubleRewardsPopupId);
+    auto* popup = rt->gameObject()->AddComponent<zentu::Popup>();
+    engine::RectTransform* card = w.PopupCard(MenuScene::DoubleRewardsPopupId, parts.popups, {820.0f, 760.0f}, *popup);
+    w.Ribbon(card, 260.0f, "LANDMARK DONE");
+    auto* rewards = rt->gameObject()->AddComponent<DoubleRewardsPopup>();
+    rewards->popup = popup;
+    rewards->coins = parts.coins;
+    rewards->localization = parts.localization;
+    w.ui.Coin("coin", card, {-120.0f, 90.0f}, 130.0f, s.gold, s.goldRim);
+    rewards->amountCoinsText = w.ui.Label("amount", card, "", 80.0f, s.ink, {70.0f, 90.0f}, {300.0f, 110.0f}, true);
+    rewards->coinStartLocation = card->transform();
+    engine::Text* label = nullptr;
+    rewards->doubleButton = w.Pill("DoubleButton", card, {0.0f, -90.0f}, {560.0f, 130.0f}, s.chapterColors[4], "",
+                                   52.0f, nullptr, &label);
+    rewards->doubleButtonText = label;
+    rewards->claimButton = w.Pill("ClaimButton", card, {0.0f, -250.0f}, {560.0f, 130.0f}, s.chapterColors.front(),
+                                  "", 52.0f, nullptr, &label);
+    rewards->claimButtonText = label;
+    popup->OnShowEvent.AddListener(rewards, [r = engine::Ref<DoubleRewardsPopup>(rewards)] {
+        if (r) r->OnShow();
+    });
+    popup->OnHideEvent.AddListener(rewards, [r = engine::Ref<DoubleRewardsPopup>(rewards)] {
+        if (r) r->OnHide();
+    });
+    Register(parts, MenuScene::DoubleRewardsPopupId, popup);
+}
+
+}  // namespace
+
+void MenuPopups::Build(const MenuWidgets& w, const MenuSceneParts& parts) {
+    BuildLanguages(w, parts);
+    BuildSettings(w, parts);
+    BuildCloud(w, parts);
+    BuildDaily(w, parts);
+    BuildDoubleRewards(w, parts);
+}
+
+void MenuPopups::AddCountdown(const MenuWidgets& w, Glyphor::LevelCompletePopup& popup) {
+    engine::Button* play = popup._playButton.Get();
+    if (play == nullptr) return;
+    // A thin ring under the play button that fills while the countdown runs.
+    engine::RectTransform* bar = w.ui.Rect("countdown", play->transform(), {0.0f, -100.0f}, {400.0f, 14.0f});
+    w.ui.Panel(*bar->gameObject(), w.style.ink.WithAlpha(0.12f), 7.0f);
+    engine::RectTransform* fillRect = w.ui.Stretch("fill", bar);
+    engine::Image* fill = w.ui.Panel(*fillRect->gameObject(), w.style.gold, 7.0f);
+    fill->SetType(engine::ImageType::Filled);
+    fill->SetFillMethod(engine::FillMethod::Horizontal);
+    auto* timer = bar->gameObject()->AddComponent<::UI_ContinueTimerComponent>();
+    timer->_timerImage = fill;
+    timer->OnCompleted.AddListener(&popup, [p = engine::Ref<Glyphor::LevelCompletePopup>(&popup)] {
+        if (p) p->OnPlayNextClicked();
+    });
+    popup._uiTimerComponent = timer;
+}
+
+}  // namespace scenes

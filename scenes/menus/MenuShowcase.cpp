@@ -1,0 +1,35 @@
+#include "scenes/menus/MenuShowcase.h"
+
+#if GLYPHOR_DEV_BUILD
+
+#include "game/content/PackInfo.h"
+#include "game/framework/PopupManager.h"
+#include "game/framework/ScreenManager.h"
+#include "game/menus/UIController.h"
+#include "game/puzzle/GameController.h"
+
+namespace scenes {
+
+void MenuShowcase::Update() {
+    if (done_ || view.empty() || !Glyphor::UIController::Exists() || !Glyphor::GameController::Exists()) return;
+    Glyphor::GameController* game = Glyphor::GameController::Instance();
+    Glyphor::UIController* menus = Glyphor::UIController::Instance();
+    if (view == "level_complete") {
+        if (!game->CurrentActiveLevel || game->IsLoadingWords()) return;
+        done_ = true;
+        game->CompleteLevel(*game->CurrentActiveLevel);
+        return;
+    }
+    done_ = true;
+    if (view == "pack" || view == "level") {
+        menus->UpdatePackListUI();
+        zentu::ScreenManager::Instance()->Show("pack");
+        if (view == "level" && !game->packInfos.empty()) menus->OnCategorySelected(game->packInfos.front().get(), 0);
+    } else {
+        zentu::PopupManager::Instance()->Show(view);
+    }
+}
+
+}  // namespace scenes
+
+#endif
