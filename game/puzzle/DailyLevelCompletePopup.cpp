@@ -26,19 +26,6 @@ namespace Glyphor {
 
 using Tovo::Firebase_RemoteConfig;
 
-namespace {
-
-void SetText(const engine::Ref<engine::Text>& label, const std::string& text) {
-    if (label) label->SetText(text);
-}
-
-template <class T>
-void ShowObject(const engine::Ref<T>& component, bool shown) {
-    if (component) SetShown(component->gameObject(), shown);
-}
-
-}  // namespace
-
 void LevelCompletePopupDaily::OnShowing(const zentu::PopupData& inData) {
     Popup::OnShowing(inData);
     AdjustScreen();
@@ -48,14 +35,7 @@ void LevelCompletePopupDaily::OnShowing(const zentu::PopupData& inData) {
     if (read) {
         const LevelCompletePopupInput& in = *read;
         const LevelData& level = *in.level.levelData;
-        if (in.level.categoryInfo != nullptr && backgroundImage) {
-            engine::Ref<engine::Image> image = backgroundImage;
-            in.level.categoryInfo->GetBackgroundAsync(
-                [image](std::shared_ptr<engine::Sprite> sprite) {
-                    if (image && sprite) image->SetSprite(std::move(sprite));
-                },
-                false);
-        }
+        LoadCategoryBackground(in.level.categoryInfo, backgroundImage);
         SetText(packNameText, "packName");
         SetText(levelText, TranslateTerm(localization, "DailyChallenge/complete.daycomplete",
                                          std::to_string(level.GameLevelNumber)));
@@ -65,16 +45,11 @@ void LevelCompletePopupDaily::OnShowing(const zentu::PopupData& inData) {
         ShowObject(categoryCoinPrizeIcon, true);
         ShowObject(extraWordsCoinMarker, true);
         if (in.alreadyCompleted) {
-            ShowObject(categoryText, false);
-            ShowObject(extraWordsText, false);
-            SetShown(extraWordsContainer.Get(), false);
-            ShowObject(categoryProgressSlider, false);
+            ShowProgressRows(categoryText, categoryProgressSlider, extraWordsText, extraWordsContainer.Get(),
+                             false, false);
         } else {
-            ShowObject(categoryText, true);
-            ShowObject(categoryProgressSlider, true);
-            const bool hasExtra = in.extraCoins > 0;
-            ShowObject(extraWordsText, hasExtra);
-            SetShown(extraWordsContainer.Get(), hasExtra);
+            ShowProgressRows(categoryText, categoryProgressSlider, extraWordsText, extraWordsContainer.Get(),
+                             true, in.extraCoins > 0);
             const std::string pattern = TranslateTerm(localization, "DailyChallenge/complete.category");
             const std::string arguments[] = {std::to_string(level.GameLevelNumber),
                                              std::to_string(CalendarDays)};
@@ -108,27 +83,11 @@ void LevelCompletePopupDaily::MoveBook() {
 }
 
 void LevelCompletePopupDaily::StartUITimer() {
-    if (!_uiTimerComponent) return;
-    if (Firebase_RemoteConfig::AutoContinueLevels) {
-        _uiTimerComponent->gameObject()->SetActive(true);
-        _uiTimerComponent->StartTimer();
-    } else {
-        _uiTimerComponent->gameObject()->SetActive(false);
-    }
+    StartContinueTimer(_uiTimerComponent);
 }
 
 engine::Routine LevelCompletePopupDaily::Animate(float from, float to, LevelCompletePopupInput in) {
-    co_await engine::WaitForSeconds{animDuration + 0.25f};
-    double start = GameUtilities::SystemTimeInMilliseconds();
-    while (GameUtilities::SystemTimeInMilliseconds() - start < 500.0) co_await engine::NextFrame{};
-    start = GameUtilities::SystemTimeInMilliseconds();
-    for (;;) {
-        const double remaining = 500.0 - (GameUtilities::SystemTimeInMilliseconds() - start);
-        const float t = std::clamp(static_cast<float>(1.0 - remaining / 500.0), 0.0f, 1.0f);
-        if (categoryProgressSlider) categoryProgressSlider->SetValueWithoutNotify(from + (to - from) * t);
-        if (remaining <= 0.0) break;
-        co_await engine::NextFrame{};
-    }
+    co_await FillProgress(categoryProgressSlider, animDuration + 0.25f, from, to);
     // The completion credited these coins; the counter only catches up.
     if (in.landmarkCoins > 0) {
         if (IRewardCoins* c = Coins()) {
