@@ -1,12 +1,9 @@
 #include "game/puzzle/DailyLevelCompletePopup.h"
 
-#include <algorithm>
-#include <memory>
 #include <string>
 
 #include "engine/core/GameObject.h"
 #include "engine/core/RectTransform.h"
-#include "engine/core/Sprite.h"
 #include "engine/core/Transform.h"
 #include "engine/loc/TextFormat.h"
 #include "engine/tween/TransformTweens.h"
@@ -16,7 +13,6 @@
 #include "engine/ui/Text.h"
 #include "game/content/CategoryInfo.h"
 #include "game/content/LevelData.h"
-#include "game/framework/GameUtilities.h"
 #include "game/framework/ScreenManager.h"
 #include "game/framework/TimerComponent.h"
 #include "game/saves/PlayerProfile.h"

@@ -6,7 +6,6 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/core/RectTransform.h"
-#include "engine/core/Sprite.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Slider.h"
@@ -14,7 +13,6 @@
 #include "game/content/CategoryInfo.h"
 #include "game/content/LevelData.h"
 #include "game/content/PackInfo.h"
-#include "game/framework/GameUtilities.h"
 #include "game/framework/PopupManager.h"
 #include "game/framework/TimerComponent.h"
 #include "game/saves/PlayerProfile.h"

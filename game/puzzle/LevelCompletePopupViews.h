@@ -4,12 +4,12 @@
 #include <string>
 #include <string_view>
 
-#include "engine/core/GameObject.h"
 #include "engine/core/Math.h"
 #include "engine/core/Ref.h"
 #include "engine/core/Routine.h"
 
 namespace engine {
+class GameObject;
 class Image;
 class Localization;
 class Slider;
