@@ -78,10 +78,6 @@ void LevelCompletePopupDaily::MoveBook() {
     engine::TweenMove(*_bookImage, _bookImageDestination->position(), _bookMovetime);
 }
 
-void LevelCompletePopupDaily::StartUITimer() {
-    StartContinueTimer(_uiTimerComponent);
-}
-
 engine::Routine LevelCompletePopupDaily::Animate(float from, float to, LevelCompletePopupInput in) {
     co_await FillProgress(categoryProgressSlider, animDuration + 0.25f, from, to);
     // The completion credited these coins; the counter only catches up.
@@ -102,11 +98,6 @@ engine::Routine LevelCompletePopupDaily::Animate(float from, float to, LevelComp
         }
         ShowObject(extraWordsCoinMarker, false);
     }
-    animationEnumerator = {};
-}
-
-void LevelCompletePopupDaily::StopAnimation() {
-    if (animationEnumerator.valid()) StopRoutine(animationEnumerator);
     animationEnumerator = {};
 }
 

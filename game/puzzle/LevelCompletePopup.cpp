@@ -154,15 +154,6 @@ void LevelCompletePopup::CreditOwed() {
     if (IRewardCoins* c = Coins()) c->SetCoinsText(PlayerProfile::Coins());
 }
 
-void LevelCompletePopup::StopAnimation() {
-    if (animationEnumerator.valid()) StopRoutine(animationEnumerator);
-    animationEnumerator = {};
-}
-
-bool LevelCompletePopup::IsAnimating() const {
-    return animationEnumerator.valid();
-}
-
 void LevelCompletePopup::Close(const char* action, bool cancelled) {
     if (!IsShowing()) return;
     StopAnimation();
@@ -188,10 +179,6 @@ void LevelCompletePopup::EnableInput() {
 void LevelCompletePopup::DisableInput() {
     if (_playButton) _playButton->SetInteractable(false);
     StopUITimer();
-}
-
-void LevelCompletePopup::StartUITimer() {
-    StartContinueTimer(_uiTimerComponent);
 }
 
 void LevelCompletePopup::StopUITimer() {
