@@ -24,28 +24,17 @@
 #include "game/services/AnalyticsController.h"
 #include "game/services/Firebase_RemoteConfig.h"
 #include "scenes/main/MainScene.h"
+#include "tests/fixtures/PlayProcess.h"
 
 namespace {
 
 const std::string kAssets = std::string(GLYPHOR_SOURCE_DIR) + "/assets";
 
-void ResetProcess() {
-    Glyphor::GameplayEventStream::Reset();
-    PlayerPrefsTovo::Reset();
-    PlayerProfile::Reset();
-    Tovo::Firebase_RemoteConfig::Reset();
-    Tovo::AnalyticsController::Reset();
-    Glyphor::CSVLevelParser::OnInitCompleted.Clear();
-    Glyphor::BundleJsonParser::OnInitialized.Clear();
-}
-
-bool LevelRunning() {
-    return Glyphor::GameController::Exists() && Glyphor::GameController::Instance()->CurrentActiveLevel &&
-           !Glyphor::GameController::Instance()->IsLoadingWords();
-}
+using test_support::LevelRunning;
+using test_support::ResetPlayProcess;
 
 void BM_PlayFrameHeadless(benchmark::State& state) {
-    ResetProcess();
+    ResetPlayProcess();
     engine::Localization localization;
     {
         engine::TestHostSettings settings;
@@ -61,14 +50,14 @@ void BM_PlayFrameHeadless(benchmark::State& state) {
         for (auto _ : state) host.RunFrame();
         host.Quit();
     }
-    ResetProcess();
+    ResetPlayProcess();
 }
 BENCHMARK(BM_PlayFrameHeadless)->Unit(benchmark::kMillisecond);
 
 void BM_PlayFrameOffscreen(benchmark::State& state) {
     ::setenv("SDL_VIDEODRIVER", "offscreen", 0);
     ::setenv("SDL_AUDIODRIVER", "dummy", 0);
-    ResetProcess();
+    ResetPlayProcess();
     const std::filesystem::path data = std::filesystem::temp_directory_path() / "bench-play-frame";
     std::filesystem::remove_all(data);
     {
@@ -94,7 +83,7 @@ void BM_PlayFrameOffscreen(benchmark::State& state) {
         state.counters["draw_calls"] = host.drawCalls();
         host.Shutdown();
     }
-    ResetProcess();
+    ResetPlayProcess();
     std::filesystem::remove_all(data);
 }
 BENCHMARK(BM_PlayFrameOffscreen)->Unit(benchmark::kMillisecond);

@@ -1,12 +1,12 @@
 #include "kits/Analytics.h"
 
-#include <charconv>
 #include <cstdio>
 #include <ctime>
 
 #include <nlohmann/json.hpp>
 
 #include "engine/core/Log.h"
+#include "kits/KitDelay.h"
 
 namespace kits {
 namespace {
@@ -81,10 +81,7 @@ bool AnalyticsOptions::Apply(const nlohmann::json& config) {
     if (auto it = config.find("status"); it != config.end()) {
         if (!it->is_string() || !ApplyStatusName(it->get_ref<const std::string&>(), next)) return false;
     }
-    if (auto it = config.find("delayMs"); it != config.end()) {
-        if (!it->is_number_integer() || it->get<std::int64_t>() < 0) return false;
-        next.delay = std::chrono::milliseconds(it->get<std::int64_t>());
-    }
+    if (!ReadDelayMs(config, next.delay)) return false;
     *this = std::move(next);
     return true;
 }
@@ -96,13 +93,7 @@ bool AnalyticsOptions::ApplySwitch(std::string_view text) {
         return ApplyStatusName(text.substr(statusSwitch.size()), *this);
     }
     if (text.substr(0, delaySwitch.size()) == delaySwitch) {
-        std::string_view number = text.substr(delaySwitch.size());
-        unsigned ms = 0;
-        auto result = std::from_chars(number.data(), number.data() + number.size(), ms);
-        if (number.empty() || result.ec != std::errc() || result.ptr != number.data() + number.size())
-            return false;
-        delay = std::chrono::milliseconds(ms);
-        return true;
+        return ParseDelayMs(text.substr(delaySwitch.size()), delay);
     }
     return false;
 }

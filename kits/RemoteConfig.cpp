@@ -6,6 +6,7 @@
 
 #include "engine/core/Log.h"
 #include "engine/data/AtomicFile.h"
+#include "kits/KitDelay.h"
 
 namespace kits {
 namespace {
@@ -66,10 +67,7 @@ bool RemoteConfigOptions::Apply(const nlohmann::json& config) {
         if (!outcome) return false;
         next.outcome = *outcome;
     }
-    if (auto it = config.find("delayMs"); it != config.end()) {
-        if (!it->is_number_integer() || it->get<std::int64_t>() < 0) return false;
-        next.delay = std::chrono::milliseconds(it->get<std::int64_t>());
-    }
+    if (!ReadDelayMs(config, next.delay)) return false;
     if (auto it = config.find("serverFile"); it != config.end()) {
         if (!it->is_string()) return false;
         next.serverFile = it->get<std::string>();
@@ -90,13 +88,7 @@ bool RemoteConfigOptions::ApplySwitch(std::string_view text) {
         return true;
     }
     if (text.substr(0, delaySwitch.size()) == delaySwitch) {
-        std::string_view number = text.substr(delaySwitch.size());
-        unsigned ms = 0;
-        auto result = std::from_chars(number.data(), number.data() + number.size(), ms);
-        if (number.empty() || result.ec != std::errc() || result.ptr != number.data() + number.size())
-            return false;
-        delay = std::chrono::milliseconds(ms);
-        return true;
+        return ParseDelayMs(text.substr(delaySwitch.size()), delay);
     }
     return false;
 }

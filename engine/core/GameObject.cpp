@@ -103,6 +103,24 @@ void VisitActive(GameObject* go, Pred&& pred, bool& stop) {
         VisitActive(go->transform()->GetChild(i)->gameObject(), pred, stop);
 }
 
+// The first answer `match` gives, over the active objects of every root in turn, depth first.
+template <class Match>
+GameObject* FirstActive(Match&& match) {
+    GameObject* found = nullptr;
+    for (GameObject* root : detail::AllRoots()) {
+        bool stop = false;
+        VisitActive(
+            root,
+            [&](GameObject* go) {
+                found = match(go);
+                return found == nullptr;
+            },
+            stop);
+        if (found) return found;
+    }
+    return nullptr;
+}
+
 }  // namespace
 
 GameObject* GameObject::Find(std::string_view nameOrPath) {
@@ -112,56 +130,23 @@ GameObject* GameObject::Find(std::string_view nameOrPath) {
     if (rooted) path.remove_prefix(1);
     if (path.find('/') != std::string_view::npos) {
         // A path: from a root when it starts with '/', else from any active object.
-        GameObject* found = nullptr;
-        for (GameObject* root : detail::AllRoots()) {
-            if (rooted) {
-                found = FindByPath(root, path);
-                if (found && !found->activeInHierarchy()) found = nullptr;
-                if (found) return found;
-                continue;
+        if (rooted) {
+            for (GameObject* root : detail::AllRoots()) {
+                GameObject* found = FindByPath(root, path);
+                if (found && found->activeInHierarchy()) return found;
             }
-            bool stop = false;
-            VisitActive(
-                root,
-                [&](GameObject* go) {
-                    GameObject* g = FindByPath(go, path);
-                    if (g && g->activeInHierarchy()) found = g;
-                    return found == nullptr;
-                },
-                stop);
-            if (found) return found;
+            return nullptr;
         }
-        return nullptr;
+        return FirstActive([&](GameObject* go) -> GameObject* {
+            GameObject* g = FindByPath(go, path);
+            return g && g->activeInHierarchy() ? g : nullptr;
+        });
     }
-    GameObject* found = nullptr;
-    for (GameObject* root : detail::AllRoots()) {
-        bool stop = false;
-        VisitActive(
-            root,
-            [&](GameObject* go) {
-                if (go->name() == path) found = go;
-                return found == nullptr;
-            },
-            stop);
-        if (found) return found;
-    }
-    return nullptr;
+    return FirstActive([&](GameObject* go) { return go->name() == path ? go : nullptr; });
 }
 
 GameObject* GameObject::FindWithTag(std::string_view tag) {
-    GameObject* found = nullptr;
-    for (GameObject* root : detail::AllRoots()) {
-        bool stop = false;
-        VisitActive(
-            root,
-            [&](GameObject* go) {
-                if (go->CompareTag(tag)) found = go;
-                return found == nullptr;
-            },
-            stop);
-        if (found) return found;
-    }
-    return nullptr;
+    return FirstActive([&](GameObject* go) { return go->CompareTag(tag) ? go : nullptr; });
 }
 
 std::vector<GameObject*> GameObject::FindGameObjectsWithTag(std::string_view tag) {

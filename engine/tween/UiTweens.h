@@ -3,6 +3,7 @@
 #include "engine/core/Math.h"
 #include "engine/core/Ref.h"
 #include "engine/tween/Tweens.h"
+#include "engine/tween/WeakAccess.h"
 
 #include <concepts>
 #include <utility>
@@ -33,25 +34,6 @@ concept TweenFillTarget = std::derived_from<T, Object> && requires(T& t, float f
     { t.GetFillAmount() } -> std::convertible_to<float>;
     t.SetFillAmount(f);
 };
-
-namespace detail {
-
-template <class V, class T, class Read, class Write>
-TweenHandle TweenComponentValue(T& target, V to, float duration, Read read, Write write) {
-    Ref<T> ref(&target);
-    auto getter = [ref, read] {
-        T* t = ref.Get();
-        return t ? read(*t) : V{};
-    };
-    auto setter = [ref, write](const V& v) {
-        if (T* t = ref.Get()) write(*t, v);
-    };
-    return Tweens::Manager()
-        .To<V>(std::move(getter), std::move(setter), to, duration)
-        .SetTarget(TargetOf(target));
-}
-
-}  // namespace detail
 
 /// Fades a canvas group's alpha.
 template <TweenAlphaTarget T>

@@ -75,29 +75,26 @@ void BuildSliced(const ImageGeometry& g, UiMesh& out) {
     }
 }
 
+// Keeps `amount` of the span [min, max], at its max end when `fromEnd`, else at its min end.
+void CutSpan(float& min, float& max, float amount, bool fromEnd) {
+    const float kept = (max - min) * amount;
+    if (fromEnd) {
+        min = max - kept;
+    } else {
+        max = min + kept;
+    }
+}
+
 void BuildLinearFill(const ImageGeometry& g, UiMesh& out, float amount) {
     UiRect r = g.rect;
     UiRect uv = g.uv;
+    const bool fromEnd = g.fillOrigin == 1;
     if (g.fillMethod == FillMethod::Horizontal) {
-        const float w = r.Width() * amount;
-        const float uw = uv.Width() * amount;
-        if (g.fillOrigin == 1) {
-            r.xMin = r.xMax - w;
-            uv.xMin = uv.xMax - uw;
-        } else {
-            r.xMax = r.xMin + w;
-            uv.xMax = uv.xMin + uw;
-        }
+        CutSpan(r.xMin, r.xMax, amount, fromEnd);
+        CutSpan(uv.xMin, uv.xMax, amount, fromEnd);
     } else {
-        const float h = r.Height() * amount;
-        const float uh = uv.Height() * amount;
-        if (g.fillOrigin == 1) {
-            r.yMin = r.yMax - h;
-            uv.yMin = uv.yMax - uh;
-        } else {
-            r.yMax = r.yMin + h;
-            uv.yMax = uv.yMin + uh;
-        }
+        CutSpan(r.yMin, r.yMax, amount, fromEnd);
+        CutSpan(uv.yMin, uv.yMax, amount, fromEnd);
     }
     AddRectQuad(out, r, uv, g.color);
 }

@@ -1,5 +1,6 @@
 #include "game/framework/Popup.h"
 
+#include <functional>
 #include <string>
 
 #include "engine/core/GameObject.h"
@@ -16,6 +17,15 @@ namespace {
 
 // The framework's ease-out, 1 - (1 - t)^3.
 constexpr engine::Ease kEaseOut = engine::Ease::OutCubic;
+
+// Sets one axis of the container's scale, keeping the other two.
+std::function<void(float)> ScaleAxisSetter(engine::RectTransform* container, float engine::Vector3::*axis) {
+    return [container, axis](float s) {
+        engine::Vector3 scale = container->localScale();
+        scale.*axis = s;
+        container->SetLocalScale(scale);
+    };
+}
 
 }  // namespace
 
@@ -56,23 +66,11 @@ void Popup::Show(const PopupData& inData, PopupClosed closed) {
         alphaTween = transition::FromTo(group, setAlpha, 0.0f, 1.0f, animDuration, kEaseOut);
         transition::DrawStart(alphaTween);
         if (engine::RectTransform* container = animContainer.Get()) {
-            scaleXTween = transition::FromTo(
-                *container,
-                [container](float s) {
-                    engine::Vector3 scale = container->localScale();
-                    scale.x = s;
-                    container->SetLocalScale(scale);
-                },
-                0.0f, 1.0f, animDuration, animCurve);
+            scaleXTween = transition::FromTo(*container, ScaleAxisSetter(container, &engine::Vector3::x),
+                                             0.0f, 1.0f, animDuration, animCurve);
             transition::DrawStart(scaleXTween);
-            scaleYTween = transition::FromTo(
-                *container,
-                [container](float s) {
-                    engine::Vector3 scale = container->localScale();
-                    scale.y = s;
-                    container->SetLocalScale(scale);
-                },
-                0.0f, 1.0f, animDuration, animCurve);
+            scaleYTween = transition::FromTo(*container, ScaleAxisSetter(container, &engine::Vector3::y),
+                                             0.0f, 1.0f, animDuration, animCurve);
             transition::DrawStart(scaleYTween);
         }
     }

@@ -16,15 +16,6 @@
 
 namespace Glyphor {
 
-namespace {
-
-template <class T>
-void ShowObject(const engine::Ref<T>& component, bool shown) {
-    if (component) SetShown(component->gameObject(), shown);
-}
-
-}  // namespace
-
 void CloudPopup::Start() {
     Popup::Start();
     if (logoutButton) logoutButton->onClick.AddListener(this, [this] { Logout(); });

@@ -35,10 +35,6 @@ using Tovo::Firebase_RemoteConfig;
 
 namespace {
 
-void SetText(const engine::Ref<engine::Text>& label, const std::string& text) {
-    if (label) label->SetText(text);
-}
-
 bool LastLevelCompleted() {
     const GameController* controller = GameController::Instance();
     return controller != nullptr && controller->IsLastLevelInGameCompleted();

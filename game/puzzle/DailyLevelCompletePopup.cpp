@@ -1,12 +1,9 @@
 #include "game/puzzle/DailyLevelCompletePopup.h"
 
-#include <algorithm>
-#include <memory>
 #include <string>
 
 #include "engine/core/GameObject.h"
 #include "engine/core/RectTransform.h"
-#include "engine/core/Sprite.h"
 #include "engine/core/Transform.h"
 #include "engine/loc/TextFormat.h"
 #include "engine/tween/TransformTweens.h"
@@ -16,7 +13,6 @@
 #include "engine/ui/Text.h"
 #include "game/content/CategoryInfo.h"
 #include "game/content/LevelData.h"
-#include "game/framework/GameUtilities.h"
 #include "game/framework/ScreenManager.h"
 #include "game/framework/TimerComponent.h"
 #include "game/saves/PlayerProfile.h"
@@ -25,19 +21,6 @@
 namespace Glyphor {
 
 using Tovo::Firebase_RemoteConfig;
-
-namespace {
-
-void SetText(const engine::Ref<engine::Text>& label, const std::string& text) {
-    if (label) label->SetText(text);
-}
-
-template <class T>
-void ShowObject(const engine::Ref<T>& component, bool shown) {
-    if (component) SetShown(component->gameObject(), shown);
-}
-
-}  // namespace
 
 void LevelCompletePopupDaily::OnShowing(const zentu::PopupData& inData) {
     Popup::OnShowing(inData);
@@ -48,14 +31,7 @@ void LevelCompletePopupDaily::OnShowing(const zentu::PopupData& inData) {
     if (read) {
         const LevelCompletePopupInput& in = *read;
         const LevelData& level = *in.level.levelData;
-        if (in.level.categoryInfo != nullptr && backgroundImage) {
-            engine::Ref<engine::Image> image = backgroundImage;
-            in.level.categoryInfo->GetBackgroundAsync(
-                [image](std::shared_ptr<engine::Sprite> sprite) {
-                    if (image && sprite) image->SetSprite(std::move(sprite));
-                },
-                false);
-        }
+        LoadCategoryBackground(in.level.categoryInfo, backgroundImage);
         SetText(packNameText, "packName");
         SetText(levelText, TranslateTerm(localization, "DailyChallenge/complete.daycomplete",
                                          std::to_string(level.GameLevelNumber)));
@@ -65,16 +41,11 @@ void LevelCompletePopupDaily::OnShowing(const zentu::PopupData& inData) {
         ShowObject(categoryCoinPrizeIcon, true);
         ShowObject(extraWordsCoinMarker, true);
         if (in.alreadyCompleted) {
-            ShowObject(categoryText, false);
-            ShowObject(extraWordsText, false);
-            SetShown(extraWordsContainer.Get(), false);
-            ShowObject(categoryProgressSlider, false);
+            ShowProgressRows(categoryText, categoryProgressSlider, extraWordsText, extraWordsContainer.Get(),
+                             false, false);
         } else {
-            ShowObject(categoryText, true);
-            ShowObject(categoryProgressSlider, true);
-            const bool hasExtra = in.extraCoins > 0;
-            ShowObject(extraWordsText, hasExtra);
-            SetShown(extraWordsContainer.Get(), hasExtra);
+            ShowProgressRows(categoryText, categoryProgressSlider, extraWordsText, extraWordsContainer.Get(),
+                             true, in.extraCoins > 0);
             const std::string pattern = TranslateTerm(localization, "DailyChallenge/complete.category");
             const std::string arguments[] = {std::to_string(level.GameLevelNumber),
                                              std::to_string(CalendarDays)};
@@ -107,28 +78,8 @@ void LevelCompletePopupDaily::MoveBook() {
     engine::TweenMove(*_bookImage, _bookImageDestination->position(), _bookMovetime);
 }
 
-void LevelCompletePopupDaily::StartUITimer() {
-    if (!_uiTimerComponent) return;
-    if (Firebase_RemoteConfig::AutoContinueLevels) {
-        _uiTimerComponent->gameObject()->SetActive(true);
-        _uiTimerComponent->StartTimer();
-    } else {
-        _uiTimerComponent->gameObject()->SetActive(false);
-    }
-}
-
 engine::Routine LevelCompletePopupDaily::Animate(float from, float to, LevelCompletePopupInput in) {
-    co_await engine::WaitForSeconds{animDuration + 0.25f};
-    double start = GameUtilities::SystemTimeInMilliseconds();
-    while (GameUtilities::SystemTimeInMilliseconds() - start < 500.0) co_await engine::NextFrame{};
-    start = GameUtilities::SystemTimeInMilliseconds();
-    for (;;) {
-        const double remaining = 500.0 - (GameUtilities::SystemTimeInMilliseconds() - start);
-        const float t = std::clamp(static_cast<float>(1.0 - remaining / 500.0), 0.0f, 1.0f);
-        if (categoryProgressSlider) categoryProgressSlider->SetValueWithoutNotify(from + (to - from) * t);
-        if (remaining <= 0.0) break;
-        co_await engine::NextFrame{};
-    }
+    co_await FillProgress(categoryProgressSlider, animDuration + 0.25f, from, to);
     // The completion credited these coins; the counter only catches up.
     if (in.landmarkCoins > 0) {
         if (IRewardCoins* c = Coins()) {
@@ -147,11 +98,6 @@ engine::Routine LevelCompletePopupDaily::Animate(float from, float to, LevelComp
         }
         ShowObject(extraWordsCoinMarker, false);
     }
-    animationEnumerator = {};
-}
-
-void LevelCompletePopupDaily::StopAnimation() {
-    if (animationEnumerator.valid()) StopRoutine(animationEnumerator);
     animationEnumerator = {};
 }
 

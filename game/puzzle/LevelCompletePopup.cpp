@@ -6,7 +6,6 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/core/RectTransform.h"
-#include "engine/core/Sprite.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Slider.h"
@@ -14,7 +13,6 @@
 #include "game/content/CategoryInfo.h"
 #include "game/content/LevelData.h"
 #include "game/content/PackInfo.h"
-#include "game/framework/GameUtilities.h"
 #include "game/framework/PopupManager.h"
 #include "game/framework/TimerComponent.h"
 #include "game/saves/PlayerProfile.h"
@@ -23,19 +21,6 @@
 namespace Glyphor {
 
 using Tovo::Firebase_RemoteConfig;
-
-namespace {
-
-void SetText(const engine::Ref<engine::Text>& label, const std::string& text) {
-    if (label) label->SetText(text);
-}
-
-template <class T>
-void ShowObject(const engine::Ref<T>& component, bool shown) {
-    if (component) SetShown(component->gameObject(), shown);
-}
-
-}  // namespace
 
 void LevelCompletePopup::OnShowing(const zentu::PopupData& inData) {
     CheckBoardsFeature();
@@ -63,14 +48,7 @@ void LevelCompletePopup::OnShowing(const zentu::PopupData& inData) {
     }
 
     LevelData& level = *in.level.levelData;
-    if (in.level.categoryInfo != nullptr && backgroundImage) {
-        engine::Ref<engine::Image> image = backgroundImage;
-        in.level.categoryInfo->GetBackgroundAsync(
-            [image](std::shared_ptr<engine::Sprite> sprite) {
-                if (image && sprite) image->SetSprite(std::move(sprite));
-            },
-            false);
-    }
+    LoadCategoryBackground(in.level.categoryInfo, backgroundImage);
     const int packIndex = in.level.packInfo != nullptr ? in.level.packInfo->packIndex : level.PackIndex + 1;
     SetText(packNameText, TranslateTerm(localization, "Main/Chapter") + " " + std::to_string(packIndex));
     SetText(levelText,
@@ -84,17 +62,12 @@ void LevelCompletePopup::OnShowing(const zentu::PopupData& inData) {
     ShowObject(extraWordsCoinMarker, true);
 
     if (in.alreadyCompleted) {
-        ShowObject(categoryText, false);
-        ShowObject(extraWordsText, false);
-        SetShown(extraWordsContainer.Get(), false);
-        ShowObject(categoryProgressSlider, false);
+        ShowProgressRows(categoryText, categoryProgressSlider, extraWordsText, extraWordsContainer.Get(),
+                         false, false);
         return;
     }
-    ShowObject(categoryText, true);
-    ShowObject(categoryProgressSlider, true);
-    const bool hasExtra = in.extraCoins > 0;
-    ShowObject(extraWordsText, hasExtra);
-    SetShown(extraWordsContainer.Get(), hasExtra);
+    ShowProgressRows(categoryText, categoryProgressSlider, extraWordsText, extraWordsContainer.Get(), true,
+                     in.extraCoins > 0);
 
     const int landmarkIndex =
         in.level.categoryInfo != nullptr ? in.level.categoryInfo->index : level.CategoryIndex + 1;
@@ -120,17 +93,7 @@ void LevelCompletePopup::OnHiding() {
 }
 
 engine::Routine LevelCompletePopup::Animate(float from, float to, LevelCompletePopupInput in) {
-    co_await engine::WaitForSeconds{animDuration + 0.25f};
-    double start = GameUtilities::SystemTimeInMilliseconds();
-    while (GameUtilities::SystemTimeInMilliseconds() - start < 500.0) co_await engine::NextFrame{};
-    start = GameUtilities::SystemTimeInMilliseconds();
-    for (;;) {
-        const double remaining = 500.0 - (GameUtilities::SystemTimeInMilliseconds() - start);
-        const float t = std::clamp(static_cast<float>(1.0 - remaining / 500.0), 0.0f, 1.0f);
-        if (categoryProgressSlider) categoryProgressSlider->SetValueWithoutNotify(from + (to - from) * t);
-        if (remaining <= 0.0) break;
-        co_await engine::NextFrame{};
-    }
+    co_await FillProgress(categoryProgressSlider, animDuration + 0.25f, from, to);
 
     const int perWord = std::max(Firebase_RemoteConfig::REWARD_EXTRA_WORD, 1);
     if (!Firebase_RemoteConfig::REWARD_FLOW_DOUBLE) {
@@ -191,15 +154,6 @@ void LevelCompletePopup::CreditOwed() {
     if (IRewardCoins* c = Coins()) c->SetCoinsText(PlayerProfile::Coins());
 }
 
-void LevelCompletePopup::StopAnimation() {
-    if (animationEnumerator.valid()) StopRoutine(animationEnumerator);
-    animationEnumerator = {};
-}
-
-bool LevelCompletePopup::IsAnimating() const {
-    return animationEnumerator.valid();
-}
-
 void LevelCompletePopup::Close(const char* action, bool cancelled) {
     if (!IsShowing()) return;
     StopAnimation();
@@ -225,16 +179,6 @@ void LevelCompletePopup::EnableInput() {
 void LevelCompletePopup::DisableInput() {
     if (_playButton) _playButton->SetInteractable(false);
     StopUITimer();
-}
-
-void LevelCompletePopup::StartUITimer() {
-    if (!_uiTimerComponent) return;
-    if (Firebase_RemoteConfig::AutoContinueLevels) {
-        _uiTimerComponent->gameObject()->SetActive(true);
-        _uiTimerComponent->StartTimer();
-    } else {
-        _uiTimerComponent->gameObject()->SetActive(false);
-    }
 }
 
 void LevelCompletePopup::StopUITimer() {

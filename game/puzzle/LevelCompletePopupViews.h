@@ -5,13 +5,22 @@
 #include <string_view>
 
 #include "engine/core/Math.h"
+#include "engine/core/Ref.h"
+#include "engine/core/Routine.h"
 
 namespace engine {
 class GameObject;
+class Image;
 class Localization;
+class Slider;
+class Text;
 }  // namespace engine
 
+class UI_ContinueTimerComponent;
+
 namespace Glyphor {
+
+class CategoryInfo;
 
 /// The coin counter as the end-of-level popups drive it; the coin controller implements it.
 class IRewardCoins {
@@ -50,5 +59,30 @@ void CreditCoins(int amount);
 
 /// Shows or hides an object that may be unset.
 void SetShown(engine::GameObject* object, bool shown);
+
+/// Shows or hides the object of a component that may be unset.
+template <class T>
+void ShowObject(const engine::Ref<T>& component, bool shown) {
+    if (component) SetShown(component->gameObject(), shown);
+}
+
+/// Sets the text of a label that may be unset.
+void SetText(const engine::Ref<engine::Text>& label, const std::string& text);
+
+/// Loads the landmark's background into `image` once it arrives; nothing without either.
+void LoadCategoryBackground(CategoryInfo* category, const engine::Ref<engine::Image>& image);
+
+/// Shows the progress rows (label and bar) and the extra-word rows of an end-of-level popup.
+void ShowProgressRows(const engine::Ref<engine::Text>& categoryText,
+                      const engine::Ref<engine::Slider>& progressSlider,
+                      const engine::Ref<engine::Text>& extraWordsText,
+                      engine::GameObject* extraWordsContainer, bool showProgress, bool showExtra);
+
+/// Runs the continue countdown when levels continue by themselves, else hides it.
+void StartContinueTimer(const engine::Ref<UI_ContinueTimerComponent>& timer);
+
+/// Waits `delay` seconds and half a second of wall-clock time, then fills the bar from `from` to
+/// `to` over half a second of wall-clock time.
+engine::Routine FillProgress(engine::Ref<engine::Slider> slider, float delay, float from, float to);
 
 }  // namespace Glyphor

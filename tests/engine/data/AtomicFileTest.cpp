@@ -1,12 +1,11 @@
 #include "engine/data/AtomicFile.h"
 
 #include "engine/core/Log.h"
+#include "tests/fixtures/FileSizeLimit.h"
 
 #include <gtest/gtest.h>
-#include <sys/resource.h>
 #include <unistd.h>
 
-#include <csignal>
 #include <filesystem>
 #include <fstream>
 #include <string>
@@ -58,20 +57,14 @@ TEST_F(AtomicFileTest, FailedWriteKeepsOldFileIntact) {
     const fs::path target = folder_ / "save.json";
     ASSERT_TRUE(AtomicFile::Write(target, "old"));
 
-    rlimit saved{};
-    ASSERT_EQ(::getrlimit(RLIMIT_FSIZE, &saved), 0);
-    auto* previous = std::signal(SIGXFSZ, SIG_IGN);
-    rlimit tight = saved;
-    tight.rlim_cur = 16;
-    ASSERT_EQ(::setrlimit(RLIMIT_FSIZE, &tight), 0);
     bool ok = true;
     {
+        const test_support::FileSizeLimit limit(16);
+        ASSERT_TRUE(limit.Applied());
         engine::LogCapture log;
         ok = AtomicFile::Write(target, std::string(4096, 'x'));
         EXPECT_TRUE(log.Contains(engine::LogLevel::Error, "save.json"));
     }
-    ::setrlimit(RLIMIT_FSIZE, &saved);
-    std::signal(SIGXFSZ, previous);
 
     EXPECT_FALSE(ok);
     EXPECT_EQ(Slurp(target), "old");

@@ -11,6 +11,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/core/Log.h"
+#include "tests/fixtures/TempFolder.h"
 
 namespace {
 
@@ -22,20 +23,14 @@ using engine::SaveValue;
 class SaveFileTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        std::string pattern = (std::filesystem::temp_directory_path() / "savefile-XXXXXX").string();
-        ASSERT_NE(::mkdtemp(pattern.data()), nullptr);
-        dir_ = pattern;
+        dir_ = test_support::MakeTempFolder("savefile");
+        ASSERT_FALSE(dir_.empty());
     }
     void TearDown() override { std::filesystem::remove_all(dir_); }
 
-    std::string ReadDisk(const std::string& name) const {
-        std::ifstream in(dir_ / name, std::ios::binary);
-        std::stringstream text;
-        text << in.rdbuf();
-        return text.str();
-    }
+    std::string ReadDisk(const std::string& name) const { return test_support::ReadWholeFile(dir_ / name); }
     void WriteDisk(const std::string& name, const std::string& text) const {
-        std::ofstream(dir_ / name, std::ios::binary) << text;
+        test_support::WriteWholeFile(dir_ / name, text);
     }
 
     std::filesystem::path dir_;

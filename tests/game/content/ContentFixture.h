@@ -13,6 +13,7 @@
 #include "game/saves/PlayerPrefsTovo.h"
 #include "game/saves/PlayerProfile.h"
 #include "game/services/Firebase_RemoteConfig.h"
+#include "tests/fixtures/TempFolder.h"
 
 /// A folder of assets written by the test, a headless engine over it, and the store, profile,
 /// remote settings and content events at their start-of-process state.
@@ -46,11 +47,7 @@ protected:
     engine::TestHost host_;
 
 private:
-    static std::filesystem::path MakeTempDir() {
-        std::string pattern = (std::filesystem::temp_directory_path() / "content-XXXXXX").string();
-        if (::mkdtemp(pattern.data()) == nullptr) ADD_FAILURE() << "no temporary folder";
-        return pattern;
-    }
+    static std::filesystem::path MakeTempDir() { return test_support::MakeTempFolder("content"); }
     static engine::TestHostSettings Settings(const std::filesystem::path& assets) {
         engine::TestHostSettings settings;
         settings.assetsDir = assets.string();

@@ -1,11 +1,10 @@
 #include <gtest/gtest.h>
 
-#include <sys/resource.h>
-#include <csignal>
 #include <stdexcept>
 #include <string>
 
 #include "engine/core/Log.h"
+#include "tests/fixtures/FileSizeLimit.h"
 #include "tests/game/framework/SaveSoundFixture.h"
 
 namespace {
@@ -141,19 +140,13 @@ TEST(SaveManager, ACrashMidWriteLeavesTheLastGoodFile) {
     big->state["words"] = std::string(8192, 'w');
 
     // The write is cut off partway, as a crash or a full disk would cut it.
-    rlimit saved{};
-    ASSERT_EQ(::getrlimit(RLIMIT_FSIZE, &saved), 0);
-    auto* previous = std::signal(SIGXFSZ, SIG_IGN);
-    rlimit tight = saved;
-    tight.rlim_cur = 1024;
-    ASSERT_EQ(::setrlimit(RLIMIT_FSIZE, &tight), 0);
     {
+        const test_support::FileSizeLimit limit(1024);
+        ASSERT_TRUE(limit.Applied());
         engine::LogCapture log;
         run.host.Pause(true);
         EXPECT_TRUE(log.Contains(engine::LogLevel::Warning, "failed to save file."));
     }
-    ::setrlimit(RLIMIT_FSIZE, &saved);
-    std::signal(SIGXFSZ, previous);
 
     EXPECT_EQ(folder.Text(), good);
     int entries = 0;

@@ -11,20 +11,16 @@
 #include "game/saves/PlayerPrefsTovo.h"
 #include "game/saves/PlayerProfile.h"
 #include "game/services/Firebase_RemoteConfig.h"
+#include "tests/fixtures/TempFolder.h"
 
 /// A fresh data folder and a store, profile and remote settings back at their start-of-process state.
 class SaveFixture : public ::testing::Test {
 protected:
     void SetUp() override {
-        std::string pattern = (std::filesystem::temp_directory_path() / "saves-XXXXXX").string();
-        ASSERT_NE(::mkdtemp(pattern.data()), nullptr);
-        dir_ = pattern;
+        dir_ = test_support::MakeTempFolder("saves");
+        ASSERT_FALSE(dir_.empty());
         ResetProcess();
-        PlayerPrefsTovo::SetClock([this] { return ticks_; });
-        PlayerPrefsTovo::SetCloudUploader([this](const std::string& text) {
-            ++uploads_;
-            uploaded_ = text;
-        });
+        InstallClockAndUploader();
     }
     void TearDown() override {
         ResetProcess();
@@ -39,22 +35,22 @@ protected:
     /// Ends this "process" without saving and starts the next one on the same folder.
     void Restart() {
         ResetProcess();
+        InstallClockAndUploader();
+        PlayerPrefsTovo::Init(dir_);
+    }
+
+    /// The store reads this fixture's clock and hands its uploads to it.
+    void InstallClockAndUploader() {
         PlayerPrefsTovo::SetClock([this] { return ticks_; });
         PlayerPrefsTovo::SetCloudUploader([this](const std::string& text) {
             ++uploads_;
             uploaded_ = text;
         });
-        PlayerPrefsTovo::Init(dir_);
     }
 
-    std::string ReadDisk(const std::string& name) const {
-        std::ifstream in(dir_ / name, std::ios::binary);
-        std::stringstream text;
-        text << in.rdbuf();
-        return text.str();
-    }
+    std::string ReadDisk(const std::string& name) const { return test_support::ReadWholeFile(dir_ / name); }
     void WriteDisk(const std::string& name, const std::string& text) const {
-        std::ofstream(dir_ / name, std::ios::binary) << text;
+        test_support::WriteWholeFile(dir_ / name, text);
     }
 
     std::filesystem::path dir_;

@@ -22,6 +22,7 @@
 #include "game/services/ServiceKits.h"
 #include "kits/Analytics.h"
 #include "kits/RemoteConfig.h"
+#include "tests/fixtures/TempFolder.h"
 
 /// Tasks handed to the "main thread", run by the test on its own thread.
 class MainQueue {
@@ -57,9 +58,8 @@ private:
 class ServiceFixture : public ::testing::Test {
 protected:
     void SetUp() override {
-        std::string pattern = (std::filesystem::temp_directory_path() / "services-XXXXXX").string();
-        ASSERT_NE(::mkdtemp(pattern.data()), nullptr);
-        root_ = pattern;
+        root_ = test_support::MakeTempFolder("services");
+        ASSERT_FALSE(root_.empty());
         std::filesystem::create_directories(root_ / "data");
         std::filesystem::create_directories(root_ / "cloud");
         ResetProcess();

@@ -1,4 +1,5 @@
 #include "kits/Analytics.h"
+#include "tests/fixtures/TempFolder.h"
 
 #include <cstdlib>
 #include <fstream>
@@ -17,9 +18,8 @@ using kits::DependencyStatus;
 class AnalyticsTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        std::string pattern = (std::filesystem::temp_directory_path() / "analytics-XXXXXX").string();
-        ASSERT_NE(::mkdtemp(pattern.data()), nullptr);
-        dir_ = pattern;
+        dir_ = test_support::MakeTempFolder("analytics");
+        ASSERT_FALSE(dir_.empty());
     }
     void TearDown() override { std::filesystem::remove_all(dir_); }
 

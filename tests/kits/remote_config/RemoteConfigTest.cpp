@@ -1,4 +1,5 @@
 #include "kits/RemoteConfig.h"
+#include "tests/fixtures/TempFolder.h"
 
 #include <cstdlib>
 #include <fstream>
@@ -19,9 +20,8 @@ using kits::RemoteConfigValue;
 class RemoteConfigTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        std::string pattern = (std::filesystem::temp_directory_path() / "remotecfg-XXXXXX").string();
-        ASSERT_NE(::mkdtemp(pattern.data()), nullptr);
-        root_ = pattern;
+        root_ = test_support::MakeTempFolder("remotecfg");
+        ASSERT_FALSE(root_.empty());
         std::filesystem::create_directories(root_ / "data");
         std::filesystem::create_directories(root_ / "cloud");
     }

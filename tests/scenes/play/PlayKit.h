@@ -36,6 +36,8 @@
 #include "game/services/AnalyticsController.h"
 #include "game/services/Firebase_RemoteConfig.h"
 #include "scenes/main/MainScene.h"
+#include "tests/fixtures/PlayProcess.h"
+#include "tests/fixtures/TempFolder.h"
 
 namespace play_test {
 
@@ -47,25 +49,13 @@ inline std::string AssetsDir() {
 /// A data folder of its own, and runs of the game scene over it, one engine per run.
 class PlayFixture : public ::testing::Test {
 protected:
-    PlayFixture() {
-        std::string pattern = (std::filesystem::temp_directory_path() / "play-XXXXXX").string();
-        if (::mkdtemp(pattern.data()) == nullptr) ADD_FAILURE() << "no temporary folder";
-        dataDir = pattern;
-    }
+    PlayFixture() { dataDir = test_support::MakeTempFolder("play"); }
     ~PlayFixture() override {
         Quit();
         std::filesystem::remove_all(dataDir);
     }
 
-    static void ResetProcess() {
-        Glyphor::GameplayEventStream::Reset();
-        PlayerPrefsTovo::Reset();
-        PlayerProfile::Reset();
-        Tovo::Firebase_RemoteConfig::Reset();
-        Tovo::AnalyticsController::Reset();
-        Glyphor::CSVLevelParser::OnInitCompleted.Clear();
-        Glyphor::BundleJsonParser::OnInitialized.Clear();
-    }
+    static void ResetProcess() { test_support::ResetPlayProcess(); }
 
     /// Starts the app on the data folder and runs until the level it opens with is playable.
     void Launch() {
@@ -84,14 +74,7 @@ protected:
         ASSERT_TRUE(host->RunUntil([] { return Glyphor::GameController::Exists(); }, 2000));
         host->RunFor(0.5f);
         if (!Game().CurrentActiveLevel && engine::GameObject::Find("PlayButton") != nullptr) Tap("PlayButton");
-        ASSERT_TRUE(host->RunUntil(
-            [] {
-                return Glyphor::GameController::Exists() &&
-                       Glyphor::GameController::Instance()->CurrentActiveLevel &&
-                       !Glyphor::GameController::Instance()->IsLoadingWords();
-            },
-            2000))
-            << "the game never started a level";
+        ASSERT_TRUE(host->RunUntil(test_support::LevelRunning, 2000)) << "the game never started a level";
         Settle();
     }
 
