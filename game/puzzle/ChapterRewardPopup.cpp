@@ -47,11 +47,22 @@ void DoubleRewardsPopup::UpdateUI() {
     std::string caption;
     if (localization == nullptr || !localization->TryTranslate("Main.Claim", caption)) caption = "Claim";
     const std::string upper = engine::Unicode::ToUpperWord(caption);
-    if (doubleButtonText)
-        doubleButtonText->SetText(upper + " x" + std::to_string(Firebase_RemoteConfig::REWARD_CHAPTER_MULT));
-    if (claimButtonText) claimButtonText->SetText(upper + " x1");
-    if (amountCoinsText)
-        amountCoinsText->SetText("+" + std::to_string(Firebase_RemoteConfig::REWARD_CHAPTER_COINS));
+    // Built by appending: GCC 12 warns falsely (-Wrestrict) on chained string additions here.
+    if (doubleButtonText) {
+        std::string text = upper;
+        text.append(" x").append(std::to_string(Firebase_RemoteConfig::REWARD_CHAPTER_MULT));
+        doubleButtonText->SetText(text);
+    }
+    if (claimButtonText) {
+        std::string text = upper;
+        text.append(" x1");
+        claimButtonText->SetText(text);
+    }
+    if (amountCoinsText) {
+        std::string text = "+";
+        text.append(std::to_string(Firebase_RemoteConfig::REWARD_CHAPTER_COINS));
+        amountCoinsText->SetText(text);
+    }
 }
 
 void DoubleRewardsPopup::OnClaimClicked() {
