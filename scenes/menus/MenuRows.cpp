@@ -28,6 +28,29 @@ engine::GameObject* Badge(const UiBuilder& ui, engine::Transform* parent, const 
     return rt->gameObject();
 }
 
+/// A padlock drawn on an opaque disc: the shackle is a rounded frame, its hole painted in the
+/// disc's colour, the body a block over its feet.
+engine::GameObject* Padlock(const UiBuilder& ui, engine::Transform* parent, const std::string& name,
+                            engine::Vector2 at, float edge, engine::Color disc, engine::Color metal) {
+    engine::RectTransform* rt = ui.Rect(name, parent, at, {edge, edge});
+    ui.Panel(*rt->gameObject(), disc, edge * 0.5f);
+    const float e = edge;
+    engine::RectTransform* shackle = ui.Rect("shackle", rt, {0.0f, e * 0.08f}, {e * 0.36f, e * 0.42f});
+    ui.Panel(*shackle->gameObject(), metal, e * 0.18f);
+    engine::RectTransform* hole = ui.Rect("hole", shackle, {0.0f, -e * 0.02f}, {e * 0.20f, e * 0.30f});
+    ui.Panel(*hole->gameObject(), disc, e * 0.10f);
+    engine::RectTransform* body = ui.Rect("body", rt, {0.0f, -e * 0.12f}, {e * 0.50f, e * 0.36f});
+    ui.Panel(*body->gameObject(), metal, e * 0.07f);
+    engine::RectTransform* keyhole = ui.Rect("keyhole", body, {0.0f, 0.0f}, {e * 0.08f, e * 0.14f});
+    ui.Panel(*keyhole->gameObject(), disc, e * 0.04f);
+    rt->gameObject()->SetActive(false);
+    return rt->gameObject();
+}
+
+/// The locked look: a slate disc with a pale lock.
+constexpr engine::Color LockDisc{0.30f, 0.33f, 0.45f, 1.0f};
+constexpr engine::Color LockMetal{0.86f, 0.88f, 0.95f, 1.0f};
+
 }  // namespace
 
 engine::Prefab MenuRows::Pack(const UiBuilder& ui, const PlayScreenStyle& style,
@@ -87,8 +110,7 @@ engine::Prefab MenuRows::Landmark(const UiBuilder& ui, const PlayScreenStyle& st
                 row->playIcon = Badge(ui, rt, "play", badgeAt, 96.0f, style.chapterColors.front(),
                                       "\xE2\x96\xB6", style.text);
                 row->coloredGraphics.emplace_back(row->playIcon->GetComponent<engine::Image>());
-                row->lockedIcon = Badge(ui, rt, "locked", badgeAt, 96.0f, style.ink.WithAlpha(0.55f),
-                                        "\xE2\x9C\x96", style.textSoft);
+                row->lockedIcon = Padlock(ui, rt, "locked", badgeAt, 96.0f, LockDisc, LockMetal);
                 row->completedIcon =
                     Badge(ui, rt, "completed", badgeAt, 96.0f, style.gold, "\xE2\x9C\x94", style.ink);
             }};
@@ -123,11 +145,7 @@ engine::Prefab MenuRows::Level(const UiBuilder& ui, const PlayScreenStyle& style
                 row->letterPreviewSettings = {{3, 48.0f, 46, -26.0f}, {4, 56.0f, 44, -26.0f},
                                               {5, 62.0f, 40, -26.0f}, {6, 66.0f, 36, -26.0f}};
 
-                engine::RectTransform* lock = ui.Rect("locked", rt, {0.0f, -26.0f}, {196.0f, 196.0f});
-                ui.Panel(*lock->gameObject(), style.ink.WithAlpha(0.55f), 98.0f);
-                ui.Label("glyph", lock, "\xE2\x9C\x96", 80.0f, style.textSoft, {0.0f, 4.0f}, {196.0f, 196.0f}, true);
-                lock->gameObject()->SetActive(false);
-                row->lockedIndicator = lock->gameObject();
+                row->lockedIndicator = Padlock(ui, rt, "locked", {0.0f, -26.0f}, 176.0f, LockDisc, LockMetal);
 
                 // The next level to play breathes.
                 for (auto type : {Glyphor::UIAnimation::Type::ScaleX, Glyphor::UIAnimation::Type::ScaleY}) {

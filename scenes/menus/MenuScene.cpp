@@ -25,6 +25,7 @@
 #include "game/puzzle/LevelCompletePopup.h"
 #include "game/services/Firebase_RemoteConfig.h"
 #include "scenes/main/MainSceneStartup.h"
+#include "scenes/menus/LevelListPreviews.h"
 #include "scenes/menus/MenuBackdrop.h"
 #include "scenes/menus/MenuFeatures.h"
 #include "scenes/menus/MenuPopups.h"
@@ -187,6 +188,7 @@ MenuFeatures* MenuScene::Build(const MenuSceneParts& parts) {
     auto* menus = controllerObject->AddComponent<Glyphor::UIController>();
     menus->localization = parts.localization;
     auto* features = controllerObject->AddComponent<MenuFeatures>();
+    controllerObject->AddComponent<LevelListPreviews>();
 #if GLYPHOR_DEV_BUILD
     if (const char* view = std::getenv("GLYPHOR_SHOWCASE"))
         controllerObject->AddComponent<MenuShowcase>()->view = view;
