@@ -518,17 +518,24 @@ void Build(const MainSceneSettings& settings) {
     startup->levelParser = levelParser;
     startup->world = world;
     startup->localization = settings.localization;
-    startup->createGame = [out, menus, localization = settings.localization]() -> Glyphor::GameController* {
+    // The views are held by checked handles: one destroyed before the catalogue is ready stays unlinked.
+    startup->createGame = [board = engine::Ref<Glyphor::WordBoardGrid>(out.board),
+                           wheel = engine::Ref<Glyphor::LetterWheel>(out.wheel),
+                           selected = engine::Ref<Glyphor::SelectedLetters>(out.selected),
+                           extraWords = engine::Ref<Glyphor::ExtraWords>(out.extraWords),
+                           coins = engine::Ref<Glyphor::CoinController>(out.coins),
+                           features = engine::Ref<MenuFeatures>(menus),
+                           localization = settings.localization]() -> Glyphor::GameController* {
         engine::GameObject* go = engine::GameObject::Create("GameController");
         go->SetActive(false);
         auto* game = go->AddComponent<Glyphor::GameController>();
-        game->wordBoardGrid = out.board;
-        game->letterWheel = out.wheel;
-        game->selectedLetters = out.selected;
-        game->extraWords = out.extraWords;
-        game->coinController = out.coins;
+        if (board) game->wordBoardGrid = board.Get();
+        if (wheel) game->letterWheel = wheel.Get();
+        if (selected) game->selectedLetters = selected.Get();
+        if (extraWords) game->extraWords = extraWords.Get();
+        if (coins) game->coinController = coins.Get();
         game->localization = localization;
-        game->features = menus;
+        if (features) game->features = features.Get();
         go->SetActive(true);
         return game;
     };
