@@ -500,8 +500,8 @@ void Build(const MainSceneSettings& settings) {
                                   BuildExtraWordsPopup(ui, style, popupsRect, settings.localization, *hud)});
     popups->popupInfos.push_back(
         {MainScene::NotEnoughCoinsPopupId, BuildNotEnoughCoinsPopup(ui, style, popupsRect, *hud)});
-    MenuFeatures* menus = MenuScene::Build(
-        {&ui, &style, canvasRect, gameRect, popupsRect, popups, screens, rewardCoins, complete, settings.localization});
+    MenuFeatures* menus = MenuScene::Build({&ui, &style, canvasRect, gameRect, popupsRect, popups, screens,
+                                            rewardCoins, complete, settings.localization});
 
     engine::RectTransform* flights = ui.Stretch("CoinFlights", canvasRect);
     flights->gameObject()->SetActive(false);

@@ -76,7 +76,8 @@ void BuildLanguages(const MenuWidgets& w, const MenuSceneParts& parts) {
     engine::RectTransform* rt = PopupRoot(w, parts, MenuScene::LanguagePopupId);
     auto* popup = rt->gameObject()->AddComponent<Glyphor::LanguagePopup>();
     popup->localization = parts.localization;
-    engine::RectTransform* card = w.PopupCard(MenuScene::LanguagePopupId, parts.popups, {820.0f, 900.0f}, *popup);
+    engine::RectTransform* card =
+        w.PopupCard(MenuScene::LanguagePopupId, parts.popups, {820.0f, 900.0f}, *popup);
     w.Ribbon(card, 330.0f, "LANGUAGE");
     popup->closeButtons.emplace_back(CloseCross(w, card, "LanguageCloseButton", popup));
 
@@ -110,7 +111,8 @@ void BuildSettings(const MenuWidgets& w, const MenuSceneParts& parts) {
     auto* popup = rt->gameObject()->AddComponent<Glyphor::SettingsPopup>();
     popup->canAndroidBackClosePopup = true;
     popup->privacyPolicyUrl = "https://glyphor.example/privacy";
-    engine::RectTransform* card = w.PopupCard(MenuScene::SettingsPopupId, parts.popups, {820.0f, 1060.0f}, *popup);
+    engine::RectTransform* card =
+        w.PopupCard(MenuScene::SettingsPopupId, parts.popups, {820.0f, 1060.0f}, *popup);
     w.Ribbon(card, 410.0f, "SETTINGS");
     CloseCross(w, card, "SettingsCloseButton", popup);
 
@@ -118,7 +120,8 @@ void BuildSettings(const MenuWidgets& w, const MenuSceneParts& parts) {
     const char* toggles[] = {"MusicToggle", "SoundToggle"};
     for (int i = 0; i < 2; ++i) {
         const float y = 230.0f - 170.0f * static_cast<float>(i);
-        engine::RectTransform* row = w.ui.Rect(toggles[i] + std::string("Row"), card, {0.0f, y}, {680.0f, 140.0f});
+        engine::RectTransform* row =
+            w.ui.Rect(toggles[i] + std::string("Row"), card, {0.0f, y}, {680.0f, 140.0f});
         w.ui.Panel(*row->gameObject(), s.ink.WithAlpha(0.06f), 44.0f);
         w.ui.Label("name", row, names[i], 48.0f, s.ink, {-100.0f, 0.0f}, {420.0f, 80.0f}, true,
                    engine::TextAnchor::MiddleLeft);
@@ -129,8 +132,8 @@ void BuildSettings(const MenuWidgets& w, const MenuSceneParts& parts) {
             popup->soundToggle = toggle;
     }
 
-    engine::Button* privacy =
-        w.Pill("PrivacyButton", card, {0.0f, -130.0f}, {560.0f, 120.0f}, s.chapterColors.front(), "PRIVACY POLICY", 44.0f);
+    engine::Button* privacy = w.Pill("PrivacyButton", card, {0.0f, -130.0f}, {560.0f, 120.0f},
+                                     s.chapterColors.front(), "PRIVACY POLICY", 44.0f);
     privacy->onClick.AddListener(popup, [p = engine::Ref<Glyphor::SettingsPopup>(popup)] {
         if (p) p->OnPrivacyPolicyClicked();
     });
@@ -139,8 +142,8 @@ void BuildSettings(const MenuWidgets& w, const MenuSceneParts& parts) {
     w.ui.Panel(*version->gameObject(), s.ink.WithAlpha(0.0f), 0.0f, true);
     auto* versionButton = version->gameObject()->AddComponent<engine::Button>();
     popup->versionButton = versionButton;
-    popup->versionText = w.ui.Label("text", version, "Version 1.0", 36.0f, s.ink.WithAlpha(0.55f), {0.0f, 0.0f},
-                                    {400.0f, 70.0f});
+    popup->versionText = w.ui.Label("text", version, "Version 1.0", 36.0f, s.ink.WithAlpha(0.55f),
+                                    {0.0f, 0.0f}, {400.0f, 70.0f});
     versionButton->onClick.AddListener(popup, [p = engine::Ref<Glyphor::SettingsPopup>(popup)] {
         if (p) p->TappedVersion();
     });
@@ -156,7 +159,8 @@ void BuildCloud(const MenuWidgets& w, const MenuSceneParts& parts) {
     auto* popup = rt->gameObject()->AddComponent<Glyphor::CloudPopup>();
     popup->canAndroidBackClosePopup = true;
     popup->coins = parts.coins;
-    engine::RectTransform* card = w.PopupCard(MenuScene::CloudPopupId, parts.popups, {820.0f, 900.0f}, *popup);
+    engine::RectTransform* card =
+        w.PopupCard(MenuScene::CloudPopupId, parts.popups, {820.0f, 900.0f}, *popup);
     w.Ribbon(card, 330.0f, "CLOUD SAVE");
     CloseCross(w, card, "CloudCloseButton", popup);
     if (engine::GameObject* home = engine::GameObject::Find(MenuScene::HomeScreenId))
@@ -166,8 +170,8 @@ void BuildCloud(const MenuWidgets& w, const MenuSceneParts& parts) {
     w.ui.Label("text", off, "Sign in to keep your progress safe in the cloud.", 40.0f, s.ink.WithAlpha(0.75f),
                {0.0f, 150.0f}, {700.0f, 60.0f})
         ->SetHorizontalOverflow(engine::HorizontalOverflow::Wrap);
-    popup->loginButton_Google =
-        w.Pill("GoogleSignInButton", off, {0.0f, -60.0f}, {600.0f, 130.0f}, s.chapterColors.front(), "SIGN IN", 52.0f);
+    popup->loginButton_Google = w.Pill("GoogleSignInButton", off, {0.0f, -60.0f}, {600.0f, 130.0f},
+                                       s.chapterColors.front(), "SIGN IN", 52.0f);
     engine::RectTransform* reward = w.ui.Rect("firstLoginReward", off, {0.0f, -220.0f}, {360.0f, 90.0f});
     w.ui.Panel(*reward->gameObject(), s.gold.WithAlpha(0.25f), 45.0f);
     w.ui.Coin("coin", reward, {-120.0f, 0.0f}, 64.0f, s.gold, s.goldRim);
@@ -178,15 +182,17 @@ void BuildCloud(const MenuWidgets& w, const MenuSceneParts& parts) {
     engine::RectTransform* on = w.ui.Stretch("loggedIn", card);
     popup->statusText = w.ui.Label("status", on, "", 44.0f, s.ink, {0.0f, 190.0f}, {700.0f, 60.0f}, true);
     popup->statusText->SetRichText(true);
-    popup->emailText = w.ui.Label("email", on, "", 36.0f, s.ink.WithAlpha(0.7f), {0.0f, 110.0f}, {700.0f, 50.0f});
-    popup->userIdText = w.ui.Label("user", on, "", 36.0f, s.ink.WithAlpha(0.7f), {0.0f, 50.0f}, {700.0f, 50.0f});
+    popup->emailText =
+        w.ui.Label("email", on, "", 36.0f, s.ink.WithAlpha(0.7f), {0.0f, 110.0f}, {700.0f, 50.0f});
+    popup->userIdText =
+        w.ui.Label("user", on, "", 36.0f, s.ink.WithAlpha(0.7f), {0.0f, 50.0f}, {700.0f, 50.0f});
     popup->logoutButton =
         w.Pill("LogoutButton", on, {0.0f, -120.0f}, {480.0f, 120.0f}, s.chapterColors[1], "SIGN OUT", 48.0f);
     engine::RectTransform* confirm = w.ui.Rect("confirm", on, {0.0f, -120.0f}, {700.0f, 120.0f});
-    popup->cancelLogoutButton =
-        w.Pill("CancelLogoutButton", confirm, {-175.0f, 0.0f}, {320.0f, 110.0f}, s.ink.WithAlpha(0.4f), "CANCEL", 44.0f);
-    popup->confirmLogoutButton =
-        w.Pill("ConfirmLogoutButton", confirm, {175.0f, 0.0f}, {320.0f, 110.0f}, s.chapterColors[1], "SIGN OUT", 44.0f);
+    popup->cancelLogoutButton = w.Pill("CancelLogoutButton", confirm, {-175.0f, 0.0f}, {320.0f, 110.0f},
+                                       s.ink.WithAlpha(0.4f), "CANCEL", 44.0f);
+    popup->confirmLogoutButton = w.Pill("ConfirmLogoutButton", confirm, {175.0f, 0.0f}, {320.0f, 110.0f},
+                                        s.chapterColors[1], "SIGN OUT", 44.0f);
     confirm->gameObject()->SetActive(false);
     popup->confirmButtonsContainer = confirm->gameObject();
     popup->loggedInPannel = on->gameObject();
@@ -211,13 +217,14 @@ void BuildDaily(const MenuWidgets& w, const MenuSceneParts& parts) {
     auto* popup = rt->gameObject()->AddComponent<Glyphor::LevelCompletePopupDaily>();
     popup->localization = parts.localization;
     popup->coins = parts.coins;
-    engine::RectTransform* card = w.PopupCard(MenuScene::DailyCompletePopupId, parts.popups, {860.0f, 1000.0f}, *popup);
+    engine::RectTransform* card =
+        w.PopupCard(MenuScene::DailyCompletePopupId, parts.popups, {860.0f, 1000.0f}, *popup);
     popup->_gameOverParent = card;
     popup->packNameText = w.Ribbon(card, 400.0f, "");
     popup->levelText = w.ui.Label("level", card, "", 60.0f, s.ink, {0.0f, 280.0f}, {800.0f, 90.0f}, true);
     for (int i = 0; i < 2; ++i) {
-        engine::RectTransform* box =
-            w.ui.Rect(i == 0 ? "points" : "weekly", card, {i == 0 ? -190.0f : 190.0f, 130.0f}, {330.0f, 130.0f});
+        engine::RectTransform* box = w.ui.Rect(i == 0 ? "points" : "weekly", card,
+                                               {i == 0 ? -190.0f : 190.0f, 130.0f}, {330.0f, 130.0f});
         w.ui.Panel(*box->gameObject(), s.ink.WithAlpha(0.07f), 40.0f);
         engine::Text* value = w.ui.Label("value", box, "", 56.0f, s.ink, {0.0f, 0.0f}, {300.0f, 70.0f}, true);
         if (i == 0)
@@ -262,21 +269,23 @@ void BuildDoubleRewards(const MenuWidgets& w, const MenuSceneParts& parts) {
     const PlayScreenStyle& s = w.style;
     engine::RectTransform* rt = PopupRoot(w, parts, MenuScene::DoubleRewardsPopupId);
     auto* popup = rt->gameObject()->AddComponent<zentu::Popup>();
-    engine::RectTransform* card = w.PopupCard(MenuScene::DoubleRewardsPopupId, parts.popups, {820.0f, 760.0f}, *popup);
+    engine::RectTransform* card =
+        w.PopupCard(MenuScene::DoubleRewardsPopupId, parts.popups, {820.0f, 760.0f}, *popup);
     w.Ribbon(card, 260.0f, "LANDMARK DONE");
     auto* rewards = rt->gameObject()->AddComponent<DoubleRewardsPopup>();
     rewards->popup = popup;
     rewards->coins = parts.coins;
     rewards->localization = parts.localization;
     w.ui.Coin("coin", card, {-120.0f, 90.0f}, 130.0f, s.gold, s.goldRim);
-    rewards->amountCoinsText = w.ui.Label("amount", card, "", 80.0f, s.ink, {70.0f, 90.0f}, {300.0f, 110.0f}, true);
+    rewards->amountCoinsText =
+        w.ui.Label("amount", card, "", 80.0f, s.ink, {70.0f, 90.0f}, {300.0f, 110.0f}, true);
     rewards->coinStartLocation = card->transform();
     engine::Text* label = nullptr;
-    rewards->doubleButton = w.Pill("DoubleButton", card, {0.0f, -90.0f}, {560.0f, 130.0f}, s.chapterColors[4], "",
-                                   52.0f, nullptr, &label);
+    rewards->doubleButton = w.Pill("DoubleButton", card, {0.0f, -90.0f}, {560.0f, 130.0f}, s.chapterColors[4],
+                                   "", 52.0f, nullptr, &label);
     rewards->doubleButtonText = label;
-    rewards->claimButton = w.Pill("ClaimButton", card, {0.0f, -250.0f}, {560.0f, 130.0f}, s.chapterColors.front(),
-                                  "", 52.0f, nullptr, &label);
+    rewards->claimButton = w.Pill("ClaimButton", card, {0.0f, -250.0f}, {560.0f, 130.0f},
+                                  s.chapterColors.front(), "", 52.0f, nullptr, &label);
     rewards->claimButtonText = label;
     popup->OnShowEvent.AddListener(rewards, [r = engine::Ref<DoubleRewardsPopup>(rewards)] {
         if (r) r->OnShow();

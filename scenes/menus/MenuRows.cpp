@@ -66,14 +66,16 @@ engine::Prefab MenuRows::Pack(const UiBuilder& ui, const PlayScreenStyle& style,
                 auto* row = go.AddComponent<Glyphor::PackItemUI>();
                 row->localization = localization;
 
-                engine::RectTransform* header = ui.Rect("header", go.transform(), {0.0f, 0.0f}, {ListWidth, 110.0f});
+                engine::RectTransform* header =
+                    ui.Rect("header", go.transform(), {0.0f, 0.0f}, {ListWidth, 110.0f});
                 header->gameObject()->AddComponent<engine::LayoutElement>()->preferredHeight = 110.0f;
                 row->coloredGraphics.emplace_back(
                     ui.Panel(*header->gameObject(), style.chapterColors.front(), 55.0f));
                 row->displayNameText = ui.Label("title", header, "", 58.0f, style.text, {0.0f, 2.0f},
                                                 {ListWidth - 80.0f, 100.0f}, true);
 
-                engine::RectTransform* list = ui.Rect("landmarks", go.transform(), {0.0f, 0.0f}, {ListWidth, 0.0f});
+                engine::RectTransform* list =
+                    ui.Rect("landmarks", go.transform(), {0.0f, 0.0f}, {ListWidth, 0.0f});
                 auto* landmarks = list->gameObject()->AddComponent<engine::VerticalLayoutGroup>();
                 landmarks->spacing = 14.0f;
                 landmarks->padding = {36.0f, 0.0f, 0.0f, 0.0f};
@@ -100,9 +102,11 @@ engine::Prefab MenuRows::Landmark(const UiBuilder& ui, const PlayScreenStyle& st
                 const float w = ListWidth - 36.0f;
                 engine::RectTransform* stripe =
                     ui.Rect("stripe", rt, {-w * 0.5f + 14.0f, 0.0f}, {14.0f, LandmarkHeight - 44.0f});
-                row->coloredGraphics.emplace_back(ui.Panel(*stripe->gameObject(), style.chapterColors.front(), 7.0f));
-                row->categoryNameText = ui.Label("name", rt, "", 50.0f, style.text, {-w * 0.5f + 60.0f + 300.0f, 24.0f},
-                                                 {600.0f, 64.0f}, true, engine::TextAnchor::MiddleLeft);
+                row->coloredGraphics.emplace_back(
+                    ui.Panel(*stripe->gameObject(), style.chapterColors.front(), 7.0f));
+                row->categoryNameText =
+                    ui.Label("name", rt, "", 50.0f, style.text, {-w * 0.5f + 60.0f + 300.0f, 24.0f},
+                             {600.0f, 64.0f}, true, engine::TextAnchor::MiddleLeft);
                 row->numberOfLevelsText =
                     ui.Label("levels", rt, "", 36.0f, style.textSoft, {-w * 0.5f + 60.0f + 300.0f, -34.0f},
                              {600.0f, 50.0f}, false, engine::TextAnchor::MiddleLeft);
@@ -130,7 +134,8 @@ engine::Prefab MenuRows::Level(const UiBuilder& ui, const PlayScreenStyle& style
                 row->currentLevelAnimationId = CurrentLevelAnimationId;
 
                 engine::RectTransform* ring = ui.Rect("ring", rt, {0.0f, -26.0f}, {196.0f, 196.0f});
-                row->coloredGraphics.emplace_back(ui.Panel(*ring->gameObject(), style.chapterColors.front(), 98.0f));
+                row->coloredGraphics.emplace_back(
+                    ui.Panel(*ring->gameObject(), style.chapterColors.front(), 98.0f));
                 engine::RectTransform* disc = ui.Stretch("disc", ring, 10.0f);
                 ui.Panel(*disc->gameObject(), style.wheelDisc, 88.0f);
                 row->displayNameText =
@@ -142,8 +147,10 @@ engine::Prefab MenuRows::Level(const UiBuilder& ui, const PlayScreenStyle& style
                 auto* preview = letters->gameObject()->AddComponent<Glyphor::LevelPreviewText>();
                 preview->radius = 60.0f;
                 row->levelPreview = preview;
-                row->letterPreviewSettings = {{3, 48.0f, 46, -26.0f}, {4, 56.0f, 44, -26.0f},
-                                              {5, 62.0f, 40, -26.0f}, {6, 66.0f, 36, -26.0f}};
+                row->letterPreviewSettings = {{3, 48.0f, 46, -26.0f},
+                                              {4, 56.0f, 44, -26.0f},
+                                              {5, 62.0f, 40, -26.0f},
+                                              {6, 66.0f, 36, -26.0f}};
 
                 row->lockedIndicator = Padlock(ui, rt, "locked", {0.0f, -26.0f}, 176.0f, LockDisc, LockMetal);
 

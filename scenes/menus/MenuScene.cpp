@@ -93,7 +93,8 @@ void BuildHome(const MenuWidgets& w, engine::RectTransform* rt, Glyphor::UIContr
     // The title on a soft plate, over the landmark picture.
     engine::RectTransform* plate = ui.Rect("Logo", rt, {0.0f, 520.0f}, {860.0f, 300.0f});
     ui.Panel(*plate->gameObject(), s.night.WithAlpha(0.45f), 80.0f);
-    ui.Label("shadow", plate, "GLYPHOR", 150.0f, s.ink.WithAlpha(0.6f), {6.0f, 34.0f}, {820.0f, 170.0f}, true);
+    ui.Label("shadow", plate, "GLYPHOR", 150.0f, s.ink.WithAlpha(0.6f), {6.0f, 34.0f}, {820.0f, 170.0f},
+             true);
     ui.Label("title", plate, "GLYPHOR", 150.0f, s.text, {0.0f, 40.0f}, {820.0f, 170.0f}, true);
     ui.Label("tagline", plate, "WORD PUZZLE", 44.0f, s.gold, {0.0f, -80.0f}, {820.0f, 60.0f}, true);
 
@@ -105,8 +106,8 @@ void BuildHome(const MenuWidgets& w, engine::RectTransform* rt, Glyphor::UIContr
         ui.Label("GamePointsText", points, "0", 56.0f, s.text, {30.0f, 2.0f}, {240.0f, 80.0f}, true);
 
     engine::Text* label = nullptr;
-    engine::Button* play = w.Pill("PlayButton", rt, {0.0f, -260.0f}, {680.0f, 200.0f}, s.chapterColors.front(),
-                                  "", 84.0f, nullptr, &label);
+    engine::Button* play = w.Pill("PlayButton", rt, {0.0f, -260.0f}, {680.0f, 200.0f},
+                                  s.chapterColors.front(), "", 84.0f, nullptr, &label);
     menus.playButton = play->gameObject();
     menus.playButtonText = label;
     play->onClick.AddListener(play, [] {
@@ -126,7 +127,8 @@ void BuildHome(const MenuWidgets& w, engine::RectTransform* rt, Glyphor::UIContr
                              {"CloudButton", "\xE2\x98\x81", MenuScene::CloudPopupId, true}};
     float x = -345.0f;
     for (const Entry& e : entries) {
-        engine::Button* b = w.Round(e.name, rt, {x, -560.0f}, 170.0f, s.wheelDisc, e.glyph, s.chapterColors.front());
+        engine::Button* b =
+            w.Round(e.name, rt, {x, -560.0f}, 170.0f, s.wheelDisc, e.glyph, s.chapterColors.front());
         const std::string target = e.target;
         if (e.popup) {
             b->onClick.AddListener(b, [target] {
@@ -148,15 +150,16 @@ void BuildTopBar(const MenuWidgets& w, engine::RectTransform* canvas, Glyphor::U
     engine::RectTransform* bar = w.ui.Stretch("MenuTopBar", canvas);
     // The level screen's titles, under its header's back button.
     const float y = -s.topBarMargin - h * 0.5f;
-    engine::Text* pack = w.ui.Label("PackTitle", bar, "", 40.0f, s.textSoft, {0.0f, y + 30.0f}, {700.0f, 50.0f},
-                                    true);
+    engine::Text* pack =
+        w.ui.Label("PackTitle", bar, "", 40.0f, s.textSoft, {0.0f, y + 30.0f}, {700.0f, 50.0f}, true);
     pack->GetRectTransform()->SetAnchorMin({0.5f, 1.0f});
     pack->GetRectTransform()->SetAnchorMax({0.5f, 1.0f});
     engine::Text* category =
         w.ui.Label("CategoryTitle", bar, "", 56.0f, s.text, {0.0f, y - 22.0f}, {700.0f, 70.0f}, true);
     category->GetRectTransform()->SetAnchorMin({0.5f, 1.0f});
     category->GetRectTransform()->SetAnchorMax({0.5f, 1.0f});
-    for (engine::Text* t : {pack, category}) t->gameObject()->AddComponent<engine::CanvasGroup>()->SetAlpha(0.0f);
+    for (engine::Text* t : {pack, category})
+        t->gameObject()->AddComponent<engine::CanvasGroup>()->SetAlpha(0.0f);
     menus.topBarPackText = pack;
     menus.topBarCategoryText = category;
 
@@ -233,7 +236,8 @@ MenuFeatures* MenuScene::Build(const MenuSceneParts& parts) {
     ui.Panel(*levelRect->gameObject(), style.night.WithAlpha(0.35f));
     AddScreen(w, levelRect->gameObject()->AddComponent<zentu::Screen>(), *parts.screens);
     Header(w, levelRect, "LevelBackButton", "");
-    engine::RectTransform* levelList = ScrollList(w, levelRect, 2.0f * style.topBarMargin + style.topBarHeight);
+    engine::RectTransform* levelList =
+        ScrollList(w, levelRect, 2.0f * style.topBarMargin + style.topBarHeight);
     auto* grid = levelList->gameObject()->AddComponent<engine::GridLayoutGroup>();
     grid->cellSize = {MenuRows::LevelEdge, MenuRows::LevelEdge};
     grid->spacing = {40.0f, 40.0f};

@@ -11,7 +11,8 @@
 namespace scenes {
 
 void MenuShowcase::Update() {
-    if (done_ || view.empty() || !Glyphor::UIController::Exists() || !Glyphor::GameController::Exists()) return;
+    if (done_ || view.empty() || !Glyphor::UIController::Exists() || !Glyphor::GameController::Exists())
+        return;
     Glyphor::GameController* game = Glyphor::GameController::Instance();
     Glyphor::UIController* menus = Glyphor::UIController::Instance();
     if (view == "level_complete") {
@@ -24,7 +25,8 @@ void MenuShowcase::Update() {
     if (view == "pack" || view == "level") {
         menus->UpdatePackListUI();
         zentu::ScreenManager::Instance()->Show("pack");
-        if (view == "level" && !game->packInfos.empty()) menus->OnCategorySelected(game->packInfos.front().get(), 0);
+        if (view == "level" && !game->packInfos.empty())
+            menus->OnCategorySelected(game->packInfos.front().get(), 0);
     } else {
         zentu::PopupManager::Instance()->Show(view);
     }

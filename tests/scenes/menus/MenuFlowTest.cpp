@@ -109,7 +109,8 @@ TEST_F(MenuFlow, FirstRunPlaysOnThenTheListsLanguagesAndSettingsWorkByTapsAndThe
     struct Expect {
         bool play, locked, completed;
     };
-    const Expect expected[] = {{false, false, true}, {true, false, false}, {false, true, false}, {false, true, false}};
+    const Expect expected[] = {
+        {false, false, true}, {true, false, false}, {false, true, false}, {false, true, false}};
     for (std::size_t i = 0; i < std::size(expected); ++i) {
         SCOPED_TRACE("landmark row " + std::to_string(i));
         EXPECT_EQ(Shown(landmarks[i]->playIcon), expected[i].play);

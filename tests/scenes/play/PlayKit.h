@@ -83,7 +83,8 @@ protected:
         // A later run opens on the home screen; its play button plays on.
         ASSERT_TRUE(host->RunUntil([] { return Glyphor::GameController::Exists(); }, 2000));
         host->RunFor(0.5f);
-        if (!Game().CurrentActiveLevel && engine::GameObject::Find("PlayButton") != nullptr) Tap("PlayButton");
+        if (!Game().CurrentActiveLevel && engine::GameObject::Find("PlayButton") != nullptr)
+            Tap("PlayButton");
         ASSERT_TRUE(host->RunUntil(
             [] {
                 return Glyphor::GameController::Exists() &&
