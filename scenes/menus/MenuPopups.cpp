@@ -47,7 +47,7 @@ engine::Button* CloseCross(const MenuWidgets& w, engine::RectTransform* card, co
                            zentu::Popup* popup) {
     const Vector2 size = card->sizeDelta();
     engine::Button* b = w.Round(name, card, {size.x * 0.5f - 70.0f, size.y * 0.5f - 70.0f}, 100.0f,
-                                w.style.ink.WithAlpha(0.08f), "\xE2\x9C\x95", w.style.ink);
+                                engine::Color{0.93f, 0.94f, 0.97f, 1.0f}, "\xE2\x9C\x95", w.style.ink);
     b->onClick.AddListener(popup, [p = engine::Ref<zentu::Popup>(popup)] {
         if (p) p->Hide(true);
     });
@@ -77,11 +77,11 @@ void BuildLanguages(const MenuWidgets& w, const MenuSceneParts& parts) {
     auto* popup = rt->gameObject()->AddComponent<Glyphor::LanguagePopup>();
     popup->localization = parts.localization;
     engine::RectTransform* card =
-        w.PopupCard(MenuScene::LanguagePopupId, parts.popups, {820.0f, 900.0f}, *popup);
-    w.Ribbon(card, 330.0f, "LANGUAGE");
+        w.PopupCard(MenuScene::LanguagePopupId, parts.popups, {820.0f, 640.0f}, *popup);
+    w.Ribbon(card, 200.0f, "LANGUAGE");
     popup->closeButtons.emplace_back(CloseCross(w, card, "LanguageCloseButton", popup));
 
-    engine::RectTransform* content = w.ui.Rect("content", card, {0.0f, -60.0f}, {620.0f, 560.0f});
+    engine::RectTransform* content = w.ui.Rect("content", card, {0.0f, -90.0f}, {620.0f, 380.0f});
     auto* column = content->gameObject()->AddComponent<engine::VerticalLayoutGroup>();
     column->spacing = 24.0f;
     column->childAlignment = engine::TextAnchor::UpperCenter;
@@ -160,22 +160,23 @@ void BuildCloud(const MenuWidgets& w, const MenuSceneParts& parts) {
     popup->canAndroidBackClosePopup = true;
     popup->coins = parts.coins;
     engine::RectTransform* card =
-        w.PopupCard(MenuScene::CloudPopupId, parts.popups, {820.0f, 900.0f}, *popup);
-    w.Ribbon(card, 330.0f, "CLOUD SAVE");
+        w.PopupCard(MenuScene::CloudPopupId, parts.popups, {820.0f, 820.0f}, *popup);
+    w.Ribbon(card, 290.0f, "CLOUD SAVE");
     CloseCross(w, card, "CloudCloseButton", popup);
     if (engine::GameObject* home = engine::GameObject::Find(MenuScene::HomeScreenId))
         popup->mainScreen = home->GetComponent<zentu::MainScreen>();
 
     engine::RectTransform* off = w.ui.Stretch("loggedOff", card);
     w.ui.Label("text", off, "Sign in to keep your progress safe in the cloud.", 40.0f, s.ink.WithAlpha(0.75f),
-               {0.0f, 150.0f}, {700.0f, 60.0f})
+               {0.0f, 140.0f}, {700.0f, 60.0f})
         ->SetHorizontalOverflow(engine::HorizontalOverflow::Wrap);
-    popup->loginButton_Google = w.Pill("GoogleSignInButton", off, {0.0f, -60.0f}, {600.0f, 130.0f},
+    popup->loginButton_Google = w.Pill("GoogleSignInButton", off, {0.0f, -170.0f}, {600.0f, 130.0f},
                                        s.chapterColors.front(), "SIGN IN", 52.0f);
-    engine::RectTransform* reward = w.ui.Rect("firstLoginReward", off, {0.0f, -220.0f}, {360.0f, 90.0f});
+    engine::RectTransform* reward = w.ui.Rect("firstLoginReward", off, {0.0f, 10.0f}, {620.0f, 100.0f});
     w.ui.Panel(*reward->gameObject(), s.gold.WithAlpha(0.25f), 45.0f);
-    w.ui.Coin("coin", reward, {-120.0f, 0.0f}, 64.0f, s.gold, s.goldRim);
-    w.ui.Label("amount", reward, "+500", 44.0f, s.ink, {30.0f, 0.0f}, {200.0f, 80.0f}, true);
+    w.ui.Coin("coin", reward, {-262.0f, 0.0f}, 70.0f, s.gold, s.goldRim);
+    w.ui.Label("amount", reward, "+500 on your first sign-in", 36.0f, s.ink, {36.0f, 0.0f}, {500.0f, 80.0f},
+               true);
     popup->firstLoginReward = reward->gameObject();
     popup->loggedOffPannel = off->gameObject();
 
@@ -199,7 +200,7 @@ void BuildCloud(const MenuWidgets& w, const MenuSceneParts& parts) {
     on->gameObject()->SetActive(false);
 
     auto feedback = [&](const char* name, const char* text, engine::Color color) {
-        engine::Text* t = w.ui.Label(name, card, text, 40.0f, color, {0.0f, -350.0f}, {700.0f, 60.0f}, true);
+        engine::Text* t = w.ui.Label(name, card, text, 40.0f, color, {0.0f, -320.0f}, {700.0f, 60.0f}, true);
         auto* group = t->gameObject()->AddComponent<engine::CanvasGroup>();
         t->gameObject()->SetActive(false);
         return group;
