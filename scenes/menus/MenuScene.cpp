@@ -25,9 +25,9 @@
 #include "game/puzzle/LevelCompletePopup.h"
 #include "game/services/Firebase_RemoteConfig.h"
 #include "scenes/main/MainSceneStartup.h"
-#include "scenes/menus/LevelListPreviews.h"
 #include "scenes/menus/MenuBackdrop.h"
 #include "scenes/menus/MenuFeatures.h"
+#include "scenes/menus/MenuLists.h"
 #include "scenes/menus/MenuPopups.h"
 #include "scenes/menus/MenuRows.h"
 #include "scenes/menus/MenuShowcase.h"
@@ -136,7 +136,6 @@ void BuildHome(const MenuWidgets& w, engine::RectTransform* rt, Glyphor::UIContr
             });
         } else {
             b->onClick.AddListener(b, [target] {
-                if (Glyphor::UIController::Exists()) Glyphor::UIController::Instance()->UpdatePackListUI();
                 if (zentu::ScreenManager* screens = zentu::ScreenManager::Instance()) screens->Show(target);
             });
         }
@@ -191,7 +190,7 @@ MenuFeatures* MenuScene::Build(const MenuSceneParts& parts) {
     auto* menus = controllerObject->AddComponent<Glyphor::UIController>();
     menus->localization = parts.localization;
     auto* features = controllerObject->AddComponent<MenuFeatures>();
-    controllerObject->AddComponent<LevelListPreviews>();
+    controllerObject->AddComponent<MenuLists>();
 #if GLYPHOR_DEV_BUILD
     if (const char* view = std::getenv("GLYPHOR_SHOWCASE"))
         controllerObject->AddComponent<MenuShowcase>()->view = view;
