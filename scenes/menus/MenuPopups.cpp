@@ -76,8 +76,7 @@ void BuildLanguages(const MenuWidgets& w, const MenuSceneParts& parts) {
     engine::RectTransform* rt = PopupRoot(w, parts, MenuScene::LanguagePopupId);
     auto* popup = rt->gameObject()->AddComponent<Glyphor::LanguagePopup>();
     popup->localization = parts.localization;
-    engine::RectTransform* card =
-        w.PopupCard(MenuScene::LanguagePopupId, parts.popups, {820.0f, 640.0f}, *popup);
+    engine::RectTransform* card = w.PopupCard(*popup, {820.0f, 640.0f});
     w.Ribbon(card, 200.0f, "LANGUAGE");
     popup->closeButtons.emplace_back(CloseCross(w, card, "LanguageCloseButton", popup));
 
@@ -111,8 +110,7 @@ void BuildSettings(const MenuWidgets& w, const MenuSceneParts& parts) {
     auto* popup = rt->gameObject()->AddComponent<Glyphor::SettingsPopup>();
     popup->canAndroidBackClosePopup = true;
     popup->privacyPolicyUrl = "https://glyphor.example/privacy";
-    engine::RectTransform* card =
-        w.PopupCard(MenuScene::SettingsPopupId, parts.popups, {820.0f, 1060.0f}, *popup);
+    engine::RectTransform* card = w.PopupCard(*popup, {820.0f, 1060.0f});
     w.Ribbon(card, 410.0f, "SETTINGS");
     CloseCross(w, card, "SettingsCloseButton", popup);
 
@@ -159,8 +157,7 @@ void BuildCloud(const MenuWidgets& w, const MenuSceneParts& parts) {
     auto* popup = rt->gameObject()->AddComponent<Glyphor::CloudPopup>();
     popup->canAndroidBackClosePopup = true;
     popup->coins = parts.coins;
-    engine::RectTransform* card =
-        w.PopupCard(MenuScene::CloudPopupId, parts.popups, {820.0f, 820.0f}, *popup);
+    engine::RectTransform* card = w.PopupCard(*popup, {820.0f, 820.0f});
     w.Ribbon(card, 290.0f, "CLOUD SAVE");
     CloseCross(w, card, "CloudCloseButton", popup);
     if (engine::GameObject* home = engine::GameObject::Find(MenuScene::HomeScreenId))
@@ -218,8 +215,7 @@ void BuildDaily(const MenuWidgets& w, const MenuSceneParts& parts) {
     auto* popup = rt->gameObject()->AddComponent<Glyphor::LevelCompletePopupDaily>();
     popup->localization = parts.localization;
     popup->coins = parts.coins;
-    engine::RectTransform* card =
-        w.PopupCard(MenuScene::DailyCompletePopupId, parts.popups, {860.0f, 1000.0f}, *popup);
+    engine::RectTransform* card = w.PopupCard(*popup, {860.0f, 1000.0f});
     popup->_gameOverParent = card;
     popup->packNameText = w.Ribbon(card, 400.0f, "");
     popup->levelText = w.ui.Label("level", card, "", 60.0f, s.ink, {0.0f, 280.0f}, {800.0f, 90.0f}, true);
@@ -270,8 +266,7 @@ void BuildDoubleRewards(const MenuWidgets& w, const MenuSceneParts& parts) {
     const PlayScreenStyle& s = w.style;
     engine::RectTransform* rt = PopupRoot(w, parts, MenuScene::DoubleRewardsPopupId);
     auto* popup = rt->gameObject()->AddComponent<zentu::Popup>();
-    engine::RectTransform* card =
-        w.PopupCard(MenuScene::DoubleRewardsPopupId, parts.popups, {820.0f, 760.0f}, *popup);
+    engine::RectTransform* card = w.PopupCard(*popup, {820.0f, 760.0f});
     w.Ribbon(card, 260.0f, "LANDMARK DONE");
     auto* rewards = rt->gameObject()->AddComponent<DoubleRewardsPopup>();
     rewards->popup = popup;

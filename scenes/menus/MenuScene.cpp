@@ -41,11 +41,10 @@ using engine::Vector2;
 
 constexpr const char* BackGlyph = "\xE2\x86\x90";
 
-zentu::Screen* AddScreen(const MenuWidgets& w, zentu::Screen* screen, zentu::ScreenManager& screens) {
+/// Registers the screen under its object's name.
+void AddScreen(zentu::Screen* screen, zentu::ScreenManager& screens) {
     screen->id = screen->gameObject()->name();
     screens.screens.emplace_back(screen);
-    (void)w;
-    return screen;
 }
 
 /// A screen's header: a back button and a title; the title returned.
@@ -215,12 +214,12 @@ MenuFeatures* MenuScene::Build(const MenuSceneParts& parts) {
     };
     engine::RectTransform* homeRect = screenRect(HomeScreenId);
     auto* home = homeRect->gameObject()->AddComponent<zentu::MainScreen>();
-    AddScreen(w, home, *parts.screens);
+    AddScreen(home, *parts.screens);
     BuildHome(w, homeRect, *menus, *home);
 
     engine::RectTransform* packRect = screenRect(PackScreenId);
     ui.Panel(*packRect->gameObject(), style.night.WithAlpha(0.45f));
-    AddScreen(w, packRect->gameObject()->AddComponent<zentu::Screen>(), *parts.screens);
+    AddScreen(packRect->gameObject()->AddComponent<zentu::Screen>(), *parts.screens);
     Header(w, packRect, "PackBackButton", "CHAPTERS");
     engine::RectTransform* packList = ScrollList(w, packRect, 2.0f * style.topBarMargin + style.topBarHeight);
     auto* packColumn = packList->gameObject()->AddComponent<engine::VerticalLayoutGroup>();
@@ -233,7 +232,7 @@ MenuFeatures* MenuScene::Build(const MenuSceneParts& parts) {
 
     engine::RectTransform* levelRect = screenRect(LevelScreenId);
     ui.Panel(*levelRect->gameObject(), style.night.WithAlpha(0.35f));
-    AddScreen(w, levelRect->gameObject()->AddComponent<zentu::Screen>(), *parts.screens);
+    AddScreen(levelRect->gameObject()->AddComponent<zentu::Screen>(), *parts.screens);
     Header(w, levelRect, "LevelBackButton", "");
     engine::RectTransform* levelList =
         ScrollList(w, levelRect, 2.0f * style.topBarMargin + style.topBarHeight);

@@ -45,12 +45,9 @@ engine::Button* MenuWidgets::Round(const std::string& name, engine::Transform* p
     return button;
 }
 
-engine::RectTransform* MenuWidgets::PopupCard(const std::string& id, engine::Transform* popups,
-                                              engine::Vector2 size, zentu::Popup& popup) const {
-    (void)id;
+engine::RectTransform* MenuWidgets::PopupCard(zentu::Popup& popup, engine::Vector2 size) const {
     engine::RectTransform* card = ui.Rect("card", popup.transform(), {0.0f, 20.0f}, size);
     ui.Panel(*card->gameObject(), style.wheelDisc, 64.0f, true);
-    (void)popups;
     popup.animContainer = card;
     popup.animDuration = style.popupFade;
     popup.animType = zentu::Popup::AnimType::Zoom;
