@@ -500,8 +500,8 @@ void Build(const MainSceneSettings& settings) {
                                   BuildExtraWordsPopup(ui, style, popupsRect, settings.localization, *hud)});
     popups->popupInfos.push_back(
         {MainScene::NotEnoughCoinsPopupId, BuildNotEnoughCoinsPopup(ui, style, popupsRect, *hud)});
-    MenuFeatures* menus = MenuScene::Build(
-        {&ui, &style, canvasRect, gameRect, popupsRect, popups, screens, rewardCoins, complete, settings.localization});
+    MenuFeatures* menus = MenuScene::Build({&ui, &style, canvasRect, gameRect, popupsRect, popups, screens,
+                                            rewardCoins, complete, settings.localization});
 
     engine::RectTransform* flights = ui.Stretch("CoinFlights", canvasRect);
     flights->gameObject()->SetActive(false);
@@ -524,7 +524,8 @@ void Build(const MainSceneSettings& settings) {
                            selected = engine::Ref<Glyphor::SelectedLetters>(out.selected),
                            extraWords = engine::Ref<Glyphor::ExtraWords>(out.extraWords),
                            coins = engine::Ref<Glyphor::CoinController>(out.coins),
-                           menus, localization = settings.localization]() -> Glyphor::GameController* {
+                           features = engine::Ref<MenuFeatures>(menus),
+                           localization = settings.localization]() -> Glyphor::GameController* {
         engine::GameObject* go = engine::GameObject::Create("GameController");
         go->SetActive(false);
         auto* game = go->AddComponent<Glyphor::GameController>();
@@ -534,7 +535,7 @@ void Build(const MainSceneSettings& settings) {
         if (extraWords) game->extraWords = extraWords.Get();
         if (coins) game->coinController = coins.Get();
         game->localization = localization;
-        game->features = menus;
+        if (features) game->features = features.Get();
         go->SetActive(true);
         return game;
     };

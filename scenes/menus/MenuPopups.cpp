@@ -47,7 +47,7 @@ engine::Button* CloseCross(const MenuWidgets& w, engine::RectTransform* card, co
                            zentu::Popup* popup) {
     const Vector2 size = card->sizeDelta();
     engine::Button* b = w.Round(name, card, {size.x * 0.5f - 70.0f, size.y * 0.5f - 70.0f}, 100.0f,
-                                w.style.ink.WithAlpha(0.08f), "\xE2\x9C\x95", w.style.ink);
+                                engine::Color{0.93f, 0.94f, 0.97f, 1.0f}, "\xE2\x9C\x95", w.style.ink);
     b->onClick.AddListener(popup, [p = engine::Ref<zentu::Popup>(popup)] {
         if (p) p->Hide(true);
     });
@@ -76,11 +76,11 @@ void BuildLanguages(const MenuWidgets& w, const MenuSceneParts& parts) {
     engine::RectTransform* rt = PopupRoot(w, parts, MenuScene::LanguagePopupId);
     auto* popup = rt->gameObject()->AddComponent<Glyphor::LanguagePopup>();
     popup->localization = parts.localization;
-    engine::RectTransform* card = w.PopupCard(MenuScene::LanguagePopupId, parts.popups, {820.0f, 900.0f}, *popup);
-    w.Ribbon(card, 330.0f, "LANGUAGE");
+    engine::RectTransform* card = w.PopupCard(*popup, {820.0f, 640.0f});
+    w.Ribbon(card, 200.0f, "LANGUAGE");
     popup->closeButtons.emplace_back(CloseCross(w, card, "LanguageCloseButton", popup));
 
-    engine::RectTransform* content = w.ui.Rect("content", card, {0.0f, -60.0f}, {620.0f, 560.0f});
+    engine::RectTransform* content = w.ui.Rect("content", card, {0.0f, -90.0f}, {620.0f, 380.0f});
     auto* column = content->gameObject()->AddComponent<engine::VerticalLayoutGroup>();
     column->spacing = 24.0f;
     column->childAlignment = engine::TextAnchor::UpperCenter;
@@ -110,7 +110,7 @@ void BuildSettings(const MenuWidgets& w, const MenuSceneParts& parts) {
     auto* popup = rt->gameObject()->AddComponent<Glyphor::SettingsPopup>();
     popup->canAndroidBackClosePopup = true;
     popup->privacyPolicyUrl = "https://glyphor.example/privacy";
-    engine::RectTransform* card = w.PopupCard(MenuScene::SettingsPopupId, parts.popups, {820.0f, 1060.0f}, *popup);
+    engine::RectTransform* card = w.PopupCard(*popup, {820.0f, 1060.0f});
     w.Ribbon(card, 410.0f, "SETTINGS");
     CloseCross(w, card, "SettingsCloseButton", popup);
 
@@ -118,7 +118,8 @@ void BuildSettings(const MenuWidgets& w, const MenuSceneParts& parts) {
     const char* toggles[] = {"MusicToggle", "SoundToggle"};
     for (int i = 0; i < 2; ++i) {
         const float y = 230.0f - 170.0f * static_cast<float>(i);
-        engine::RectTransform* row = w.ui.Rect(toggles[i] + std::string("Row"), card, {0.0f, y}, {680.0f, 140.0f});
+        engine::RectTransform* row =
+            w.ui.Rect(toggles[i] + std::string("Row"), card, {0.0f, y}, {680.0f, 140.0f});
         w.ui.Panel(*row->gameObject(), s.ink.WithAlpha(0.06f), 44.0f);
         w.ui.Label("name", row, names[i], 48.0f, s.ink, {-100.0f, 0.0f}, {420.0f, 80.0f}, true,
                    engine::TextAnchor::MiddleLeft);
@@ -129,8 +130,8 @@ void BuildSettings(const MenuWidgets& w, const MenuSceneParts& parts) {
             popup->soundToggle = toggle;
     }
 
-    engine::Button* privacy =
-        w.Pill("PrivacyButton", card, {0.0f, -130.0f}, {560.0f, 120.0f}, s.chapterColors.front(), "PRIVACY POLICY", 44.0f);
+    engine::Button* privacy = w.Pill("PrivacyButton", card, {0.0f, -130.0f}, {560.0f, 120.0f},
+                                     s.chapterColors.front(), "PRIVACY POLICY", 44.0f);
     privacy->onClick.AddListener(popup, [p = engine::Ref<Glyphor::SettingsPopup>(popup)] {
         if (p) p->OnPrivacyPolicyClicked();
     });
@@ -139,8 +140,8 @@ void BuildSettings(const MenuWidgets& w, const MenuSceneParts& parts) {
     w.ui.Panel(*version->gameObject(), s.ink.WithAlpha(0.0f), 0.0f, true);
     auto* versionButton = version->gameObject()->AddComponent<engine::Button>();
     popup->versionButton = versionButton;
-    popup->versionText = w.ui.Label("text", version, "Version 1.0", 36.0f, s.ink.WithAlpha(0.55f), {0.0f, 0.0f},
-                                    {400.0f, 70.0f});
+    popup->versionText = w.ui.Label("text", version, "Version 1.0", 36.0f, s.ink.WithAlpha(0.55f),
+                                    {0.0f, 0.0f}, {400.0f, 70.0f});
     versionButton->onClick.AddListener(popup, [p = engine::Ref<Glyphor::SettingsPopup>(popup)] {
         if (p) p->TappedVersion();
     });
@@ -156,44 +157,47 @@ void BuildCloud(const MenuWidgets& w, const MenuSceneParts& parts) {
     auto* popup = rt->gameObject()->AddComponent<Glyphor::CloudPopup>();
     popup->canAndroidBackClosePopup = true;
     popup->coins = parts.coins;
-    engine::RectTransform* card = w.PopupCard(MenuScene::CloudPopupId, parts.popups, {820.0f, 900.0f}, *popup);
-    w.Ribbon(card, 330.0f, "CLOUD SAVE");
+    engine::RectTransform* card = w.PopupCard(*popup, {820.0f, 820.0f});
+    w.Ribbon(card, 290.0f, "CLOUD SAVE");
     CloseCross(w, card, "CloudCloseButton", popup);
     if (engine::GameObject* home = engine::GameObject::Find(MenuScene::HomeScreenId))
         popup->mainScreen = home->GetComponent<zentu::MainScreen>();
 
     engine::RectTransform* off = w.ui.Stretch("loggedOff", card);
     w.ui.Label("text", off, "Sign in to keep your progress safe in the cloud.", 40.0f, s.ink.WithAlpha(0.75f),
-               {0.0f, 150.0f}, {700.0f, 60.0f})
+               {0.0f, 140.0f}, {700.0f, 60.0f})
         ->SetHorizontalOverflow(engine::HorizontalOverflow::Wrap);
-    popup->loginButton_Google =
-        w.Pill("GoogleSignInButton", off, {0.0f, -60.0f}, {600.0f, 130.0f}, s.chapterColors.front(), "SIGN IN", 52.0f);
-    engine::RectTransform* reward = w.ui.Rect("firstLoginReward", off, {0.0f, -220.0f}, {360.0f, 90.0f});
+    popup->loginButton_Google = w.Pill("GoogleSignInButton", off, {0.0f, -170.0f}, {600.0f, 130.0f},
+                                       s.chapterColors.front(), "SIGN IN", 52.0f);
+    engine::RectTransform* reward = w.ui.Rect("firstLoginReward", off, {0.0f, 10.0f}, {620.0f, 100.0f});
     w.ui.Panel(*reward->gameObject(), s.gold.WithAlpha(0.25f), 45.0f);
-    w.ui.Coin("coin", reward, {-120.0f, 0.0f}, 64.0f, s.gold, s.goldRim);
-    w.ui.Label("amount", reward, "+500", 44.0f, s.ink, {30.0f, 0.0f}, {200.0f, 80.0f}, true);
+    w.ui.Coin("coin", reward, {-262.0f, 0.0f}, 70.0f, s.gold, s.goldRim);
+    w.ui.Label("amount", reward, "+500 on your first sign-in", 36.0f, s.ink, {36.0f, 0.0f}, {500.0f, 80.0f},
+               true);
     popup->firstLoginReward = reward->gameObject();
     popup->loggedOffPannel = off->gameObject();
 
     engine::RectTransform* on = w.ui.Stretch("loggedIn", card);
     popup->statusText = w.ui.Label("status", on, "", 44.0f, s.ink, {0.0f, 190.0f}, {700.0f, 60.0f}, true);
     popup->statusText->SetRichText(true);
-    popup->emailText = w.ui.Label("email", on, "", 36.0f, s.ink.WithAlpha(0.7f), {0.0f, 110.0f}, {700.0f, 50.0f});
-    popup->userIdText = w.ui.Label("user", on, "", 36.0f, s.ink.WithAlpha(0.7f), {0.0f, 50.0f}, {700.0f, 50.0f});
+    popup->emailText =
+        w.ui.Label("email", on, "", 36.0f, s.ink.WithAlpha(0.7f), {0.0f, 110.0f}, {700.0f, 50.0f});
+    popup->userIdText =
+        w.ui.Label("user", on, "", 36.0f, s.ink.WithAlpha(0.7f), {0.0f, 50.0f}, {700.0f, 50.0f});
     popup->logoutButton =
         w.Pill("LogoutButton", on, {0.0f, -120.0f}, {480.0f, 120.0f}, s.chapterColors[1], "SIGN OUT", 48.0f);
     engine::RectTransform* confirm = w.ui.Rect("confirm", on, {0.0f, -120.0f}, {700.0f, 120.0f});
-    popup->cancelLogoutButton =
-        w.Pill("CancelLogoutButton", confirm, {-175.0f, 0.0f}, {320.0f, 110.0f}, s.ink.WithAlpha(0.4f), "CANCEL", 44.0f);
-    popup->confirmLogoutButton =
-        w.Pill("ConfirmLogoutButton", confirm, {175.0f, 0.0f}, {320.0f, 110.0f}, s.chapterColors[1], "SIGN OUT", 44.0f);
+    popup->cancelLogoutButton = w.Pill("CancelLogoutButton", confirm, {-175.0f, 0.0f}, {320.0f, 110.0f},
+                                       s.ink.WithAlpha(0.4f), "CANCEL", 44.0f);
+    popup->confirmLogoutButton = w.Pill("ConfirmLogoutButton", confirm, {175.0f, 0.0f}, {320.0f, 110.0f},
+                                        s.chapterColors[1], "SIGN OUT", 44.0f);
     confirm->gameObject()->SetActive(false);
     popup->confirmButtonsContainer = confirm->gameObject();
     popup->loggedInPannel = on->gameObject();
     on->gameObject()->SetActive(false);
 
     auto feedback = [&](const char* name, const char* text, engine::Color color) {
-        engine::Text* t = w.ui.Label(name, card, text, 40.0f, color, {0.0f, -350.0f}, {700.0f, 60.0f}, true);
+        engine::Text* t = w.ui.Label(name, card, text, 40.0f, color, {0.0f, -320.0f}, {700.0f, 60.0f}, true);
         auto* group = t->gameObject()->AddComponent<engine::CanvasGroup>();
         t->gameObject()->SetActive(false);
         return group;
@@ -211,13 +215,13 @@ void BuildDaily(const MenuWidgets& w, const MenuSceneParts& parts) {
     auto* popup = rt->gameObject()->AddComponent<Glyphor::LevelCompletePopupDaily>();
     popup->localization = parts.localization;
     popup->coins = parts.coins;
-    engine::RectTransform* card = w.PopupCard(MenuScene::DailyCompletePopupId, parts.popups, {860.0f, 1000.0f}, *popup);
+    engine::RectTransform* card = w.PopupCard(*popup, {860.0f, 1000.0f});
     popup->_gameOverParent = card;
     popup->packNameText = w.Ribbon(card, 400.0f, "");
     popup->levelText = w.ui.Label("level", card, "", 60.0f, s.ink, {0.0f, 280.0f}, {800.0f, 90.0f}, true);
     for (int i = 0; i < 2; ++i) {
-        engine::RectTransform* box =
-            w.ui.Rect(i == 0 ? "points" : "weekly", card, {i == 0 ? -190.0f : 190.0f, 130.0f}, {330.0f, 130.0f});
+        engine::RectTransform* box = w.ui.Rect(i == 0 ? "points" : "weekly", card,
+                                               {i == 0 ? -190.0f : 190.0f, 130.0f}, {330.0f, 130.0f});
         w.ui.Panel(*box->gameObject(), s.ink.WithAlpha(0.07f), 40.0f);
         engine::Text* value = w.ui.Label("value", box, "", 56.0f, s.ink, {0.0f, 0.0f}, {300.0f, 70.0f}, true);
         if (i == 0)
@@ -262,21 +266,22 @@ void BuildDoubleRewards(const MenuWidgets& w, const MenuSceneParts& parts) {
     const PlayScreenStyle& s = w.style;
     engine::RectTransform* rt = PopupRoot(w, parts, MenuScene::DoubleRewardsPopupId);
     auto* popup = rt->gameObject()->AddComponent<zentu::Popup>();
-    engine::RectTransform* card = w.PopupCard(MenuScene::DoubleRewardsPopupId, parts.popups, {820.0f, 760.0f}, *popup);
+    engine::RectTransform* card = w.PopupCard(*popup, {820.0f, 760.0f});
     w.Ribbon(card, 260.0f, "LANDMARK DONE");
     auto* rewards = rt->gameObject()->AddComponent<DoubleRewardsPopup>();
     rewards->popup = popup;
     rewards->coins = parts.coins;
     rewards->localization = parts.localization;
     w.ui.Coin("coin", card, {-120.0f, 90.0f}, 130.0f, s.gold, s.goldRim);
-    rewards->amountCoinsText = w.ui.Label("amount", card, "", 80.0f, s.ink, {70.0f, 90.0f}, {300.0f, 110.0f}, true);
+    rewards->amountCoinsText =
+        w.ui.Label("amount", card, "", 80.0f, s.ink, {70.0f, 90.0f}, {300.0f, 110.0f}, true);
     rewards->coinStartLocation = card->transform();
     engine::Text* label = nullptr;
-    rewards->doubleButton = w.Pill("DoubleButton", card, {0.0f, -90.0f}, {560.0f, 130.0f}, s.chapterColors[4], "",
-                                   52.0f, nullptr, &label);
+    rewards->doubleButton = w.Pill("DoubleButton", card, {0.0f, -90.0f}, {560.0f, 130.0f}, s.chapterColors[4],
+                                   "", 52.0f, nullptr, &label);
     rewards->doubleButtonText = label;
-    rewards->claimButton = w.Pill("ClaimButton", card, {0.0f, -250.0f}, {560.0f, 130.0f}, s.chapterColors.front(),
-                                  "", 52.0f, nullptr, &label);
+    rewards->claimButton = w.Pill("ClaimButton", card, {0.0f, -250.0f}, {560.0f, 130.0f},
+                                  s.chapterColors.front(), "", 52.0f, nullptr, &label);
     rewards->claimButtonText = label;
     popup->OnShowEvent.AddListener(rewards, [r = engine::Ref<DoubleRewardsPopup>(rewards)] {
         if (r) r->OnShow();

@@ -28,6 +28,29 @@ engine::GameObject* Badge(const UiBuilder& ui, engine::Transform* parent, const 
     return rt->gameObject();
 }
 
+/// A padlock drawn on an opaque disc: the shackle is a rounded frame, its hole painted in the
+/// disc's colour, the body a block over its feet.
+engine::GameObject* Padlock(const UiBuilder& ui, engine::Transform* parent, const std::string& name,
+                            engine::Vector2 at, float edge, engine::Color disc, engine::Color metal) {
+    engine::RectTransform* rt = ui.Rect(name, parent, at, {edge, edge});
+    ui.Panel(*rt->gameObject(), disc, edge * 0.5f);
+    const float e = edge;
+    engine::RectTransform* shackle = ui.Rect("shackle", rt, {0.0f, e * 0.08f}, {e * 0.36f, e * 0.42f});
+    ui.Panel(*shackle->gameObject(), metal, e * 0.18f);
+    engine::RectTransform* hole = ui.Rect("hole", shackle, {0.0f, -e * 0.02f}, {e * 0.20f, e * 0.30f});
+    ui.Panel(*hole->gameObject(), disc, e * 0.10f);
+    engine::RectTransform* body = ui.Rect("body", rt, {0.0f, -e * 0.12f}, {e * 0.50f, e * 0.36f});
+    ui.Panel(*body->gameObject(), metal, e * 0.07f);
+    engine::RectTransform* keyhole = ui.Rect("keyhole", body, {0.0f, 0.0f}, {e * 0.08f, e * 0.14f});
+    ui.Panel(*keyhole->gameObject(), disc, e * 0.04f);
+    rt->gameObject()->SetActive(false);
+    return rt->gameObject();
+}
+
+/// The locked look: a slate disc with a pale lock.
+constexpr engine::Color LockDisc{0.30f, 0.33f, 0.45f, 1.0f};
+constexpr engine::Color LockMetal{0.86f, 0.88f, 0.95f, 1.0f};
+
 }  // namespace
 
 engine::Prefab MenuRows::Pack(const UiBuilder& ui, const PlayScreenStyle& style,
@@ -43,14 +66,16 @@ engine::Prefab MenuRows::Pack(const UiBuilder& ui, const PlayScreenStyle& style,
                 auto* row = go.AddComponent<Glyphor::PackItemUI>();
                 row->localization = localization;
 
-                engine::RectTransform* header = ui.Rect("header", go.transform(), {0.0f, 0.0f}, {ListWidth, 110.0f});
+                engine::RectTransform* header =
+                    ui.Rect("header", go.transform(), {0.0f, 0.0f}, {ListWidth, 110.0f});
                 header->gameObject()->AddComponent<engine::LayoutElement>()->preferredHeight = 110.0f;
                 row->coloredGraphics.emplace_back(
                     ui.Panel(*header->gameObject(), style.chapterColors.front(), 55.0f));
                 row->displayNameText = ui.Label("title", header, "", 58.0f, style.text, {0.0f, 2.0f},
                                                 {ListWidth - 80.0f, 100.0f}, true);
 
-                engine::RectTransform* list = ui.Rect("landmarks", go.transform(), {0.0f, 0.0f}, {ListWidth, 0.0f});
+                engine::RectTransform* list =
+                    ui.Rect("landmarks", go.transform(), {0.0f, 0.0f}, {ListWidth, 0.0f});
                 auto* landmarks = list->gameObject()->AddComponent<engine::VerticalLayoutGroup>();
                 landmarks->spacing = 14.0f;
                 landmarks->padding = {36.0f, 0.0f, 0.0f, 0.0f};
@@ -77,9 +102,11 @@ engine::Prefab MenuRows::Landmark(const UiBuilder& ui, const PlayScreenStyle& st
                 const float w = ListWidth - 36.0f;
                 engine::RectTransform* stripe =
                     ui.Rect("stripe", rt, {-w * 0.5f + 14.0f, 0.0f}, {14.0f, LandmarkHeight - 44.0f});
-                row->coloredGraphics.emplace_back(ui.Panel(*stripe->gameObject(), style.chapterColors.front(), 7.0f));
-                row->categoryNameText = ui.Label("name", rt, "", 50.0f, style.text, {-w * 0.5f + 60.0f + 300.0f, 24.0f},
-                                                 {600.0f, 64.0f}, true, engine::TextAnchor::MiddleLeft);
+                row->coloredGraphics.emplace_back(
+                    ui.Panel(*stripe->gameObject(), style.chapterColors.front(), 7.0f));
+                row->categoryNameText =
+                    ui.Label("name", rt, "", 50.0f, style.text, {-w * 0.5f + 60.0f + 300.0f, 24.0f},
+                             {600.0f, 64.0f}, true, engine::TextAnchor::MiddleLeft);
                 row->numberOfLevelsText =
                     ui.Label("levels", rt, "", 36.0f, style.textSoft, {-w * 0.5f + 60.0f + 300.0f, -34.0f},
                              {600.0f, 50.0f}, false, engine::TextAnchor::MiddleLeft);
@@ -87,8 +114,7 @@ engine::Prefab MenuRows::Landmark(const UiBuilder& ui, const PlayScreenStyle& st
                 row->playIcon = Badge(ui, rt, "play", badgeAt, 96.0f, style.chapterColors.front(),
                                       "\xE2\x96\xB6", style.text);
                 row->coloredGraphics.emplace_back(row->playIcon->GetComponent<engine::Image>());
-                row->lockedIcon = Badge(ui, rt, "locked", badgeAt, 96.0f, style.ink.WithAlpha(0.55f),
-                                        "\xE2\x9C\x96", style.textSoft);
+                row->lockedIcon = Padlock(ui, rt, "locked", badgeAt, 96.0f, LockDisc, LockMetal);
                 row->completedIcon =
                     Badge(ui, rt, "completed", badgeAt, 96.0f, style.gold, "\xE2\x9C\x94", style.ink);
             }};
@@ -108,7 +134,8 @@ engine::Prefab MenuRows::Level(const UiBuilder& ui, const PlayScreenStyle& style
                 row->currentLevelAnimationId = CurrentLevelAnimationId;
 
                 engine::RectTransform* ring = ui.Rect("ring", rt, {0.0f, -26.0f}, {196.0f, 196.0f});
-                row->coloredGraphics.emplace_back(ui.Panel(*ring->gameObject(), style.chapterColors.front(), 98.0f));
+                row->coloredGraphics.emplace_back(
+                    ui.Panel(*ring->gameObject(), style.chapterColors.front(), 98.0f));
                 engine::RectTransform* disc = ui.Stretch("disc", ring, 10.0f);
                 ui.Panel(*disc->gameObject(), style.wheelDisc, 88.0f);
                 row->displayNameText =
@@ -120,14 +147,12 @@ engine::Prefab MenuRows::Level(const UiBuilder& ui, const PlayScreenStyle& style
                 auto* preview = letters->gameObject()->AddComponent<Glyphor::LevelPreviewText>();
                 preview->radius = 60.0f;
                 row->levelPreview = preview;
-                row->letterPreviewSettings = {{3, 48.0f, 46, -26.0f}, {4, 56.0f, 44, -26.0f},
-                                              {5, 62.0f, 40, -26.0f}, {6, 66.0f, 36, -26.0f}};
+                row->letterPreviewSettings = {{3, 48.0f, 46, -26.0f},
+                                              {4, 56.0f, 44, -26.0f},
+                                              {5, 62.0f, 40, -26.0f},
+                                              {6, 66.0f, 36, -26.0f}};
 
-                engine::RectTransform* lock = ui.Rect("locked", rt, {0.0f, -26.0f}, {196.0f, 196.0f});
-                ui.Panel(*lock->gameObject(), style.ink.WithAlpha(0.55f), 98.0f);
-                ui.Label("glyph", lock, "\xE2\x9C\x96", 80.0f, style.textSoft, {0.0f, 4.0f}, {196.0f, 196.0f}, true);
-                lock->gameObject()->SetActive(false);
-                row->lockedIndicator = lock->gameObject();
+                row->lockedIndicator = Padlock(ui, rt, "locked", {0.0f, -26.0f}, 176.0f, LockDisc, LockMetal);
 
                 // The next level to play breathes.
                 for (auto type : {Glyphor::UIAnimation::Type::ScaleX, Glyphor::UIAnimation::Type::ScaleY}) {

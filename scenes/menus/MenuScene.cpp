@@ -27,6 +27,7 @@
 #include "scenes/main/MainSceneStartup.h"
 #include "scenes/menus/MenuBackdrop.h"
 #include "scenes/menus/MenuFeatures.h"
+#include "scenes/menus/MenuLists.h"
 #include "scenes/menus/MenuPopups.h"
 #include "scenes/menus/MenuRows.h"
 #include "scenes/menus/MenuShowcase.h"
@@ -40,11 +41,10 @@ using engine::Vector2;
 
 constexpr const char* BackGlyph = "\xE2\x86\x90";
 
-zentu::Screen* AddScreen(const MenuWidgets& w, zentu::Screen* screen, zentu::ScreenManager& screens) {
+/// Registers the screen under its object's name.
+void AddScreen(zentu::Screen* screen, zentu::ScreenManager& screens) {
     screen->id = screen->gameObject()->name();
     screens.screens.emplace_back(screen);
-    (void)w;
-    return screen;
 }
 
 /// A screen's header: a back button and a title; the title returned.
@@ -92,7 +92,8 @@ void BuildHome(const MenuWidgets& w, engine::RectTransform* rt, Glyphor::UIContr
     // The title on a soft plate, over the landmark picture.
     engine::RectTransform* plate = ui.Rect("Logo", rt, {0.0f, 520.0f}, {860.0f, 300.0f});
     ui.Panel(*plate->gameObject(), s.night.WithAlpha(0.45f), 80.0f);
-    ui.Label("shadow", plate, "GLYPHOR", 150.0f, s.ink.WithAlpha(0.6f), {6.0f, 34.0f}, {820.0f, 170.0f}, true);
+    ui.Label("shadow", plate, "GLYPHOR", 150.0f, s.ink.WithAlpha(0.6f), {6.0f, 34.0f}, {820.0f, 170.0f},
+             true);
     ui.Label("title", plate, "GLYPHOR", 150.0f, s.text, {0.0f, 40.0f}, {820.0f, 170.0f}, true);
     ui.Label("tagline", plate, "WORD PUZZLE", 44.0f, s.gold, {0.0f, -80.0f}, {820.0f, 60.0f}, true);
 
@@ -104,8 +105,8 @@ void BuildHome(const MenuWidgets& w, engine::RectTransform* rt, Glyphor::UIContr
         ui.Label("GamePointsText", points, "0", 56.0f, s.text, {30.0f, 2.0f}, {240.0f, 80.0f}, true);
 
     engine::Text* label = nullptr;
-    engine::Button* play = w.Pill("PlayButton", rt, {0.0f, -260.0f}, {680.0f, 200.0f}, s.chapterColors.front(),
-                                  "", 84.0f, nullptr, &label);
+    engine::Button* play = w.Pill("PlayButton", rt, {0.0f, -260.0f}, {680.0f, 200.0f},
+                                  s.chapterColors.front(), "", 84.0f, nullptr, &label);
     menus.playButton = play->gameObject();
     menus.playButtonText = label;
     play->onClick.AddListener(play, [] {
@@ -125,7 +126,8 @@ void BuildHome(const MenuWidgets& w, engine::RectTransform* rt, Glyphor::UIContr
                              {"CloudButton", "\xE2\x98\x81", MenuScene::CloudPopupId, true}};
     float x = -345.0f;
     for (const Entry& e : entries) {
-        engine::Button* b = w.Round(e.name, rt, {x, -560.0f}, 170.0f, s.wheelDisc, e.glyph, s.chapterColors.front());
+        engine::Button* b =
+            w.Round(e.name, rt, {x, -560.0f}, 170.0f, s.wheelDisc, e.glyph, s.chapterColors.front());
         const std::string target = e.target;
         if (e.popup) {
             b->onClick.AddListener(b, [target] {
@@ -133,7 +135,6 @@ void BuildHome(const MenuWidgets& w, engine::RectTransform* rt, Glyphor::UIContr
             });
         } else {
             b->onClick.AddListener(b, [target] {
-                if (Glyphor::UIController::Exists()) Glyphor::UIController::Instance()->UpdatePackListUI();
                 if (zentu::ScreenManager* screens = zentu::ScreenManager::Instance()) screens->Show(target);
             });
         }
@@ -147,15 +148,16 @@ void BuildTopBar(const MenuWidgets& w, engine::RectTransform* canvas, Glyphor::U
     engine::RectTransform* bar = w.ui.Stretch("MenuTopBar", canvas);
     // The level screen's titles, under its header's back button.
     const float y = -s.topBarMargin - h * 0.5f;
-    engine::Text* pack = w.ui.Label("PackTitle", bar, "", 40.0f, s.textSoft, {0.0f, y + 30.0f}, {700.0f, 50.0f},
-                                    true);
+    engine::Text* pack =
+        w.ui.Label("PackTitle", bar, "", 40.0f, s.textSoft, {0.0f, y + 30.0f}, {700.0f, 50.0f}, true);
     pack->GetRectTransform()->SetAnchorMin({0.5f, 1.0f});
     pack->GetRectTransform()->SetAnchorMax({0.5f, 1.0f});
     engine::Text* category =
         w.ui.Label("CategoryTitle", bar, "", 56.0f, s.text, {0.0f, y - 22.0f}, {700.0f, 70.0f}, true);
     category->GetRectTransform()->SetAnchorMin({0.5f, 1.0f});
     category->GetRectTransform()->SetAnchorMax({0.5f, 1.0f});
-    for (engine::Text* t : {pack, category}) t->gameObject()->AddComponent<engine::CanvasGroup>()->SetAlpha(0.0f);
+    for (engine::Text* t : {pack, category})
+        t->gameObject()->AddComponent<engine::CanvasGroup>()->SetAlpha(0.0f);
     menus.topBarPackText = pack;
     menus.topBarCategoryText = category;
 
@@ -187,6 +189,7 @@ MenuFeatures* MenuScene::Build(const MenuSceneParts& parts) {
     auto* menus = controllerObject->AddComponent<Glyphor::UIController>();
     menus->localization = parts.localization;
     auto* features = controllerObject->AddComponent<MenuFeatures>();
+    controllerObject->AddComponent<MenuLists>();
 #if GLYPHOR_DEV_BUILD
     if (const char* view = std::getenv("GLYPHOR_SHOWCASE"))
         controllerObject->AddComponent<MenuShowcase>()->view = view;
@@ -211,12 +214,12 @@ MenuFeatures* MenuScene::Build(const MenuSceneParts& parts) {
     };
     engine::RectTransform* homeRect = screenRect(HomeScreenId);
     auto* home = homeRect->gameObject()->AddComponent<zentu::MainScreen>();
-    AddScreen(w, home, *parts.screens);
+    AddScreen(home, *parts.screens);
     BuildHome(w, homeRect, *menus, *home);
 
     engine::RectTransform* packRect = screenRect(PackScreenId);
     ui.Panel(*packRect->gameObject(), style.night.WithAlpha(0.45f));
-    AddScreen(w, packRect->gameObject()->AddComponent<zentu::Screen>(), *parts.screens);
+    AddScreen(packRect->gameObject()->AddComponent<zentu::Screen>(), *parts.screens);
     Header(w, packRect, "PackBackButton", "CHAPTERS");
     engine::RectTransform* packList = ScrollList(w, packRect, 2.0f * style.topBarMargin + style.topBarHeight);
     auto* packColumn = packList->gameObject()->AddComponent<engine::VerticalLayoutGroup>();
@@ -229,9 +232,10 @@ MenuFeatures* MenuScene::Build(const MenuSceneParts& parts) {
 
     engine::RectTransform* levelRect = screenRect(LevelScreenId);
     ui.Panel(*levelRect->gameObject(), style.night.WithAlpha(0.35f));
-    AddScreen(w, levelRect->gameObject()->AddComponent<zentu::Screen>(), *parts.screens);
+    AddScreen(levelRect->gameObject()->AddComponent<zentu::Screen>(), *parts.screens);
     Header(w, levelRect, "LevelBackButton", "");
-    engine::RectTransform* levelList = ScrollList(w, levelRect, 2.0f * style.topBarMargin + style.topBarHeight);
+    engine::RectTransform* levelList =
+        ScrollList(w, levelRect, 2.0f * style.topBarMargin + style.topBarHeight);
     auto* grid = levelList->gameObject()->AddComponent<engine::GridLayoutGroup>();
     grid->cellSize = {MenuRows::LevelEdge, MenuRows::LevelEdge};
     grid->spacing = {40.0f, 40.0f};

@@ -2,6 +2,7 @@
 
 #if GLYPHOR_DEV_BUILD
 
+#include "game/content/CategoryInfo.h"
 #include "game/content/PackInfo.h"
 #include "game/framework/PopupManager.h"
 #include "game/framework/ScreenManager.h"
@@ -11,7 +12,8 @@
 namespace scenes {
 
 void MenuShowcase::Update() {
-    if (done_ || view.empty() || !Glyphor::UIController::Exists() || !Glyphor::GameController::Exists()) return;
+    if (done_ || view.empty() || !Glyphor::UIController::Exists() || !Glyphor::GameController::Exists())
+        return;
     Glyphor::GameController* game = Glyphor::GameController::Instance();
     Glyphor::UIController* menus = Glyphor::UIController::Instance();
     if (view == "level_complete") {
@@ -24,7 +26,15 @@ void MenuShowcase::Update() {
     if (view == "pack" || view == "level") {
         menus->UpdatePackListUI();
         zentu::ScreenManager::Instance()->Show("pack");
-        if (view == "level" && !game->packInfos.empty()) menus->OnCategorySelected(game->packInfos.front().get(), 0);
+        // The landmark being played: the first not completed.
+        if (view == "level" && !game->packInfos.empty()) {
+            Glyphor::PackInfo* pack = game->packInfos.front().get();
+            int index = 0;
+            while (index + 1 < static_cast<int>(pack->categoryInfos.size()) &&
+                   Glyphor::GameController::IsCategoryCompleted(pack->categoryInfos[index].get()))
+                ++index;
+            menus->OnCategorySelected(pack, index);
+        }
     } else {
         zentu::PopupManager::Instance()->Show(view);
     }

@@ -9,9 +9,10 @@
 
 namespace scenes {
 
-engine::Button* MenuWidgets::Pill(const std::string& name, engine::Transform* parent, engine::Vector2 position,
-                                  engine::Vector2 size, engine::Color color, const std::string& text,
-                                  float fontSize, engine::Image** face, engine::Text** label) const {
+engine::Button* MenuWidgets::Pill(const std::string& name, engine::Transform* parent,
+                                  engine::Vector2 position, engine::Vector2 size, engine::Color color,
+                                  const std::string& text, float fontSize, engine::Image** face,
+                                  engine::Text** label) const {
     const float r = size.y * 0.5f;
     engine::RectTransform* rt = ui.Rect(name, parent, position, size);
     engine::RectTransform* shadow = ui.Rect("shadow", rt, {0.0f, -10.0f}, size);
@@ -22,16 +23,16 @@ engine::Button* MenuWidgets::Pill(const std::string& name, engine::Transform* pa
     engine::Image* faceImage = ui.Panel(*faceRect->gameObject(), color, r);
     auto* button = rt->gameObject()->AddComponent<engine::Button>();
     button->targetGraphic = faceImage;
-    engine::Text* t = ui.Label("label", faceRect, text, fontSize, style.text, {0.0f, 2.0f},
-                               {size.x - 40.0f, size.y}, true);
+    engine::Text* t =
+        ui.Label("label", faceRect, text, fontSize, style.text, {0.0f, 2.0f}, {size.x - 40.0f, size.y}, true);
     if (face != nullptr) *face = faceImage;
     if (label != nullptr) *label = t;
     return button;
 }
 
-engine::Button* MenuWidgets::Round(const std::string& name, engine::Transform* parent, engine::Vector2 position,
-                                   float edge, engine::Color color, const std::string& glyph,
-                                   engine::Color glyphColor) const {
+engine::Button* MenuWidgets::Round(const std::string& name, engine::Transform* parent,
+                                   engine::Vector2 position, float edge, engine::Color color,
+                                   const std::string& glyph, engine::Color glyphColor) const {
     engine::RectTransform* rt = ui.Rect(name, parent, position, {edge, edge});
     engine::RectTransform* shadow = ui.Rect("shadow", rt, {0.0f, -8.0f}, {edge, edge});
     ui.Panel(*shadow->gameObject(), {0.0f, 0.0f, 0.0f, 0.28f}, edge * 0.5f);
@@ -44,12 +45,9 @@ engine::Button* MenuWidgets::Round(const std::string& name, engine::Transform* p
     return button;
 }
 
-engine::RectTransform* MenuWidgets::PopupCard(const std::string& id, engine::Transform* popups,
-                                              engine::Vector2 size, zentu::Popup& popup) const {
-    (void)id;
+engine::RectTransform* MenuWidgets::PopupCard(zentu::Popup& popup, engine::Vector2 size) const {
     engine::RectTransform* card = ui.Rect("card", popup.transform(), {0.0f, 20.0f}, size);
     ui.Panel(*card->gameObject(), style.wheelDisc, 64.0f, true);
-    (void)popups;
     popup.animContainer = card;
     popup.animDuration = style.popupFade;
     popup.animType = zentu::Popup::AnimType::Zoom;

@@ -36,8 +36,7 @@ public:
                           engine::Color glyphColor) const;
     /// A dimmed full-screen popup object with a white card: the popup component goes on the first,
     /// its zoom animates the second.
-    engine::RectTransform* PopupCard(const std::string& id, engine::Transform* popups, engine::Vector2 size,
-                                     zentu::Popup& popup) const;
+    engine::RectTransform* PopupCard(zentu::Popup& popup, engine::Vector2 size) const;
     /// A card's coloured ribbon with its title.
     engine::Text* Ribbon(engine::Transform* card, float y, const std::string& title) const;
 

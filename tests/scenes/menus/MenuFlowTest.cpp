@@ -41,8 +41,9 @@ struct MenuFlow : play_test::PlayFixture {
         engine::SceneManager::LoadScene(scenes::MainScene::Name);
         ASSERT_TRUE(host->RunUntil([] { return Glyphor::UIController::Exists(); }, 2000)) << "no menus";
         host->RunFor(0.5f);
-        if (Game().CurrentActiveLevel)
+        if (Game().CurrentActiveLevel) {
             ASSERT_TRUE(host->RunUntil([this] { return !Game().IsLoadingWords(); }, 2000));
+        }
         Settle();
     }
 
@@ -109,7 +110,8 @@ TEST_F(MenuFlow, FirstRunPlaysOnThenTheListsLanguagesAndSettingsWorkByTapsAndThe
     struct Expect {
         bool play, locked, completed;
     };
-    const Expect expected[] = {{false, false, true}, {true, false, false}, {false, true, false}, {false, true, false}};
+    const Expect expected[] = {
+        {false, false, true}, {true, false, false}, {false, true, false}, {false, true, false}};
     for (std::size_t i = 0; i < std::size(expected); ++i) {
         SCOPED_TRACE("landmark row " + std::to_string(i));
         EXPECT_EQ(Shown(landmarks[i]->playIcon), expected[i].play);
@@ -184,6 +186,26 @@ TEST_F(MenuFlow, FirstRunPlaysOnThenTheListsLanguagesAndSettingsWorkByTapsAndThe
     ASSERT_TRUE(popups->IsPopupShowing(MenuScene::SettingsPopupId));
     EXPECT_FALSE(engine::GameObject::Find("MusicToggle")->GetComponent<zentu::ToggleSlider>()->IsOn());
     EXPECT_FALSE(engine::GameObject::Find("SoundToggle")->GetComponent<zentu::ToggleSlider>()->IsOn());
+}
+
+TEST_F(MenuFlow, TheLevelCompleteCountdownPlaysOnByItself) {
+    Boot();
+    ASSERT_EQ(LevelNumber(), 1);
+    std::vector<std::string> words;
+    for (const auto& w : Level().levelData->Words()) words.push_back(w.Word);
+    for (const std::string& w : words) {
+        Trace(w);
+        Settle(0.3f);
+    }
+    ASSERT_TRUE(host->RunUntil(
+        [] {
+            return zentu::PopupManager::Instance()->IsPopupShowing(scenes::MainScene::LevelCompletePopupId);
+        },
+        600));
+    // No tap: the countdown runs out and the next level starts.
+    host->RunFor(static_cast<float>(Tovo::Firebase_RemoteConfig::AutoContinueTimerSec) + 5.0f);
+    EXPECT_EQ(LevelNumber(), 2);
+    EXPECT_FALSE(zentu::PopupManager::Instance()->IsPopupShowing(scenes::MainScene::LevelCompletePopupId));
 }
 
 }  // namespace
