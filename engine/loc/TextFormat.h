@@ -9,7 +9,7 @@
 
 namespace engine {
 
-/// Replaces each "{n}" (also "{n:spec}" or "{n,width}", whose extra part is ignored) by argument n;
+/// Replaces each "{n}" (also "{n:format}" or "{n,width}", whose extra part is ignored) by argument n;
 /// "{{" and "}}" stand for single braces. A placeholder without a matching argument, or a malformed one,
 /// is left as written and logged as a warning.
 std::string FormatText(std::string_view pattern, std::span<const std::string> arguments);

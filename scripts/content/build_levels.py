@@ -402,7 +402,10 @@ def main():
                 sys.exit(f"{kind} line {n} ({','.join(words)}): {'; '.join(p)}")
 
     board_words = {w for lines in (chapter, daily) for words in lines for w in words}
-    extra = sorted(lex.valid | board_words)
+    # Clipped forms read as abbreviations, which the word lists leave out; none is a board word.
+    clipped = {"spec"}
+    assert not clipped & board_words
+    extra = sorted((lex.valid - clipped) | board_words)
 
     write_text(os.path.join(ASSETS, "Chapters", "CHAPTERS_EN.txt"), [",".join(w) for w in chapter])
     write_text(os.path.join(ASSETS, "Events", "DailyChallenge", "en.txt"), [",".join(w) for w in daily])
