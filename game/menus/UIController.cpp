@@ -69,7 +69,7 @@ void UIController::Start() {
     SetText(coinsPerHintText, std::to_string(GameController::CoinCostPerHint()));
     SetText(coinsPerMultiHintText, std::to_string(GameController::CoinCostPerMultiHint()));
     SetText(coinsPerTargetHintText, std::to_string(GameController::CoinCostPerTargetHint()));
-    SetText(coinsPerRewardedAd, "+" + std::to_string(Firebase_RemoteConfig::CoinsAdAmount));
+    SetText(coinsPerRewardedAd, GainText(Firebase_RemoteConfig::CoinsAdAmount));
     UpdateUI();
     UpdatePlayButton();
 

@@ -1,3 +1,4 @@
+#include "game/puzzle/LevelCompletePopupViews.h"
 #include "game/puzzle/ChapterRewardPopup.h"
 
 #include <algorithm>
@@ -58,11 +59,7 @@ void DoubleRewardsPopup::UpdateUI() {
         text.append(" x1");
         claimButtonText->SetText(text);
     }
-    if (amountCoinsText) {
-        std::string text = "+";
-        text.append(std::to_string(Firebase_RemoteConfig::REWARD_CHAPTER_COINS));
-        amountCoinsText->SetText(text);
-    }
+    if (amountCoinsText) amountCoinsText->SetText(Glyphor::GainText(Firebase_RemoteConfig::REWARD_CHAPTER_COINS));
 }
 
 void DoubleRewardsPopup::OnClaimClicked() {

@@ -35,8 +35,8 @@ void LevelCompletePopupDaily::OnShowing(const zentu::PopupData& inData) {
         SetText(packNameText, "packName");
         SetText(levelText, TranslateTerm(localization, "DailyChallenge/complete.daycomplete",
                                          std::to_string(level.GameLevelNumber)));
-        SetText(gamePointsText, "+" + std::to_string(in.pointsAwarded));
-        SetText(gameWeekPointsText, "+" + std::to_string(in.weeklyAwarded));
+        SetText(gamePointsText, GainText(in.pointsAwarded));
+        SetText(gameWeekPointsText, GainText(in.weeklyAwarded));
         SetText(nextLevelButtonText, TranslateTerm(localization, "DailyChallenge/complete.continue"));
         ShowObject(categoryCoinPrizeIcon, true);
         ShowObject(extraWordsCoinMarker, true);

@@ -53,8 +53,8 @@ void LevelCompletePopup::OnShowing(const zentu::PopupData& inData) {
     SetText(packNameText, TranslateTerm(localization, "Main/Chapter") + " " + std::to_string(packIndex));
     SetText(levelText,
             TranslateTerm(localization, "Main/LevelCompleted", std::to_string(level.GameLevelNumber)));
-    SetText(gamePointsText, "+" + std::to_string(in.pointsAwarded));
-    SetText(gameWeekPointsText, "+" + std::to_string(in.weeklyAwarded));
+    SetText(gamePointsText, GainText(in.pointsAwarded));
+    SetText(gameWeekPointsText, GainText(in.weeklyAwarded));
     SetText(nextLevelButtonText, in.isLastLevel ? TranslateTerm(localization, "Main/Home")
                                                 : TranslateTerm(localization, "Main/LevelX",
                                                                 std::to_string(level.GameLevelNumber + 1)));

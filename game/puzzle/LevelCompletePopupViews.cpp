@@ -78,6 +78,13 @@ void SetText(const engine::Ref<engine::Text>& label, const std::string& text) {
     if (label) label->SetText(text);
 }
 
+std::string GainText(int amount) {
+    // Appended rather than "+" + text: GCC 12 warns falsely (-Wrestrict) on that form in release.
+    std::string text = "+";
+    text.append(std::to_string(amount));
+    return text;
+}
+
 void LoadCategoryBackground(CategoryInfo* category, const engine::Ref<engine::Image>& image) {
     if (category == nullptr || !image) return;
     engine::Ref<engine::Image> target = image;

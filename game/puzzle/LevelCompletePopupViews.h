@@ -68,6 +68,8 @@ void ShowObject(const engine::Ref<T>& component, bool shown) {
 
 /// Sets the text of a label that may be unset.
 void SetText(const engine::Ref<engine::Text>& label, const std::string& text);
+/// "+n", the form gains are shown in.
+std::string GainText(int amount);
 
 /// Loads the landmark's background into `image` once it arrives; nothing without either.
 void LoadCategoryBackground(CategoryInfo* category, const engine::Ref<engine::Image>& image);
