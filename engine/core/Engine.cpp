@@ -85,6 +85,14 @@ Engine::~Engine() {
     invokes_.clear();
     FreeGraveyard();
     keepAlive_.reset();
+    // A state's destructor may reach other states or the facades, so it runs with this context
+    // current, and the newest goes first because it may depend on older ones.
+    MakeCurrent();
+    while (!states_.empty()) {
+        std::unique_ptr<detail::ContextSlotBase> slot = std::move(states_.back().slot);
+        states_.pop_back();
+        slot.reset();
+    }
     std::erase(Contexts(), this);
     UpdateCurrent();
 }
@@ -106,6 +114,26 @@ Engine* Engine::FindContext(std::uint32_t contextId) {
         if (e->contextId_ == contextId) return e;
     return nullptr;
 }
+
+void* Engine::FindState(const void* key) const {
+    for (const StateSlot& s : states_)
+        if (s.key == key) return s.value;
+    return nullptr;
+}
+
+void* Engine::AddState(const void* key, std::unique_ptr<detail::ContextSlotBase> slot, void* value) {
+    states_.push_back({key, value, std::move(slot)});
+    return value;
+}
+
+namespace detail {
+void* FindContextState(const void* key) {
+    return Engine::Current().FindState(key);
+}
+void* AddContextState(const void* key, std::unique_ptr<ContextSlotBase> slot, void* value) {
+    return Engine::Current().AddState(key, std::move(slot), value);
+}
+}  // namespace detail
 
 void Engine::MakeCurrent() {
     std::erase(Contexts(), this);

@@ -12,6 +12,7 @@
 #include "engine/core/Application.h"
 #include "engine/core/AsyncOperation.h"
 #include "engine/core/Clock.h"
+#include "engine/core/ContextState.h"
 #include "engine/core/Object.h"
 #include "engine/core/Prefab.h"
 #include "engine/core/Random.h"
@@ -157,6 +158,10 @@ public:
     void RegisterPrefab(std::string name, std::function<void(GameObject&)> build);
     Prefab GetPrefab(std::string_view name) const;
 
+    /// Per-context state slots behind engine::ContextState<T>().
+    void* FindState(const void* key) const;
+    void* AddState(const void* key, std::unique_ptr<detail::ContextSlotBase> slot, void* value);
+
     // Delayed named calls.
     void AddInvoke(Behaviour* owner, std::string name, float seconds, std::function<void()> call);
     void CancelInvokes(const Behaviour* owner, const std::string_view* name);
@@ -241,6 +246,12 @@ private:
     std::shared_ptr<MainThreadQueue> mainThread_;
     std::vector<Hook> hooks_;
     int nextHookId_ = 1;
+    struct StateSlot {
+        const void* key;
+        void* value;
+        std::unique_ptr<detail::ContextSlotBase> slot;
+    };
+    std::vector<StateSlot> states_;
 
     bool paused_ = false;
     bool focused_ = true;
