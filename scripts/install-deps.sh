@@ -9,6 +9,7 @@ PACKAGES=(
   nlohmann-json3-dev libicu-dev libssl-dev libcurl4-openssl-dev
   libsdl2-dev libsdl2-ttf-dev libsdl2-image-dev libsdl2-mixer-dev
   libbox2d-dev
+  libnotify-dev
   fonts-dejavu-core fonts-droid-fallback
   python3
 )

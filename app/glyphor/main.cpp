@@ -14,6 +14,8 @@ namespace {
 
 struct Options {
     std::string screenshot;
+    /// The start-up chain's first scene: "Boot" (the default) or "Loading".
+    std::string firstScene;
     int frames = 0;
     bool headless = false;
     bool ok = true;
@@ -33,9 +35,13 @@ Options Parse(const std::vector<std::string>& args) {
                 std::fprintf(stderr, "glyphor: --frames needs a positive whole number, not \"%s\"\n", v.c_str());
                 o.ok = false;
             }
+        } else if (a == "--first-scene" && hasValue) {
+            o.firstScene = args[++i];
+        } else if (a.starts_with("--first-scene=")) {
+            o.firstScene = std::string(a.substr(14));
         } else if (a == "--headless") {
             o.headless = true;
-        } else if (a == "--screenshot" || a == "--frames") {
+        } else if (a == "--screenshot" || a == "--frames" || a == "--first-scene") {
             std::fprintf(stderr, "glyphor: %s needs a value\n", args[i].c_str());
             o.ok = false;
         }
@@ -57,7 +63,7 @@ int main(int argc, char** argv) {
     engine::Engine engine(settings);
 
     if (options.headless) {
-        game.Load(nullptr, false);
+        if (!game.Load(nullptr, false, options.firstScene, args)) return 2;
         for (int i = 0; i < (options.frames > 0 ? options.frames : 1) && !engine.quitRequested(); ++i)
             engine.Step(1.0f / 60.0f);
         engine.SetPaused(true);
@@ -73,7 +79,7 @@ int main(int argc, char** argv) {
     engine::SdlHost host(engine, windowSettings);
     if (!host.ok()) return 1;
 
-    game.Load(host.defaultFont(), true);
+    if (!game.Load(host.defaultFont(), true, options.firstScene, args)) return 2;
     game.Attach(host);
 
     if (!options.screenshot.empty()) {

@@ -4,7 +4,10 @@
 
 namespace kits {
 class Analytics;
+class Attribution;
+class Notifications;
 class RemoteConfig;
+class ServicesCore;
 }  // namespace kits
 
 namespace Tovo {
@@ -18,6 +21,9 @@ struct ServiceKits {
 
     kits::RemoteConfig* remoteConfig = nullptr;
     kits::Analytics* analytics = nullptr;
+    kits::Attribution* attribution = nullptr;
+    kits::ServicesCore* servicesCore = nullptr;
+    kits::Notifications* notifications = nullptr;
     /// Replaces the engine's main-thread queue when set.
     Poster postToMainThread;
     /// Replaces the engine's game-time delay when set.
