@@ -178,6 +178,11 @@ void Notifications::CancelAll() {
     Store();
 }
 
+void Notifications::CancelChannel(std::string_view channel) {
+    std::erase_if(pending_, [channel](const ScheduledNotification& n) { return n.channel == channel; });
+    Store();
+}
+
 std::string Notifications::Status(int id) const {
     for (const auto& n : pending_)
         if (n.id == id) return "Scheduled";

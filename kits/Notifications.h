@@ -78,6 +78,8 @@ public:
     /// Schedules it and returns its id.
     int Schedule(ScheduledNotification notification);
     void CancelAll();
+    /// Cancels only the notifications scheduled on one channel.
+    void CancelChannel(std::string_view channel);
     /// "Scheduled" while pending, "Delivered" once shown (and not repeating), else "Unknown".
     std::string Status(int id) const;
     std::vector<ScheduledNotification> Pending() const { return pending_; }

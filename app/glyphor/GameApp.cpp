@@ -1,6 +1,8 @@
 #include "app/glyphor/GameApp.h"
 
 #include <filesystem>
+
+#include <SDL.h>
 #include <utility>
 
 #include "engine/backend/sdl/SdlHost.h"
@@ -10,6 +12,7 @@
 #include "engine/core/Screen.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/EventSystem.h"
+#include "game/startup/SmallComponents.h"
 #include "scenes/main/MainScene.h"
 #include "scenes/startup/StartupScenes.h"
 #include "scenes/startup/StartupTimeline.h"
@@ -46,6 +49,7 @@ bool GameApp::Load(std::shared_ptr<const engine::Font> font, bool engineAudio, c
 }
 
 void GameApp::Attach(engine::SdlHost& host) {
+    Tovo::ClipboardExtension::SetSystemClipboard([](const std::string& text) { SDL_SetClipboardText(text.c_str()); });
     host.SetDraw([](engine::DrawList& list) { list = engine::Canvas::FrameDrawList(); });
     host.SetInput([](const engine::InputEvent& e) {
         engine::EventSystem* events = engine::EventSystem::Current();

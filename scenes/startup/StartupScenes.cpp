@@ -13,7 +13,12 @@
 #include "engine/ui/Text.h"
 #include "game/content/BundleJsonParser.h"
 #include "game/content/CSVLevelParser.h"
+#include "game/services/SingularController.h"
+#include "game/services/StatisticsReporter.h"
+#include "game/startup/AndroidNotificationsComponent.h"
+#include "game/startup/AppRateComponent.h"
 #include "game/startup/CloudSavesSceneComp.h"
+#include "game/startup/QualityCheckerComponent.h"
 #include "game/startup/LoadingController.h"
 #include "game/startup/StartupContent.h"
 #include "game/startup/StartupScenesTag.h"
@@ -82,6 +87,13 @@ Content KeptContent(const StartupSceneSettings& s) {
     out.world->ChapterColors = PlayScreenStyle{}.chapterColors;
     out.world->PackInfoTXT = engine::Resources::LoadText("PackInfo");
     out.parser->localization = s.localization;
+    // The game-wide services that live as long as the content.
+    go->AddComponent<Tovo::AndroidNotificationsComponent>()->localization = s.localization;
+    go->AddComponent<Tovo::StatisticsReporter>();
+    go->AddComponent<Tovo::QualityCheckerComponent>();
+    go->AddComponent<Tovo::AppRateComponent>();
+    // The ordered service start of "Loading" starts attribution; the boot chain's component does.
+    go->AddComponent<Tovo::Attribution::SingularController>()->bAutoStart = false;
     engine::SceneManager::KeepAlive(go);
     go->SetActive(true);
     return out;
@@ -104,6 +116,8 @@ void BuildStartup(const StartupSceneSettings& s) {
     startup->contentTimeout = s.contentTimeout;
     Content content = KeptContent(s);
     if (content.parser != nullptr) {
+        if (auto* attribution = content.parser->gameObject()->GetComponent<Tovo::Attribution::SingularController>())
+            attribution->bAutoStart = true;
         auto* starter = content.parser->gameObject()->GetComponent<Tovo::StartupContent>();
         if (starter == nullptr) starter = content.parser->gameObject()->AddComponent<Tovo::StartupContent>();
         starter->levelParser = content.parser;
