@@ -84,6 +84,11 @@ void TovoPreStartup::StartGameScene() {
     engine::SceneManager::LoadScene(sceneName, engine::LoadSceneMode::Single);
 }
 
+void TovoPreStartup::OnCloudChecked() {
+    CloudSavesChecked = true;
+    if (!Firebase_Analytics::FirebaseAvailable) RemoteSettingsFetched = true;
+}
+
 void TovoPreStartup::OnDestroy() {
     Firebase_RemoteConfig::RemoteConfigUpdated.Remove(this, &TovoPreStartup::RemoteConfigUpdated);
     Firebase_Analytics::OnCloudChecked.Remove(this, &TovoPreStartup::OnCloudChecked);

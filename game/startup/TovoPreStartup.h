@@ -38,7 +38,8 @@ public:
     void UpdateI2Loc();
     void StartGameScene();
     void RemoteConfigUpdated() { RemoteSettingsFetched = true; }
-    void OnCloudChecked() { CloudSavesChecked = true; }
+    /// Also ends the wait for remote settings when the analytics kit did not start: none will come.
+    void OnCloudChecked();
 
 protected:
     void Start() override;

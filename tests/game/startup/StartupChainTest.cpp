@@ -52,6 +52,17 @@ TEST_F(BootChain, OfflineStartsWithoutWaiting) {
     ASSERT_TRUE(Pump(MainPlayable, 5.0f));
 }
 
+TEST_F(BootChain, AnAnalyticsKitThatCannotStartDoesNotHoldTheBootScene) {
+    for (const char* status : {"UnavailableOther", "throw"}) {
+        SCOPED_TRACE(status);
+        WriteKits(std::string(R"({"analytics": {"status": ")") + status + "\"}}");
+        Launch("Boot");
+        ASSERT_TRUE(Pump([] { return SceneLoaded("Startup"); }, 1.0f)) << "no remote settings can come: no wait";
+        EXPECT_TRUE(Pump(MainPlayable, 5.0f));
+        Stop();
+    }
+}
+
 TEST_F(BootChain, ACloudCheckThatNeverEndsHoldsTheBootSceneForTenSeconds) {
     WriteServer("{}");
     Open();
