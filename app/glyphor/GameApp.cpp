@@ -30,6 +30,9 @@ bool GameApp::Load(std::shared_ptr<const engine::Font> font, bool engineAudio, c
         return false;
     }
     engine::Screen::SetSize(static_cast<int>(Width), static_cast<int>(Height));
+#ifdef GLYPHOR_VERSION
+    engine::Application::SetVersion(GLYPHOR_VERSION);
+#endif
     kits_.Open(engine::Application::persistentDataPath(), args);
     // The start-up scenes pick the language before the game scene exists, so the terms come first.
     const std::filesystem::path terms = std::filesystem::path(engine::Application::assetsPath()) / "Localization";

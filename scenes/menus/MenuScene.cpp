@@ -21,6 +21,8 @@
 #include "game/framework/TimerComponent.h"
 #include "game/menus/MainScreen.h"
 #include "game/menus/UIController.h"
+#include "game/startup/AppRateComponent.h"
+#include "game/startup/StartupLanguage.h"
 #include "game/puzzle/GameController.h"
 #include "game/puzzle/LevelCompletePopup.h"
 #include "game/services/Firebase_RemoteConfig.h"
@@ -32,6 +34,7 @@
 #include "scenes/menus/MenuRows.h"
 #include "scenes/menus/MenuShowcase.h"
 #include "scenes/menus/MenuWidgets.h"
+#include "scenes/startup/DeviceServiceViews.h"
 
 namespace scenes {
 
@@ -256,6 +259,11 @@ MenuFeatures* MenuScene::Build(const MenuSceneParts& parts) {
     parts.screens->homeScreenId = HomeScreenId;
 
     MenuPopups::Build(w, parts);
+    DeviceServiceViews::Build(w, parts, homeRect);
+    menus->unidentifiedLanguage = Tovo::StartupLanguage::UnidentifiedLanguage();
+    menus->rateApp = [] {
+        if (Tovo::AppRateComponent::Exists()) Tovo::AppRateComponent::Instance()->TryShowRatePopup();
+    };
     if (parts.levelComplete != nullptr) MenuPopups::AddCountdown(w, *parts.levelComplete);
     return features;
 }
