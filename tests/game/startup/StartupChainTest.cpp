@@ -3,7 +3,14 @@
 
 #include "engine/core/Application.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/RectTransform.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/EventSystem.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/Slider.h"
+#include "game/framework/PopupManager.h"
+#include "game/saves/PlayerPrefsTovo.h"
+#include "game/saves/SaveContainer.h"
 #include "game/content/CSVLevelParser.h"
 #include "game/puzzle/GameController.h"
 #include "game/services/AnalyticsController.h"
@@ -90,6 +97,26 @@ TEST_F(BootChain, TheRestartSceneStartsTheGameAfreshWithNothingOfTheOldRunLeft) 
     host->RunFor(0.5f);
     EXPECT_EQ(engine::FindObjectsOfType<Glyphor::CSVLevelParser>().size(), 1u);
     EXPECT_NE(Glyphor::GameController::Instance(), nullptr);
+}
+
+TEST_F(BootChain, TheFourteenthLevelStartOffersTheRatePromptAndFourStarsOpenTheStorePage) {
+    Launch("Boot");
+    ASSERT_TRUE(Pump([] { return PlayerPrefsTovo::IsInitialized(); }, 1.0f));
+    PlayerPrefsTovo::SetInt(SaveContainer::UIController_GamesStarted, 13);
+    ASSERT_TRUE(Pump([] { return zentu::PopupManager::Exists() &&
+                                 zentu::PopupManager::Instance()->IsPopupShowing("rateapp"); }, 10.0f));
+    host->RunFor(0.5f);
+    engine::GameObject::Find("StarSlider")->GetComponent<engine::Slider>()->SetValue(3.5f);
+    auto* submit = engine::GameObject::Find("RateSubmitButton")->GetComponent<engine::RectTransform>();
+    const engine::Vector2 at = engine::Canvas::RectToScreen(*submit).Apply(submit->rect().center());
+    engine::EventSystem::Current()->PointerDown(0, at);
+    host->RunFrame();
+    engine::EventSystem::Current()->PointerUp(0, at);
+    host->RunFor(0.5f);
+    EXPECT_FALSE(zentu::PopupManager::Instance()->IsPopupShowing("rateapp"));
+    ASSERT_FALSE(engine::Application::openedUrls().empty());
+    EXPECT_EQ(engine::Application::openedUrls().back(), "market://details?id=" + engine::Application::identifier());
+    EXPECT_TRUE(PlayerPrefsTovo::HasKey(SaveContainer::RateApp_HasRated));
 }
 
 struct LoadingChain : StartupFixture {};

@@ -24,6 +24,7 @@
 #include "game/services/ServiceKits.h"
 #include "game/services/SingularController.h"
 #include "game/services/StatisticsReporter.h"
+#include "game/startup/AndroidNotificationsComponent.h"
 #include "game/startup/AppRateComponent.h"
 #include "game/startup/NotificationDates.h"
 #include "game/startup/QualityCheckerComponent.h"
@@ -31,6 +32,7 @@
 #include "game/startup/StartupLanguage.h"
 #include "game/startup/VersionCompareComponent.h"
 #include "kits/Attribution.h"
+#include "kits/Notifications.h"
 #include "tests/fixtures/PlayProcess.h"
 #include "tests/fixtures/TempFolder.h"
 
@@ -125,6 +127,48 @@ TEST_F(Rules, ReminderDatesFollowTheWeekAndTheEvening) {
     }
     EXPECT_FALSE(Tovo::NotificationDates::Daily(DateTime::FromParts(2026, 3, 2), 24, 0));
     EXPECT_FALSE(Tovo::NotificationDates::Daily(DateTime::FromParts(2026, 3, 2), 17, 60));
+}
+
+TEST_F(Rules, BothReminderSetsKeepTheirSchedulesAndTheOpeningAndPermissionAreReported) {
+    const auto dir = test_support::MakeTempFolder("reminders");
+    kits::NotificationsOptions options = kits::NotificationsOptions::ForFolder(dir);
+    options.desktop = false;
+    options.openedBy = "daily";
+    options.permissionAnswer = kits::NotificationPermission::Denied;
+    auto kit = std::make_unique<kits::Notifications>(options);
+    Tovo::ServiceKits::Current().notifications = kit.get();
+    auto count = [&kit](const char* channel) {
+        int n = 0;
+        for (const auto& p : kit->Pending()) n += p.channel == channel ? 1 : 0;
+        return n;
+    };
+    engine::GameObject* go = engine::GameObject::Create("Reminders");
+    go->AddComponent<Tovo::AndroidNotificationsComponent>();
+    go->AddComponent<Tovo::AppNotifications>();
+    host->RunFrame();
+    EXPECT_EQ(count(Tovo::AndroidNotificationsComponent::ChannelId), 4);
+    EXPECT_EQ(count(Tovo::AppNotifications::ChannelId), 41);
+    host->Pause(true);
+    host->Pause(false);
+    host->RunFrame();
+    EXPECT_EQ(count(Tovo::AndroidNotificationsComponent::ChannelId), 4) << "rescheduled on resume";
+    EXPECT_EQ(count(Tovo::AppNotifications::ChannelId), 41) << "the other set is left alone";
+    host->Focus(false);
+    EXPECT_EQ(count(Tovo::AndroidNotificationsComponent::ChannelId), 5) << "the come-back reminder";
+
+    host->RunFor(2.0f);
+    const std::vector<std::string> events = Events();
+    auto sent = [&events](const std::string& name) {
+        return std::count(events.begin(), events.end(), name);
+    };
+    EXPECT_EQ(sent("NOTIFICATION_OPENED_daily"), 2) << "at start and at the resume";
+    EXPECT_EQ(sent("CONSENT_NOTIFICATIONS_Denied"), 1);
+    EXPECT_FALSE(Tovo::AndroidNotificationsComponent::hasPermission()) << "a later launch does not ask again";
+    engine::Destroy(go);
+    host->RunFrame();
+    Tovo::ServiceKits::Current().notifications = nullptr;
+    kit.reset();
+    std::filesystem::remove_all(dir);
 }
 
 TEST_F(Rules, TheRatePromptWaitsItsDaysAndAClockSetBackDoesNotHoldItBack) {
