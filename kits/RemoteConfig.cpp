@@ -50,6 +50,16 @@ std::optional<FetchStatus> OutcomeNamed(std::string_view name, bool& never) {
     return std::nullopt;
 }
 
+// A URL as it may be logged: any user and password before the host left out.
+std::string WithoutCredentials(const std::string& url) {
+    const std::size_t scheme = url.find("://");
+    if (scheme == std::string::npos) return url;
+    const std::size_t hostEnd = url.find('/', scheme + 3);
+    const std::size_t at = url.rfind('@', hostEnd);
+    if (at == std::string::npos || at < scheme) return url;
+    return url.substr(0, scheme + 3) + url.substr(at + 1);
+}
+
 }  // namespace
 
 RemoteConfigOptions RemoteConfigOptions::ForFolders(const std::filesystem::path& dataFolder,
@@ -157,7 +167,7 @@ void RemoteConfig::FetchAsync(std::function<void(FetchStatus)> done) {
             Json root;
             std::string source = options_.serverFile.string();
             if (!options_.serverUrl.empty()) {
-                source = options_.serverUrl;
+                source = WithoutCredentials(options_.serverUrl);
                 std::string error;
                 std::optional<std::string> body = HttpGet(options_.serverUrl, options_.urlTimeout, error);
                 if (body) root = Json::parse(*body, nullptr, false);

@@ -53,10 +53,14 @@ TEST_F(BootChain, AnsweringServicesBringRemoteValuesAndAnalyticsIntoAPlayableMai
 TEST_F(BootChain, OfflineStartsWithoutWaiting) {
     engine::LogCapture log;
     Launch("Boot", {"--offline"});
-    host->RunFrames(8);
+    host->RunFrame();
+    PlayerPrefsTovo::SetInt(SaveContainer::Tovo_UpdateI2Loc, 1);
+    host->RunFrames(7);
     EXPECT_TRUE(SceneLoaded("Startup")) << "the run-up alone is a few frames";
     EXPECT_FALSE(log.Contains("Tovo.STATUS RemoteSettingsFetched"));
+    EXPECT_EQ(PlayerPrefsTovo::GetInt(SaveContainer::Tovo_UpdateI2Loc, 1), 0) << "the term sources were reloaded";
     ASSERT_TRUE(Pump(MainPlayable, 5.0f));
+    EXPECT_GT(localization->Terms().TermCount(), 0u);
 }
 
 TEST_F(BootChain, AnAnalyticsKitThatCannotStartDoesNotHoldTheBootScene) {

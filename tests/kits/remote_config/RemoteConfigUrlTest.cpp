@@ -10,6 +10,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "engine/core/Log.h"
 #include "kits/RemoteConfig.h"
 #include "tests/game/content/LoopbackHttpServer.h"
 
@@ -47,6 +48,18 @@ TEST(RemoteConfigUrl, ServerValuesComeFromTheUrlAndABadAnswerIsAFailedFetch) {
         kit.ActivateAsync();
         EXPECT_EQ(kit.GetValue("PRICE_HINT").Text(), c.status == kits::FetchStatus::Success ? "75" : "");
     }
+}
+
+TEST(RemoteConfigUrl, APasswordInTheUrlNeverReachesTheLog) {
+    LoopbackHttpServer server({});
+    ASSERT_NE(server.port(), 0);
+    kits::RemoteConfigOptions options;
+    options.serverUrl = "http://player:hunter2@127.0.0.1:" + std::to_string(server.port()) + "/missing";
+    kits::RemoteConfig kit(options);
+    engine::LogCapture log;
+    EXPECT_EQ(Fetch(kit), kits::FetchStatus::Failure);
+    EXPECT_TRUE(log.Contains("127.0.0.1"));
+    EXPECT_FALSE(log.Contains("hunter2"));
 }
 
 TEST(RemoteConfigUrl, AServerThatNeverAnswersFailsWithinTheTimeOut) {
