@@ -37,7 +37,8 @@ double Since(Clock::time_point t0) {
 }
 
 Run Launch(const std::string& game, const std::vector<std::string>& extra) {
-    const std::filesystem::path data = std::filesystem::temp_directory_path() / ("glyphor-bench-" + std::to_string(getpid()));
+    const std::filesystem::path data =
+        std::filesystem::temp_directory_path() / ("glyphor-bench-" + std::to_string(getpid()));
     std::filesystem::remove_all(data);
     std::filesystem::create_directories(data / "cloud");
     std::FILE* server = std::fopen((data / "cloud" / "remote_config.json").c_str(), "w");
@@ -111,7 +112,8 @@ int main(int argc, char** argv) {
     };
     // Boot and "Startup" each run their bar up for 9.8 / 100 s once their waits are over; "Loading"
     // lets the catalogue wait up to 1.5 s for remote settings, which its own chain only starts later.
-    const Chain chains[] = {{"boot", {}, "Boot", 196.0}, {"loading", {"--first-scene", "Loading"}, "Loading", 1500.0}};
+    const Chain chains[] = {{"boot", {}, "Boot", 196.0},
+                            {"loading", {"--first-scene", "Loading"}, "Loading", 1500.0}};
     int exitCode = 0;
     for (const Chain& chain : chains) {
         std::vector<double> total, firstFrame, game0, toMain;
@@ -133,13 +135,15 @@ int main(int argc, char** argv) {
         const double t = Median(total);
         const double ff = Median(firstFrame);
         const double inGame = Median(toMain);
-        std::printf("%-8s process start -> interactive Main: %7.1f ms (median of %zu)\n", chain.name, t, total.size());
+        std::printf("%-8s process start -> interactive Main: %7.1f ms (median of %zu)\n", chain.name, t,
+                    total.size());
         std::printf("         process start -> first frame:      %7.1f ms\n", ff);
         std::printf("         first frame -> interactive Main:   %7.1f ms (game clock)\n", inGame);
         for (const auto& [name, times] : scenes)
             std::printf("         scenes %-16s from %7.1f ms (game clock)\n", name.c_str(), Median(times));
         std::printf("         prescribed waits:                  %7.1f ms\n", chain.prescribedMs);
-        std::printf("         our own work:                      %7.1f ms (budget 300)\n", t - chain.prescribedMs);
+        std::printf("         our own work:                      %7.1f ms (budget 300)\n",
+                    t - chain.prescribedMs);
     }
     return exitCode;
 }

@@ -12,7 +12,8 @@ std::size_t Append(char* data, std::size_t size, std::size_t count, void* out) {
 
 }  // namespace
 
-std::optional<std::string> HttpGet(const std::string& url, std::chrono::milliseconds timeout, std::string& error) {
+std::optional<std::string> HttpGet(const std::string& url, std::chrono::milliseconds timeout,
+                                   std::string& error) {
     CURL* curl = curl_easy_init();
     if (curl == nullptr) {
         error = "libcurl could not start";

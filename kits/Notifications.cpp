@@ -106,7 +106,8 @@ void Notifications::Load() {
     if (file.Missing()) return;
     Json root = file.Ok() ? Json::parse(file.text, nullptr, false) : Json();
     if (!root.is_object()) {
-        engine::Log::Warning("[Notifications] Ignoring unreadable schedules in " + options_.stateFile.string());
+        engine::Log::Warning("[Notifications] Ignoring unreadable schedules in " +
+                             options_.stateFile.string());
         return;
     }
     try {
@@ -128,7 +129,8 @@ void Notifications::Load() {
             nextId_ = std::max(nextId_, pending_.back().id + 1);
         }
     } catch (const Json::exception&) {
-        engine::Log::Warning("[Notifications] Ignoring malformed schedules in " + options_.stateFile.string());
+        engine::Log::Warning("[Notifications] Ignoring malformed schedules in " +
+                             options_.stateFile.string());
         channels_.clear();
         pending_.clear();
     }
@@ -153,7 +155,8 @@ void Notifications::Store() const {
     }
     std::error_code ec;
     std::filesystem::create_directories(options_.stateFile.parent_path(), ec);
-    engine::AtomicFile::Write(options_.stateFile, root.dump(2, ' ', false, Json::error_handler_t::replace) + "\n");
+    engine::AtomicFile::Write(options_.stateFile,
+                              root.dump(2, ' ', false, Json::error_handler_t::replace) + "\n");
 }
 
 void Notifications::RegisterChannel(NotificationChannel channel) {
@@ -230,8 +233,9 @@ void Notifications::Show(const ScheduledNotification& notification) {
             g_object_unref(G_OBJECT(shown));
         }
         if (!ok) {
-            engine::Log::Warning(std::string("[Notifications] No desktop notification service answered: ") +
-                                 (error != nullptr ? error->message : "the notification library did not start"));
+            engine::Log::Warning(
+                std::string("[Notifications] No desktop notification service answered: ") +
+                (error != nullptr ? error->message : "the notification library did not start"));
             std::lock_guard lock(mutex_);
             ++failures_;
         }

@@ -17,7 +17,14 @@
 namespace kits {
 
 /// The answer to a notification-permission request.
-enum class NotificationPermission { Pending, Allowed, Denied, DeniedDontAskAgain, NotificationsBlockedForApp, NotRequested };
+enum class NotificationPermission {
+    Pending,
+    Allowed,
+    Denied,
+    DeniedDontAskAgain,
+    NotificationsBlockedForApp,
+    NotRequested
+};
 std::string_view NotificationPermissionName(NotificationPermission status);
 
 /// Behaviour of the local-notifications stand-in.

@@ -170,8 +170,10 @@ void RemoteConfig::FetchAsync(std::function<void(FetchStatus)> done) {
                 source = WithoutCredentials(options_.serverUrl);
                 std::string error;
                 std::optional<std::string> body = HttpGet(options_.serverUrl, options_.urlTimeout, error);
-                if (body) root = Json::parse(*body, nullptr, false);
-                else engine::Log::Warning("[RemoteConfig] Fetch from " + source + " failed: " + error);
+                if (body)
+                    root = Json::parse(*body, nullptr, false);
+                else
+                    engine::Log::Warning("[RemoteConfig] Fetch from " + source + " failed: " + error);
             } else {
                 engine::FileText file = engine::AtomicFile::Read(options_.serverFile);
                 if (file.Ok()) root = Json::parse(file.text, nullptr, false);

@@ -35,7 +35,8 @@ bool GameApp::Load(std::shared_ptr<const engine::Font> font, bool engineAudio, c
 #endif
     kits_.Open(engine::Application::persistentDataPath(), args);
     // The start-up scenes pick the language before the game scene exists, so the terms come first.
-    const std::filesystem::path terms = std::filesystem::path(engine::Application::assetsPath()) / "Localization";
+    const std::filesystem::path terms =
+        std::filesystem::path(engine::Application::assetsPath()) / "Localization";
     if (std::filesystem::is_directory(terms)) localization_.LoadFolder(terms);
     scenes::StartupSceneSettings startup;
     startup.font = font;
@@ -52,7 +53,8 @@ bool GameApp::Load(std::shared_ptr<const engine::Font> font, bool engineAudio, c
 }
 
 void GameApp::Attach(engine::SdlHost& host) {
-    Tovo::ClipboardExtension::SetSystemClipboard([](const std::string& text) { SDL_SetClipboardText(text.c_str()); });
+    Tovo::ClipboardExtension::SetSystemClipboard(
+        [](const std::string& text) { SDL_SetClipboardText(text.c_str()); });
     host.SetDraw([](engine::DrawList& list) { list = engine::Canvas::FrameDrawList(); });
     host.SetInput([](const engine::InputEvent& e) {
         engine::EventSystem* events = engine::EventSystem::Current();

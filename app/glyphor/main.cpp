@@ -32,7 +32,8 @@ Options Parse(const std::vector<std::string>& args) {
             const std::string& v = args[++i];
             auto [end, ec] = std::from_chars(v.data(), v.data() + v.size(), o.frames);
             if (ec != std::errc() || end != v.data() + v.size() || o.frames < 1) {
-                std::fprintf(stderr, "glyphor: --frames needs a positive whole number, not \"%s\"\n", v.c_str());
+                std::fprintf(stderr, "glyphor: --frames needs a positive whole number, not \"%s\"\n",
+                             v.c_str());
                 o.ok = false;
             }
         } else if (a == "--first-scene" && hasValue) {

@@ -42,7 +42,8 @@ void SingularController::Initialize() {
     engine::Log::Info(std::string("SingularController: Initialize useSingular:") + TrueFalse(use) +
                       " Initialized: " + TrueFalse(KitInitialized()));
     if (!KitInitialized() && use) {
-        if (kits::Attribution* kit = Kit(); kit != nullptr && kit->Start()) SetConsent(StartupSeams::UserConsent());
+        if (kits::Attribution* kit = Kit(); kit != nullptr && kit->Start())
+            SetConsent(StartupSeams::UserConsent());
     }
     OnInitializeComplete().Invoke();
 }

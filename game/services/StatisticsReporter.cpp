@@ -15,8 +15,8 @@
 namespace Tovo {
 namespace {
 
-using Glyphor::GameTypes;
 using Glyphor::GameplayEventStream;
+using Glyphor::GameTypes;
 
 std::string Rounded(float value) {
     return std::to_string(engine::RoundHalfEven(value));
@@ -86,7 +86,8 @@ void StatisticsReporter::GameStarted() {
     }
     const Glyphor::GameController* game =
         Glyphor::GameController::Exists() ? Glyphor::GameController::Instance() : nullptr;
-    const bool resumed = game != nullptr && game->CurrentActiveLevel && game->CurrentActiveLevel->levelSaveData != nullptr &&
+    const bool resumed = game != nullptr && game->CurrentActiveLevel &&
+                         game->CurrentActiveLevel->levelSaveData != nullptr &&
                          game->CurrentActiveLevel->levelSaveData->HasChanged();
     if (!resumed) timeEllapsedChapter = 0.0f;
 }
@@ -107,8 +108,9 @@ void StatisticsReporter::CompletedChapter() {
 }
 
 void StatisticsReporter::CompletedEvent() {
-    const int days = completedDailyDays ? completedDailyDays()
-                                        : PlayerPrefsTovo::GetInt(SaveContainer::DailyPuzzle_CompletedDays, 0);
+    const int days = completedDailyDays
+                         ? completedDailyDays()
+                         : PlayerPrefsTovo::GetInt(SaveContainer::DailyPuzzle_CompletedDays, 0);
     Report(timeEllapsedEvent, SaveContainer::Satistics_AvgSizeCompleteEvents,
            SaveContainer::Satistics_AvgTimeCompleteEvents, "AVG_DAILY", "TIME_EVENT_" + std::to_string(days));
 }

@@ -87,7 +87,8 @@ void AndroidNotificationsComponent::OnApplicationFocus(bool focused) {
 }
 
 void AndroidNotificationsComponent::OnDestroy() {
-    if (localization != nullptr) localization->OnLocalize.Remove(this, &AndroidNotificationsComponent::OnLocalize);
+    if (localization != nullptr)
+        localization->OnLocalize.Remove(this, &AndroidNotificationsComponent::OnLocalize);
 }
 
 int AndroidNotificationsComponent::getSDKInt() const {
@@ -111,9 +112,11 @@ engine::Routine AndroidNotificationsComponent::RequestNotificationPermission() {
         co_await engine::NextFrame{};
     if (Kit() == nullptr) co_return;
     const kits::NotificationPermission answer = Kit()->PermissionStatus();
-    if (answer == kits::NotificationPermission::Denied || answer == kits::NotificationPermission::DeniedDontAskAgain)
+    if (answer == kits::NotificationPermission::Denied ||
+        answer == kits::NotificationPermission::DeniedDontAskAgain)
         SetHasPermission(false);
-    AnalyticsController::CustomEvent("CONSENT_NOTIFICATIONS_" + std::string(kits::NotificationPermissionName(answer)));
+    AnalyticsController::CustomEvent("CONSENT_NOTIFICATIONS_" +
+                                     std::string(kits::NotificationPermissionName(answer)));
     co_await engine::WaitForSeconds{0.5f};
     AdjustSafeArea();
 }
@@ -160,10 +163,12 @@ void AndroidNotificationsComponent::ScheduleNotification_Daily() {
     const auto first = NotificationDates::Daily(engine::Clock::Now(), Firebase_RemoteConfig::Not_Daily_Hour,
                                                 Firebase_RemoteConfig::Not_Daily_Minute);
     if (!first) {
-        engine::Log::Warning("Tovo.NOTIFICATIONS.Daily reminder skipped: no valid time in the remote settings");
+        engine::Log::Warning(
+            "Tovo.NOTIFICATIONS.Daily reminder skipped: no valid time in the remote settings");
         return;
     }
-    ScheduleRepeated("daily", Text("Notifications/not.daily.title"), Text("Notifications/not.daily.body"), *first, 1);
+    ScheduleRepeated("daily", Text("Notifications/not.daily.title"), Text("Notifications/not.daily.body"),
+                     *first, 1);
 }
 
 void AndroidNotificationsComponent::ScheduleNotification_Monday() {
@@ -177,7 +182,8 @@ void AndroidNotificationsComponent::ScheduleNotification_Friday() {
 }
 
 void AndroidNotificationsComponent::ScheduleNotification_Saturday() {
-    ScheduleNormal("saturday", Text("Notifications/not.saturday.title"), Text("Notifications/not.saturday.body"),
+    ScheduleNormal("saturday", Text("Notifications/not.saturday.title"),
+                   Text("Notifications/not.saturday.body"),
                    NotificationDates::Weekday(engine::Clock::Now(), engine::DayOfWeek::Saturday));
 }
 
@@ -191,11 +197,13 @@ void AndroidNotificationsComponent::ScheduleComeBackRewards() {
 }
 
 void AndroidNotificationsComponent::ScheduleRepeated(const std::string& id, const std::string& title,
-                                                     const std::string& text, engine::DateTime first, int days) {
+                                                     const std::string& text, engine::DateTime first,
+                                                     int days) {
     kits::Notifications* kit = Kit();
     if (kit == nullptr) return;
-    kits::ScheduledNotification n{0, ChannelId, title, text, id, "", smallIconName, largeIconName, first.ticks,
-                                  days * engine::TimeSpan::TicksPerDay};
+    kits::ScheduledNotification n{
+        0,  ChannelId,     title,         text,        id,
+        "", smallIconName, largeIconName, first.ticks, days * engine::TimeSpan::TicksPerDay};
     const int handle = kit->Schedule(n);
     engine::Log::Info("NOTIFICATION ID: " + id + " STATUS: " + kit->Status(handle));
     engine::Log::Info("NOTIFICATION ID: " + id + " FIRETIME D: " + ShortDate(first));
@@ -236,7 +244,8 @@ void AppNotifications::ScheduleNotificationForUnactivity() {
 }
 
 void AppNotifications::ScheduleNotificationForUnactivity(int daysAhead) {
-    SendNotification("Get back to the game!", "Many puzzles left to solve.", engine::Clock::Now().AddDays(daysAhead));
+    SendNotification("Get back to the game!", "Many puzzles left to solve.",
+                     engine::Clock::Now().AddDays(daysAhead));
 }
 
 void AppNotifications::ScheduleNextWeekResults() {
@@ -250,10 +259,12 @@ void AppNotifications::ScheduleNextWeekResults() {
                      t.AddHours(6));
 }
 
-void AppNotifications::SendNotification(const std::string& title, const std::string& body, engine::DateTime time) {
+void AppNotifications::SendNotification(const std::string& title, const std::string& body,
+                                        engine::DateTime time) {
     kits::Notifications* kit = ServiceKits::Current().notifications;
     if (kit == nullptr) return;
-    kits::ScheduledNotification n{0, ChannelId, title, body, "", ChannelId, smallIconName, largeIconName, time.ticks, 0};
+    kits::ScheduledNotification n{0,         ChannelId,     title,         body,       "",
+                                  ChannelId, smallIconName, largeIconName, time.ticks, 0};
     const int id = kit->Schedule(n);
     engine::Log::Info("Queued notification for unactivity with ID \"" + std::to_string(id) + "\" at time " +
                       ShortDate(time) + " " + LongTime(time));

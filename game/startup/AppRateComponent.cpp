@@ -13,7 +13,8 @@ namespace {
 constexpr std::int64_t kTicksPerDay = 864000000000;
 }
 
-bool RatePromptRule::MayShow(bool hasRated, std::int64_t lastShownTicks, std::int64_t nowTicks, int daysBetween) {
+bool RatePromptRule::MayShow(bool hasRated, std::int64_t lastShownTicks, std::int64_t nowTicks,
+                             int daysBetween) {
     if (hasRated) return false;
     if (nowTicks < lastShownTicks) return true;
     const double days = static_cast<double>(nowTicks - lastShownTicks) / static_cast<double>(kTicksPerDay);

@@ -66,7 +66,8 @@ void LoadingController::ServicesInitialized() {
 
 engine::Routine LoadingController::BoundContentWait() {
     const float until = engine::Time::time() + contentTimeout;
-    const engine::WaitUntil started{[this, until] { return servicesStarted_ || engine::Time::time() >= until; }};
+    const engine::WaitUntil started{
+        [this, until] { return servicesStarted_ || engine::Time::time() >= until; }};
     co_await started;
     if (servicesStarted_) co_return;
     // A parser that never reports (no catalogue shipped) must not hold the game back.

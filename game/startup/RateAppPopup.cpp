@@ -22,10 +22,18 @@ int RateAppPopup::StarsFor(float value) {
 void RateAppPopup::Start() {
     zentu::Popup::Start();
     engine::Ref<RateAppPopup> self = this;
-    if (engine::Button* b = cancelButton.Get()) b->onClick.AddListener(this, [self] { if (self) self->ClickCancel(); });
-    if (engine::Button* b = submitButton.Get()) b->onClick.AddListener(this, [self] { if (self) self->ClickSubmit(); });
+    if (engine::Button* b = cancelButton.Get())
+        b->onClick.AddListener(this, [self] {
+            if (self) self->ClickCancel();
+        });
+    if (engine::Button* b = submitButton.Get())
+        b->onClick.AddListener(this, [self] {
+            if (self) self->ClickSubmit();
+        });
     if (engine::Slider* s = starSlider.Get())
-        s->onValueChanged.AddListener(this, [self](float v) { if (self) self->UpdateStarSlider(v); });
+        s->onValueChanged.AddListener(this, [self](float v) {
+            if (self) self->UpdateStarSlider(v);
+        });
 }
 
 void RateAppPopup::OnShowing(const zentu::PopupData& inData) {

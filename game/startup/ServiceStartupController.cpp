@@ -142,7 +142,8 @@ engine::Task ServiceStartupController::EnsureServicesCoreInitialized() {
     if (S().servicesCoreInitRequested) {
         const float until = engine::Time::time() + bound;
         const engine::WaitWhile other{[until] {
-            return S().servicesCoreInitRequested && !S().servicesCoreInitCompleted && engine::Time::time() < until;
+            return S().servicesCoreInitRequested && !S().servicesCoreInitCompleted &&
+                   engine::Time::time() < until;
         }};
         co_await other;
         co_return;
@@ -163,7 +164,8 @@ engine::Task ServiceStartupController::EnsureServicesCoreInitialized() {
         });
     }
     const float until = engine::Time::time() + bound;
-    const engine::WaitUntil answered{[attempt, until] { return attempt->done || engine::Time::time() >= until; }};
+    const engine::WaitUntil answered{
+        [attempt, until] { return attempt->done || engine::Time::time() >= until; }};
     if (!attempt->done) co_await answered;
     if (attempt->done && attempt->error.empty()) {
         S().servicesCoreInitCompleted = true;

@@ -15,12 +15,12 @@ struct LanguageState {
 
 using L = engine::SystemLanguage;
 constexpr std::pair<L, const char*> kCodes[] = {
-    {L::Afrikaans, "af"}, {L::Bulgarian, "bg"}, {L::Czech, "cz"},     {L::Danish, "dk"},
-    {L::Dutch, "nl"},     {L::English, "en"},   {L::Finnish, "fi"},   {L::French, "fr"},
-    {L::German, "de"},    {L::Greek, "gr"},     {L::Hungarian, "hu"}, {L::Indonesian, "id"},
-    {L::Italian, "it"},   {L::Japanese, "ja"},  {L::Lithuanian, "lt"}, {L::Norwegian, "no"},
-    {L::Polish, "pl"},    {L::Portuguese, "pt"}, {L::Romanian, "ro"}, {L::Russian, "ru"},
-    {L::Slovak, "sk"},    {L::Slovenian, "sl"}, {L::Spanish, "es"},   {L::Swedish, "se"},
+    {L::Afrikaans, "af"}, {L::Bulgarian, "bg"},  {L::Czech, "cz"},      {L::Danish, "dk"},
+    {L::Dutch, "nl"},     {L::English, "en"},    {L::Finnish, "fi"},    {L::French, "fr"},
+    {L::German, "de"},    {L::Greek, "gr"},      {L::Hungarian, "hu"},  {L::Indonesian, "id"},
+    {L::Italian, "it"},   {L::Japanese, "ja"},   {L::Lithuanian, "lt"}, {L::Norwegian, "no"},
+    {L::Polish, "pl"},    {L::Portuguese, "pt"}, {L::Romanian, "ro"},   {L::Russian, "ru"},
+    {L::Slovak, "sk"},    {L::Slovenian, "sl"},  {L::Spanish, "es"},    {L::Swedish, "se"},
     {L::Turkish, "tr"},   {L::Ukrainian, "ua"},
 };
 

@@ -59,7 +59,8 @@ void TovoPreStartup::Update() {
         return;
     }
     Advance(delta);
-    engine::Log::Info(std::string("Tovo.STATUS RemoteSettingsFetched: ") + (RemoteSettingsFetched ? "True" : "False"));
+    engine::Log::Info(std::string("Tovo.STATUS RemoteSettingsFetched: ") +
+                      (RemoteSettingsFetched ? "True" : "False"));
     ignoreFirebaseTimer -= delta;
     if (ignoreFirebaseTimer <= 0.0f) {
         engine::Log::Warning("Tovo.STARTUP.Boot wait given up: going on with defaults");
@@ -70,7 +71,8 @@ void TovoPreStartup::Update() {
 
 void TovoPreStartup::Advance(float delta) {
     ellapsed += delta;
-    if (engine::Image* bar = fillImage.Get()) bar->SetFillAmount(std::clamp(ellapsed / 5.0f * 0.5f, 0.0f, 0.5f));
+    if (engine::Image* bar = fillImage.Get())
+        bar->SetFillAmount(std::clamp(ellapsed / 5.0f * 0.5f, 0.0f, 0.5f));
 }
 
 void TovoPreStartup::UpdateI2Loc() {

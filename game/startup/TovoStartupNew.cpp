@@ -41,7 +41,8 @@ void TovoStartupNew::Update() {
     }
     UpdateFillImage(delta);
     engine::Log::Info(std::string("Tovo.STATUS AssetsReady: ") + (AssetsReady ? "True" : "False"));
-    engine::Log::Info(std::string("Tovo.STATUS ChaptersFileParsed: ") + (ChaptersFileParsed ? "True" : "False"));
+    engine::Log::Info(std::string("Tovo.STATUS ChaptersFileParsed: ") +
+                      (ChaptersFileParsed ? "True" : "False"));
     waited_ += delta;
     if (waited_ >= contentTimeout) {
         engine::Log::Warning("Tovo.STARTUP.Content wait given up: the game scene parses for itself");

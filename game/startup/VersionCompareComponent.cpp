@@ -22,7 +22,8 @@ std::optional<std::vector<int>> VersionCompareComponent::ParseVersion(std::strin
         const std::string_view piece = text.substr(start, dot == std::string_view::npos ? dot : dot - start);
         int value = 0;
         auto [end, ec] = std::from_chars(piece.data(), piece.data() + piece.size(), value);
-        if (piece.empty() || ec != std::errc() || end != piece.data() + piece.size() || value < 0) return std::nullopt;
+        if (piece.empty() || ec != std::errc() || end != piece.data() + piece.size() || value < 0)
+            return std::nullopt;
         parts.push_back(value);
         if (dot == std::string_view::npos) break;
         start = dot + 1;
@@ -42,7 +43,8 @@ std::optional<int> VersionCompareComponent::CompareVersions(std::string_view a, 
         const int y = i < vb->size() ? (*vb)[i] : -1;
         result = x > y ? 1 : (x < y ? -1 : 0);
     }
-    engine::Log::Info(result > 0 ? "version1 is greater" : (result < 0 ? "version2 is greater" : "versions are equal"));
+    engine::Log::Info(result > 0 ? "version1 is greater"
+                                 : (result < 0 ? "version2 is greater" : "versions are equal"));
     return result;
 }
 
@@ -54,12 +56,13 @@ void VersionCompareComponent::Start() {
 
 void VersionCompareComponent::CheckVersion() {
     const std::string remote = Firebase_RemoteConfig::VERSION_ANDROID;
-    const std::string previous = PlayerPrefsTovo::GetString(SaveContainer::VersionComponent_LastVersion, "0.0.0");
+    const std::string previous =
+        PlayerPrefsTovo::GetString(SaveContainer::VersionComponent_LastVersion, "0.0.0");
     PlayerPrefsTovo::SetString(SaveContainer::VersionComponent_LastVersion, remote);
     const std::optional<int> order = CompareVersions(engine::Application::version(), remote);
     if (!order) {
-        engine::Log::Warning("Tovo.VERSION.Unreadable version \"" + engine::Application::version() + "\" or \"" +
-                             remote + "\": no update offered");
+        engine::Log::Warning("Tovo.VERSION.Unreadable version \"" + engine::Application::version() +
+                             "\" or \"" + remote + "\": no update offered");
         return;
     }
     if (*order >= 0) return;

@@ -28,7 +28,8 @@ void BuildRatePopup(const MenuWidgets& w, const MenuSceneParts& parts) {
     popup->canAndroidBackClosePopup = true;
     engine::RectTransform* card = w.PopupCard(*popup, {820.0f, 760.0f});
     w.Ribbon(card, 320.0f, "RATE US");
-    w.ui.Label("question", card, "Enjoying the puzzles?", 46.0f, s.ink, {0.0f, 190.0f}, {760.0f, 70.0f}, true);
+    w.ui.Label("question", card, "Enjoying the puzzles?", 46.0f, s.ink, {0.0f, 190.0f}, {760.0f, 70.0f},
+               true);
 
     engine::RectTransform* stars = w.ui.Rect("stars", card, {0.0f, 60.0f}, {700.0f, 130.0f});
     popup->starListCanvasGroup = stars->gameObject()->AddComponent<engine::CanvasGroup>();
@@ -51,8 +52,8 @@ void BuildRatePopup(const MenuWidgets& w, const MenuSceneParts& parts) {
     popup->starSlider = slider;
 
     engine::Text* label = nullptr;
-    popup->submitButton = w.Pill("RateSubmitButton", card, {150.0f, -240.0f}, {300.0f, 130.0f}, s.chapterColors.front(),
-                                 "RATE", 50.0f, nullptr, &label);
+    popup->submitButton = w.Pill("RateSubmitButton", card, {150.0f, -240.0f}, {300.0f, 130.0f},
+                                 s.chapterColors.front(), "RATE", 50.0f, nullptr, &label);
     popup->submitText = label;
     popup->cancelButton = w.Pill("RateCancelButton", card, {-170.0f, -240.0f}, {260.0f, 130.0f},
                                  s.ink.WithAlpha(0.35f), "LATER", 44.0f);
@@ -68,22 +69,24 @@ void BuildVersion(const MenuWidgets& w, engine::RectTransform* home) {
     label->_text = w.ui.Label("VersionLabel", home, "", 30.0f, s.text.WithAlpha(0.55f), {-400.0f, -900.0f},
                               {220.0f, 44.0f}, false, engine::TextAnchor::MiddleLeft);
     auto* check = go->AddComponent<Tovo::VersionCompareComponent>();
-    engine::Button* update = w.Pill("UpdateButton", home, {380.0f, -890.0f}, {240.0f, 90.0f}, s.gold, "UPDATE", 36.0f);
+    engine::Button* update =
+        w.Pill("UpdateButton", home, {380.0f, -890.0f}, {240.0f, 90.0f}, s.gold, "UPDATE", 36.0f);
     check->_updateButton = update->gameObject();
     update->onClick.AddListener(update, [c = engine::Ref<Tovo::VersionCompareComponent>(check)] {
         if (c) c->OnClickUpdate();
     });
     engine::RectTransform* notice = w.ui.Rect("UpdateNotice", home, {0.0f, -330.0f}, {860.0f, 110.0f});
     w.ui.Panel(*notice->gameObject(), s.ink.WithAlpha(0.85f), 55.0f);
-    w.ui.Label("text", notice, "A new version is out: update for the latest puzzles", 34.0f, s.text, {0.0f, 0.0f},
-               {720.0f, 90.0f});
+    w.ui.Label("text", notice, "A new version is out: update for the latest puzzles", 34.0f, s.text,
+               {0.0f, 0.0f}, {720.0f, 90.0f});
     check->_updatePopup = notice->gameObject()->AddComponent<engine::CanvasGroup>();
     go->SetActive(true);
 }
 
 }  // namespace
 
-void DeviceServiceViews::Build(const MenuWidgets& w, const MenuSceneParts& parts, engine::RectTransform* home) {
+void DeviceServiceViews::Build(const MenuWidgets& w, const MenuSceneParts& parts,
+                               engine::RectTransform* home) {
     BuildRatePopup(w, parts);
     if (home != nullptr) BuildVersion(w, home);
 }

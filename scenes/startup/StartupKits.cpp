@@ -21,7 +21,8 @@ StartupKits::~StartupKits() {
 void StartupKits::Open(const std::filesystem::path& dataFolder, const std::vector<std::string>& args) {
     const kits::KitConfig config = kits::KitConfig::Load(dataFolder, args);
 
-    kits::RemoteConfigOptions remote = kits::RemoteConfigOptions::ForFolders(dataFolder, dataFolder / "cloud");
+    kits::RemoteConfigOptions remote =
+        kits::RemoteConfigOptions::ForFolders(dataFolder, dataFolder / "cloud");
     config.ApplyTo("remoteConfig", remote);
     kits::AnalyticsOptions analytics = kits::AnalyticsOptions::ForFolder(dataFolder);
     config.ApplyTo("analytics", analytics);
@@ -46,8 +47,9 @@ void StartupKits::Open(const std::filesystem::path& dataFolder, const std::vecto
     links.notifications = notifications_.get();
 
     if (std::optional<bool> online = config.Online()) {
-        engine::Application::SetInternetReachability(*online ? engine::NetworkReachability::ReachableViaLocalAreaNetwork
-                                                             : engine::NetworkReachability::NotReachable);
+        engine::Application::SetInternetReachability(
+            *online ? engine::NetworkReachability::ReachableViaLocalAreaNetwork
+                    : engine::NetworkReachability::NotReachable);
         engine::Log::Info(std::string("Tovo.STARTUP.Reachability: ") + (*online ? "online" : "offline"));
     }
 }

@@ -18,8 +18,8 @@
 #include "game/startup/AndroidNotificationsComponent.h"
 #include "game/startup/AppRateComponent.h"
 #include "game/startup/CloudSavesSceneComp.h"
-#include "game/startup/QualityCheckerComponent.h"
 #include "game/startup/LoadingController.h"
+#include "game/startup/QualityCheckerComponent.h"
 #include "game/startup/StartupContent.h"
 #include "game/startup/StartupScenesTag.h"
 #include "game/startup/TovoPreStartup.h"
@@ -53,7 +53,8 @@ Screen BuildScreen(const StartupSceneSettings& s, float fill, bool bar) {
     ui.Panel(*tile->gameObject(), s.accent, 48.0f);
     ui.Label("Glyph", tile, "G", 190.0f, s.text, {0.0f, 6.0f}, {260.0f, 260.0f}, true);
     ui.Label("Title", out.root, s.title, 150.0f, s.text, {0.0f, 40.0f}, {1000.0f, 190.0f}, true);
-    ui.Label("Subtitle", out.root, s.subtitle, 46.0f, s.text.WithAlpha(0.6f), {0.0f, -90.0f}, {1000.0f, 70.0f});
+    ui.Label("Subtitle", out.root, s.subtitle, 46.0f, s.text.WithAlpha(0.6f), {0.0f, -90.0f},
+             {1000.0f, 70.0f});
     if (bar) {
         engine::RectTransform* track = ui.Rect("ProgressBar", out.root, {0.0f, -520.0f}, {720.0f, 44.0f});
         ui.Panel(*track->gameObject(), s.track, 22.0f);
@@ -64,7 +65,8 @@ Screen BuildScreen(const StartupSceneSettings& s, float fill, bool bar) {
         out.fill->SetFillOrigin(0);
         out.fill->SetFillAmount(fill);
     } else {
-        ui.Label("Caption", out.root, "Loading", 46.0f, s.text.WithAlpha(0.6f), {0.0f, -520.0f}, {1000.0f, 70.0f});
+        ui.Label("Caption", out.root, "Loading", 46.0f, s.text.WithAlpha(0.6f), {0.0f, -520.0f},
+                 {1000.0f, 70.0f});
     }
     return out;
 }
@@ -116,7 +118,8 @@ void BuildStartup(const StartupSceneSettings& s) {
     startup->contentTimeout = s.contentTimeout;
     Content content = KeptContent(s);
     if (content.parser != nullptr) {
-        if (auto* attribution = content.parser->gameObject()->GetComponent<Tovo::Attribution::SingularController>())
+        if (auto* attribution =
+                content.parser->gameObject()->GetComponent<Tovo::Attribution::SingularController>())
             attribution->bAutoStart = true;
         auto* starter = content.parser->gameObject()->GetComponent<Tovo::StartupContent>();
         if (starter == nullptr) starter = content.parser->gameObject()->AddComponent<Tovo::StartupContent>();

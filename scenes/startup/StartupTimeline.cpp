@@ -35,8 +35,8 @@ std::string LoadedScenes() {
 
 void Note(const std::string& what) {
     char line[160];
-    std::snprintf(line, sizeof line, "Tovo.STARTUP.TIMELINE %.0f ms frame %llu: ",
-                  engine::Time::realtimeSinceStartup() * 1000.0,
+    std::snprintf(line, sizeof line,
+                  "Tovo.STARTUP.TIMELINE %.0f ms frame %llu: ", engine::Time::realtimeSinceStartup() * 1000.0,
                   static_cast<unsigned long long>(engine::Time::frameCount()));
     engine::Log::Info(line + what);
 }
@@ -76,9 +76,11 @@ bool StartupTimeline::MainInteractive() {
 }
 
 void StartupTimeline::ToggleReachability() {
-    const bool online = engine::Application::internetReachability() != engine::NetworkReachability::NotReachable;
-    engine::Application::SetInternetReachability(online ? engine::NetworkReachability::NotReachable
-                                                        : engine::NetworkReachability::ReachableViaLocalAreaNetwork);
+    const bool online =
+        engine::Application::internetReachability() != engine::NetworkReachability::NotReachable;
+    engine::Application::SetInternetReachability(
+        online ? engine::NetworkReachability::NotReachable
+               : engine::NetworkReachability::ReachableViaLocalAreaNetwork);
     engine::Log::Info(std::string("Tovo.STARTUP.Reachability: ") + (online ? "offline" : "online"));
 }
 

@@ -8,11 +8,11 @@
 #include "engine/ui/EventSystem.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Slider.h"
+#include "game/content/CSVLevelParser.h"
 #include "game/framework/PopupManager.h"
+#include "game/puzzle/GameController.h"
 #include "game/saves/PlayerPrefsTovo.h"
 #include "game/saves/SaveContainer.h"
-#include "game/content/CSVLevelParser.h"
-#include "game/puzzle/GameController.h"
 #include "game/services/AnalyticsController.h"
 #include "game/services/Firebase_RemoteConfig.h"
 #include "game/startup/ServiceStartupController.h"
@@ -47,7 +47,8 @@ TEST_F(BootChain, AnsweringServicesBringRemoteValuesAndAnalyticsIntoAPlayableMai
     host->RunFor(1.0f);
     const std::string events = test_support::ReadWholeFile(dataDir / "analytics.jsonl");
     EXPECT_NE(events.find("\"FIRST_RUN\""), std::string::npos) << events;
-    EXPECT_NE(test_support::ReadWholeFile(dataDir / "attribution.jsonl").find("\"start\":true"), std::string::npos);
+    EXPECT_NE(test_support::ReadWholeFile(dataDir / "attribution.jsonl").find("\"start\":true"),
+              std::string::npos);
 }
 
 TEST_F(BootChain, OfflineStartsWithoutWaiting) {
@@ -58,7 +59,8 @@ TEST_F(BootChain, OfflineStartsWithoutWaiting) {
     host->RunFrames(7);
     EXPECT_TRUE(SceneLoaded("Startup")) << "the run-up alone is a few frames";
     EXPECT_FALSE(log.Contains("Tovo.STATUS RemoteSettingsFetched"));
-    EXPECT_EQ(PlayerPrefsTovo::GetInt(SaveContainer::Tovo_UpdateI2Loc, 1), 0) << "the term sources were reloaded";
+    EXPECT_EQ(PlayerPrefsTovo::GetInt(SaveContainer::Tovo_UpdateI2Loc, 1), 0)
+        << "the term sources were reloaded";
     ASSERT_TRUE(Pump(MainPlayable, 5.0f));
     EXPECT_GT(localization->Terms().TermCount(), 0u);
 }
@@ -68,7 +70,8 @@ TEST_F(BootChain, AnAnalyticsKitThatCannotStartDoesNotHoldTheBootScene) {
         SCOPED_TRACE(status);
         WriteKits(std::string(R"({"analytics": {"status": ")") + status + "\"}}");
         Launch("Boot");
-        ASSERT_TRUE(Pump([] { return SceneLoaded("Startup"); }, 1.0f)) << "no remote settings can come: no wait";
+        ASSERT_TRUE(Pump([] { return SceneLoaded("Startup"); }, 1.0f))
+            << "no remote settings can come: no wait";
         EXPECT_TRUE(Pump(MainPlayable, 5.0f));
         Stop();
     }
@@ -107,8 +110,12 @@ TEST_F(BootChain, TheFourteenthLevelStartOffersTheRatePromptAndFourStarsOpenTheS
     Launch("Boot");
     ASSERT_TRUE(Pump([] { return PlayerPrefsTovo::IsInitialized(); }, 1.0f));
     PlayerPrefsTovo::SetInt(SaveContainer::UIController_GamesStarted, 13);
-    ASSERT_TRUE(Pump([] { return zentu::PopupManager::Exists() &&
-                                 zentu::PopupManager::Instance()->IsPopupShowing("rateapp"); }, 10.0f));
+    ASSERT_TRUE(Pump(
+        [] {
+            return zentu::PopupManager::Exists() &&
+                   zentu::PopupManager::Instance()->IsPopupShowing("rateapp");
+        },
+        10.0f));
     host->RunFor(0.5f);
     engine::GameObject::Find("StarSlider")->GetComponent<engine::Slider>()->SetValue(3.5f);
     auto* submit = engine::GameObject::Find("RateSubmitButton")->GetComponent<engine::RectTransform>();
@@ -119,7 +126,8 @@ TEST_F(BootChain, TheFourteenthLevelStartOffersTheRatePromptAndFourStarsOpenTheS
     host->RunFor(0.5f);
     EXPECT_FALSE(zentu::PopupManager::Instance()->IsPopupShowing("rateapp"));
     ASSERT_FALSE(engine::Application::openedUrls().empty());
-    EXPECT_EQ(engine::Application::openedUrls().back(), "market://details?id=" + engine::Application::identifier());
+    EXPECT_EQ(engine::Application::openedUrls().back(),
+              "market://details?id=" + engine::Application::identifier());
     EXPECT_TRUE(PlayerPrefsTovo::HasKey(SaveContainer::RateApp_HasRated));
 }
 
@@ -137,12 +145,15 @@ TEST_F(LoadingChain, EveryStepAnsweringFailingOrSilentEndsInAPlayableMain) {
     };
     const std::vector<Case> cases = {
         {"all answer", "{}", false, "Tovo.STARTUP.COMPLETE SINGULAR", 3.0f},
-        {"core fails", R"({"servicesCore": {"outcome": "failure"}})", false, "services core initialisation failed", 3.0f},
+        {"core fails", R"({"servicesCore": {"outcome": "failure"}})", false,
+         "services core initialisation failed", 3.0f},
         {"core silent", R"({"servicesCore": {"outcome": "never"}})", false, "no answer in time", 13.0f},
         {"analytics unavailable", R"({"analytics": {"status": "UnavailableMissing"}})", false,
          "Tovo.STARTUP.COMPLETE FIREBASE", 3.0f},
-        {"analytics silent", R"({"analytics": {"status": "never"}})", false, "Tovo.STARTUP.TIMEOUT FIREBASE", 13.0f},
-        {"remote fails", R"({"remoteConfig": {"outcome": "failure"}})", false, "Tovo.STARTUP.COMPLETE APPLOVIN", 3.0f},
+        {"analytics silent", R"({"analytics": {"status": "never"}})", false, "Tovo.STARTUP.TIMEOUT FIREBASE",
+         13.0f},
+        {"remote fails", R"({"remoteConfig": {"outcome": "failure"}})", false,
+         "Tovo.STARTUP.COMPLETE APPLOVIN", 3.0f},
         {"ads silent", "{}", true, "Tovo.STARTUP.TIMEOUT APPLOVIN", 13.0f},
     };
     for (const Case& c : cases) {
@@ -184,7 +195,8 @@ TEST_F(LoadingChain, OfflineLoadsAtOnceAndStartsTheServicesWhenInternetReturnsWi
     EXPECT_EQ(completions, 1) << "completion is reported at once offline";
     EXPECT_FALSE(Tovo::Firebase_Analytics::FirebaseAvailable) << "nothing online while offline";
     scenes::StartupTimeline::ToggleReachability();
-    ASSERT_TRUE(Pump([&completions] { return completions >= 2; }, 5.0f)) << "and again once the services started";
+    ASSERT_TRUE(Pump([&completions] { return completions >= 2; }, 5.0f))
+        << "and again once the services started";
     EXPECT_TRUE(Tovo::Firebase_Analytics::FirebaseAvailable);
     int mains = 0;
     for (int i = 0; i < engine::SceneManager::sceneCount(); ++i)

@@ -92,14 +92,19 @@ protected:
             if (engine::Time::time() >= until) return false;
             host->RunFrame(1.0f / 60.0f);
             const auto wait = std::chrono::steady_clock::now() + std::chrono::milliseconds(2);
-            while (queue->pendingCount() == 0 && std::chrono::steady_clock::now() < wait) std::this_thread::yield();
+            while (queue->pendingCount() == 0 && std::chrono::steady_clock::now() < wait)
+                std::this_thread::yield();
         }
         return true;
     }
-    static bool SceneLoaded(const char* name) { return engine::SceneManager::GetSceneByName(name) != nullptr; }
+    static bool SceneLoaded(const char* name) {
+        return engine::SceneManager::GetSceneByName(name) != nullptr;
+    }
     static bool MainPlayable() { return scenes::StartupTimeline::MainInteractive(); }
 
-    void WriteKits(const std::string& json) const { test_support::WriteWholeFile(dataDir / "kits.json", json); }
+    void WriteKits(const std::string& json) const {
+        test_support::WriteWholeFile(dataDir / "kits.json", json);
+    }
     void WriteServer(const std::string& json) const {
         std::filesystem::create_directories(dataDir / "cloud");
         test_support::WriteWholeFile(dataDir / "cloud" / "remote_config.json", json);

@@ -110,16 +110,16 @@ TEST_F(Rules, ReminderDatesFollowTheWeekAndTheEvening) {
     const Case cases[] = {
         {"a Monday's Monday is next week", DateTime::FromParts(2026, 3, 2, 10, 0, 0),
          DateTime::FromParts(2026, 3, 9, 11, 0, 0), monday},
-        {"Sunday to Monday", DateTime::FromParts(2026, 3, 8, 23, 0, 0), DateTime::FromParts(2026, 3, 9, 11, 0, 0),
-         monday},
-        {"Friday from Wednesday", DateTime::FromParts(2026, 3, 4, 9, 0, 0), DateTime::FromParts(2026, 3, 6, 11, 0, 0),
-         friday},
-        {"come back at 19:00", DateTime::FromParts(2026, 3, 2, 19, 0, 0), DateTime::FromParts(2026, 3, 2, 19, 30, 0),
-         comeBack},
-        {"come back at 20:45", DateTime::FromParts(2026, 3, 2, 20, 45, 0), DateTime::FromParts(2026, 3, 3, 12, 0, 0),
-         comeBack},
-        {"daily is tomorrow", DateTime::FromParts(2026, 2, 28, 18, 0, 0), DateTime::FromParts(2026, 3, 1, 17, 30, 0),
-         daily},
+        {"Sunday to Monday", DateTime::FromParts(2026, 3, 8, 23, 0, 0),
+         DateTime::FromParts(2026, 3, 9, 11, 0, 0), monday},
+        {"Friday from Wednesday", DateTime::FromParts(2026, 3, 4, 9, 0, 0),
+         DateTime::FromParts(2026, 3, 6, 11, 0, 0), friday},
+        {"come back at 19:00", DateTime::FromParts(2026, 3, 2, 19, 0, 0),
+         DateTime::FromParts(2026, 3, 2, 19, 30, 0), comeBack},
+        {"come back at 20:45", DateTime::FromParts(2026, 3, 2, 20, 45, 0),
+         DateTime::FromParts(2026, 3, 3, 12, 0, 0), comeBack},
+        {"daily is tomorrow", DateTime::FromParts(2026, 2, 28, 18, 0, 0),
+         DateTime::FromParts(2026, 3, 1, 17, 30, 0), daily},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -158,9 +158,7 @@ TEST_F(Rules, BothReminderSetsKeepTheirSchedulesAndTheOpeningAndPermissionAreRep
 
     host->RunFor(2.0f);
     const std::vector<std::string> events = Events();
-    auto sent = [&events](const std::string& name) {
-        return std::count(events.begin(), events.end(), name);
-    };
+    auto sent = [&events](const std::string& name) { return std::count(events.begin(), events.end(), name); };
     EXPECT_EQ(sent("NOTIFICATION_OPENED_daily"), 2) << "at start and at the resume";
     EXPECT_EQ(sent("CONSENT_NOTIFICATIONS_Denied"), 1);
     EXPECT_FALSE(Tovo::AndroidNotificationsComponent::hasPermission()) << "a later launch does not ask again";
@@ -226,9 +224,9 @@ struct RatePopup : Rules {
         host->RunFrame();
     }
     int LitStars() const {
-        return static_cast<int>(std::count_if(popup->starList.begin(), popup->starList.end(), [this](const auto& s) {
-            return s->GetColor() == popup->starOnColor;
-        }));
+        return static_cast<int>(
+            std::count_if(popup->starList.begin(), popup->starList.end(),
+                          [this](const auto& s) { return s->GetColor() == popup->starOnColor; }));
     }
     zentu::PopupManager* popups;
     Tovo::AppRateComponent* rate;
@@ -266,7 +264,8 @@ TEST_F(RatePopup, StarsRoundHalvesToEvenAndOnlyALowRatingShowsTheThanks) {
         EXPECT_EQ(engine::Application::openedUrls().size(), urls + (c.storePage ? 1 : 0));
         EXPECT_FALSE(rate->TryShowRatePopup()) << "rated for good, whatever the stars";
     }
-    EXPECT_EQ(engine::Application::openedUrls().back(), "market://details?id=" + engine::Application::identifier());
+    EXPECT_EQ(engine::Application::openedUrls().back(),
+              "market://details?id=" + engine::Application::identifier());
 }
 
 TEST_F(RatePopup, NoStarLeavesSubmitDisabledAndDimmed) {
@@ -287,8 +286,10 @@ TEST_F(Rules, VersionsCompareByPartsAndAnAbsentPartIsOlder) {
         std::optional<int> order;
     };
     const Case cases[] = {
-        {"1.4.2", "1.5.0", -1}, {"1.5.0", "1.5", 1},      {"1.2", "1.2.0", -1}, {"2.0.0.1", "2.0.0.1", 0},
-        {"1.10", "1.9", 1},     {"1.x", "1.0", std::nullopt}, {"1", "1.0", std::nullopt}, {"1.2.3.4.5", "1.0", std::nullopt},
+        {"1.4.2", "1.5.0", -1},     {"1.5.0", "1.5", 1},
+        {"1.2", "1.2.0", -1},       {"2.0.0.1", "2.0.0.1", 0},
+        {"1.10", "1.9", 1},         {"1.x", "1.0", std::nullopt},
+        {"1", "1.0", std::nullopt}, {"1.2.3.4.5", "1.0", std::nullopt},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(std::string(c.a) + " vs " + c.b);
@@ -303,7 +304,8 @@ TEST_F(Rules, TheUpdateNoticeShowsOncePerPublishedVersionAndTheButtonWhileOlder)
         bool button;
         bool notice;
     };
-    const Start starts[] = {{"1.6.0", true, true}, {"1.6.0", true, false}, {"1.7.0", true, true}, {"1.5", false, false}};
+    const Start starts[] = {
+        {"1.6.0", true, true}, {"1.6.0", true, false}, {"1.7.0", true, true}, {"1.5", false, false}};
     for (const Start& s : starts) {
         SCOPED_TRACE(s.remote);
         Tovo::Firebase_RemoteConfig::VERSION_ANDROID = s.remote;

@@ -38,7 +38,8 @@ TEST_F(StandIns, EachKitReadsItsSectionAndSwitchesWinOverTheFile) {
     engine::LogCapture log;
     kits::ServicesCoreOptions core;
     config.ApplyTo("servicesCore", core);
-    EXPECT_EQ(core.outcome, kits::ServicesCoreOptions::Outcome::Success) << "a malformed section changes nothing";
+    EXPECT_EQ(core.outcome, kits::ServicesCoreOptions::Outcome::Success)
+        << "a malformed section changes nothing";
     EXPECT_TRUE(log.Contains("servicesCore"));
     EXPECT_EQ(config.Online(), std::optional<bool>(true));
     EXPECT_EQ(kits::KitConfig::Load(dir, {}).Online(), std::optional<bool>(false));
@@ -93,7 +94,8 @@ TEST_F(StandIns, ThePermissionIsAnsweredAsConfiguredAndTheOpeningNotificationCom
     EXPECT_EQ(kit.PermissionStatus(), kits::NotificationPermission::NotRequested);
     kit.RequestPermission();
     const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(10);
-    while (kit.PermissionStatus() == kits::NotificationPermission::Pending && std::chrono::steady_clock::now() < deadline)
+    while (kit.PermissionStatus() == kits::NotificationPermission::Pending &&
+           std::chrono::steady_clock::now() < deadline)
         std::this_thread::yield();
     EXPECT_EQ(kit.PermissionStatus(), kits::NotificationPermission::Denied);
 }
@@ -111,10 +113,13 @@ TEST_F(StandIns, AnUnreachableDesktopServiceIsLoggedNotFatal) {
         kit.Schedule({0, "a", "Hello", "", "", "", "", "", 0, 0});
         EXPECT_EQ(kit.DeliverDue(1), 1);
         const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(10);
-        while (kit.DesktopFailures() == 0 && std::chrono::steady_clock::now() < deadline) std::this_thread::yield();
+        while (kit.DesktopFailures() == 0 && std::chrono::steady_clock::now() < deadline)
+            std::this_thread::yield();
         failures = kit.DesktopFailures();
-        if (bus != nullptr) setenv("DBUS_SESSION_BUS_ADDRESS", saved.c_str(), 1);
-        else unsetenv("DBUS_SESSION_BUS_ADDRESS");
+        if (bus != nullptr)
+            setenv("DBUS_SESSION_BUS_ADDRESS", saved.c_str(), 1);
+        else
+            unsetenv("DBUS_SESSION_BUS_ADDRESS");
     }
     EXPECT_EQ(failures, 1);
     EXPECT_TRUE(log.Contains(engine::LogLevel::Warning, "No desktop notification service answered"));
