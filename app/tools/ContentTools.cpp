@@ -106,9 +106,7 @@ class LogToErr {
 public:
     explicit LogToErr(std::ostream& err) {
         engine::Log::SetHook([&err](engine::LogLevel level, std::string_view text) {
-            const char* tag = level == engine::LogLevel::Error     ? "error"
-                              : level == engine::LogLevel::Warning ? "warning"
-                                                                   : "info";
+            const char* tag = level == engine::LogLevel::Error ? "error" : level == engine::LogLevel::Warning ? "warning" : "info";
             err << '[' << tag << "] " << text << '\n';
         });
     }
@@ -152,12 +150,10 @@ int Emit(const std::vector<Result>& results, const std::optional<std::string>& o
         for (const Result& result : results) {
             const fs::path path = fs::path(*outFolder) / (result.name + result.extension);
             if (!engine::AtomicFile::Write(path, ToolText::JoinLines(result.lines))) {
-                err << "glyphor-tools " << command << ": cannot write the output \"" << path.string()
-                    << "\"\n";
+                err << "glyphor-tools " << command << ": cannot write the output \"" << path.string() << "\"\n";
                 return kUsageError;
             }
-            err << "glyphor-tools " << command << ": " << result.lines.size() << " lines in " << path.string()
-                << "\n";
+            err << "glyphor-tools " << command << ": " << result.lines.size() << " lines in " << path.string() << "\n";
         }
         return 0;
     }
@@ -196,8 +192,7 @@ bool CopyToClipboard(const std::string& text, std::ostream& err) {
 }  // namespace
 
 int RunPackInfo(Args args, std::ostream& out, std::ostream& err) {
-    const std::optional<Options> options =
-        ParseOptions(args, {"--levels", "--countries"}, {"--clipboard"}, err, "pack-info");
+    const std::optional<Options> options = ParseOptions(args, {"--levels", "--countries"}, {"--clipboard"}, err, "pack-info");
     if (options && options->help) {
         out << kPackInfoHelp;
         return 0;
@@ -255,8 +250,7 @@ constexpr std::string_view kFixChaptersHelp =
 }  // namespace
 
 int RunFixChapters(Args args, std::ostream& out, std::ostream& err) {
-    const std::optional<Options> options =
-        ParseOptions(args, {"--min-words", "--levels", "--out"}, {}, err, "fix-chapters");
+    const std::optional<Options> options = ParseOptions(args, {"--min-words", "--levels", "--out"}, {}, err, "fix-chapters");
     if (options && options->help) {
         out << kFixChaptersHelp;
         return 0;
@@ -325,8 +319,7 @@ private:
 
 int RunExtraWords(Args args, std::ostream& out, std::ostream& err) {
     const std::optional<Options> options =
-        ParseOptions(args, {"--out", "--collation", "--lang", "--default", "--fallback"}, {"--chunks"}, err,
-                     "extra-words");
+        ParseOptions(args, {"--out", "--collation", "--lang", "--default", "--fallback"}, {"--chunks"}, err, "extra-words");
     if (options && options->help) {
         out << kExtraWordsHelp;
         return 0;
@@ -349,8 +342,7 @@ int RunExtraWords(Args args, std::ostream& out, std::ostream& err) {
     const std::string lang = options->Get("--lang").value_or("all");
     const auto asList = [&](size_t from) {
         ExtraWordsTranlateTools::TextAssetFileList list{lang, {}};
-        for (size_t i = from; i < files->size(); ++i)
-            list.files.push_back({(*files)[i].name, (*files)[i].text});
+        for (size_t i = from; i < files->size(); ++i) list.files.push_back({(*files)[i].name, (*files)[i].text});
         return list;
     };
     std::vector<std::unique_ptr<TtfCoverage>> fonts;
@@ -360,8 +352,7 @@ int RunExtraWords(Args args, std::ostream& out, std::ostream& err) {
             return kUsageError;
         }
         for (size_t i = 1; i < files->size(); ++i)
-            tools.filterFileList.push_back(
-                {{(*files)[0].name, (*files)[0].text}, {(*files)[i].name, (*files)[i].text}});
+            tools.filterFileList.push_back({{(*files)[0].name, (*files)[0].text}, {(*files)[i].name, (*files)[i].text}});
         tools.FilterFiles();
     } else if (sub == "charset") {
         tools.filesCombine.push_back(asList(0));
@@ -387,8 +378,7 @@ int RunExtraWords(Args args, std::ostream& out, std::ostream& err) {
         for (const std::string& fallback : options->All("--fallback")) {
             const size_t eq = fallback.find('=');
             if (eq == std::string::npos || eq == 0) {
-                err << "glyphor-tools extra-words fonts: --fallback takes NAME=FONT, got \"" << fallback
-                    << "\"\n";
+                err << "glyphor-tools extra-words fonts: --fallback takes NAME=FONT, got \"" << fallback << "\"\n";
                 return kUsageError;
             }
             TtfCoverage* font = open(fallback.substr(eq + 1));
@@ -407,8 +397,7 @@ int RunExtraWords(Args args, std::ostream& out, std::ostream& err) {
     std::vector<Result> results;
     for (ExtraWordsTranlateTools::Output& output : tools.written)
         results.push_back({std::move(output.name), ".txt", std::move(output.words)});
-    err << "glyphor-tools extra-words: sorted by the " << ToolText::CollationName(tools.collation)
-        << " collation\n";
+    err << "glyphor-tools extra-words: sorted by the " << ToolText::CollationName(tools.collation) << " collation\n";
     return Emit(results, options->Get("--out"), out, err, "extra-words");
 }
 
@@ -442,8 +431,7 @@ bool HasLevelFiles(const std::string& folder) {
 }  // namespace
 
 int RunConvert(Args args, std::ostream& out, std::ostream& err) {
-    const std::optional<Options> options =
-        ParseOptions(args, {"--out", "--collation", "--daily"}, {}, err, "convert");
+    const std::optional<Options> options = ParseOptions(args, {"--out", "--collation", "--daily"}, {}, err, "convert");
     if (options && options->help) {
         out << kConvertHelp;
         return 0;
@@ -459,9 +447,7 @@ int RunConvert(Args args, std::ostream& out, std::ostream& err) {
     LevelJSONtoCSVComponent converter;
     converter.collation = options->Get("--collation").value_or("");
     const auto read = [&](const std::vector<std::string>& list) { return ReadFiles(list, err, "convert"); };
-    const auto toText = [](const NamedFile& file) {
-        return LevelJSONtoCSVComponent::TextFile{file.name, file.text};
-    };
+    const auto toText = [](const NamedFile& file) { return LevelJSONtoCSVComponent::TextFile{file.name, file.text}; };
     int status = 0;
     if (sub == "json-to-lines") {
         std::error_code error;
@@ -509,8 +495,7 @@ int RunConvert(Args args, std::ostream& out, std::ostream& err) {
         }
         const std::vector<std::string> atlas = LevelJSONtoCSVComponent::GetTextFromFile(toText((*files)[1]));
         std::vector<std::string> lines;
-        std::vector<LevelJSONtoCSVComponent::Level> levels =
-            LevelJSONtoCSVComponent::GetLevelsFromHexFile(toText((*files)[0]), atlas);
+        std::vector<LevelJSONtoCSVComponent::Level> levels = LevelJSONtoCSVComponent::GetLevelsFromHexFile(toText((*files)[0]), atlas);
         // The closing " " line of a coded chapter stands for no level.
         while (!levels.empty() && std::all_of(levels.back().begin(), levels.back().end(),
                                               [](const std::string& w) { return w.empty() || w == " "; }))

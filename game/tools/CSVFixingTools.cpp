@@ -14,8 +14,7 @@ std::vector<CSVFixingTools::Level> CSVFixingTools::ParseFile(const std::string& 
     return LevelWordLists::ParseFile(text);
 }
 
-std::vector<CSVFixingTools::Level> CSVFixingTools::TrimLevelsUnderTwo(
-    const std::vector<Level>& levels) const {
+std::vector<CSVFixingTools::Level> CSVFixingTools::TrimLevelsUnderTwo(const std::vector<Level>& levels) const {
     std::vector<Level> kept;
     for (const Level& level : levels)
         if (static_cast<int>(level.size()) > minWordsExclusive) kept.push_back(level);

@@ -23,10 +23,7 @@ struct QuizzQuestion {
 
     QuizzQuestion() = default;
     QuizzQuestion(std::string question, std::string a, std::string b, std::string c, std::string d)
-        : Question(std::move(question)),
-          AnswerA(std::move(a)),
-          AnswerB(std::move(b)),
-          AnswerC(std::move(c)),
+        : Question(std::move(question)), AnswerA(std::move(a)), AnswerB(std::move(b)), AnswerC(std::move(c)),
           AnswerD(std::move(d)) {}
 };
 

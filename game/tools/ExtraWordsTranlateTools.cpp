@@ -13,8 +13,7 @@ namespace Glyphor {
 using engine::Unicode;
 
 const char* const ExtraWordsTranlateTools::kCurrencyText =
-    "$, €, £, ¥, Fr, $, $, ¥, ₹, ₽, R$, R, $, ₩, ر.س, د.إ, CHF, $, $, kr, kr, kr, zł, Ft, ₺, ₪, ฿, RM, Rp, "
-    "₱, ₫";
+    "$, €, £, ¥, Fr, $, $, ¥, ₹, ₽, R$, R, $, ₩, ر.س, د.إ, CHF, $, $, kr, kr, kr, zł, Ft, ₺, ₪, ฿, RM, Rp, ₱, ₫";
 const char* const ExtraWordsTranlateTools::kPunctuationText = "_-:,.;´`ç+!·#%&/()=?¿ºªÇ{}[]*^><|@¡'";
 
 namespace {
@@ -165,8 +164,7 @@ std::vector<std::string> ExtraWordsTranlateTools::GetListFromHashSet(const std::
     return {set.begin(), set.end()};
 }
 
-std::string ExtraWordsTranlateTools::GetFilePath(const std::string& dataFolder,
-                                                 const std::string& fileName) const {
+std::string ExtraWordsTranlateTools::GetFilePath(const std::string& dataFolder, const std::string& fileName) const {
     const std::filesystem::path folder = std::filesystem::path(dataFolder) / folderPathName;
     std::error_code ignored;
     std::filesystem::create_directories(folder, ignored);

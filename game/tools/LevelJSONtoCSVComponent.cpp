@@ -85,8 +85,7 @@ bool LevelJSONtoCSVComponent::SortLevelFileByName(const std::string& a, const st
         long long value = 0;
         const auto [end, ec] = std::from_chars(stem.data(), stem.data() + stem.size(), value);
         // Names that are not numbers go last, in name order.
-        return ec == std::errc() && end == stem.data() + stem.size() ? value
-                                                                     : std::numeric_limits<long long>::max();
+        return ec == std::errc() && end == stem.data() + stem.size() ? value : std::numeric_limits<long long>::max();
     };
     const long long na = number(a);
     const long long nb = number(b);
@@ -109,9 +108,8 @@ void LevelJSONtoCSVComponent::ParseJsonFiles(const std::string& folder) {
         levelFiles.push_back({name, entry.path().string()});
     }
     if (error) engine::Log::Error("Cannot read the folder " + folder + ": " + error.message());
-    std::sort(levelFiles.begin(), levelFiles.end(), [](const JsonLevelFile& a, const JsonLevelFile& b) {
-        return SortLevelFileByName(a.name, b.name);
-    });
+    std::sort(levelFiles.begin(), levelFiles.end(),
+              [](const JsonLevelFile& a, const JsonLevelFile& b) { return SortLevelFileByName(a.name, b.name); });
     std::vector<std::string> lines;
     for (const JsonLevelFile& file : levelFiles) {
         const std::optional<std::string> text = ToolText::ReadFile(file.fileInfo);
@@ -152,8 +150,7 @@ std::vector<std::string> LevelJSONtoCSVComponent::FixChapterFile(const TextFile&
     return lines;
 }
 
-std::vector<std::string> LevelJSONtoCSVComponent::GetUniqueWordsForFile(const TextFile& file,
-                                                                        bool alphabetical) const {
+std::vector<std::string> LevelJSONtoCSVComponent::GetUniqueWordsForFile(const TextFile& file, bool alphabetical) const {
     std::vector<UniqueWord> unique;
     std::unordered_map<std::string, size_t> positions;
     for (std::string& token : ToolText::Tokens(file.text)) {
@@ -204,8 +201,7 @@ void LevelJSONtoCSVComponent::CreateAllChapters() {
         std::vector<std::string> list;
         std::unordered_map<std::string, bool> present;
         AppendMissing(list, present, GetUniqueWordsForFile(ChapterFiles[i], false));
-        if (i < DailyChallengeFiles.size())
-            AppendMissing(list, present, GetUniqueWordsForFile(DailyChallengeFiles[i], false));
+        if (i < DailyChallengeFiles.size()) AppendMissing(list, present, GetUniqueWordsForFile(DailyChallengeFiles[i], false));
         AppendMissing(list, present, GetUniqueWordsForFile(ExtraWords[i], true));
         SaveFolderPath = "ANEWEXTRAWORDS_B";
         list.push_back(" ");
@@ -214,8 +210,7 @@ void LevelJSONtoCSVComponent::CreateAllChapters() {
 }
 
 void LevelJSONtoCSVComponent::GetUniqueWordsAtlas() {
-    for (const TextFile& file : ChapterFiles)
-        WriteString(GetUniqueWordsForFile(file, false), file.name + "_ORDERED", ".txt");
+    for (const TextFile& file : ChapterFiles) WriteString(GetUniqueWordsForFile(file, false), file.name + "_ORDERED", ".txt");
 }
 
 bool LevelJSONtoCSVComponent::ConvertAllChaptersToAtlas() {
@@ -231,8 +226,7 @@ bool LevelJSONtoCSVComponent::ConvertAllChaptersToAtlas() {
 std::optional<std::vector<std::string>> LevelJSONtoCSVComponent::ConvertChaptersToAtlas(
     const std::string& name, const std::vector<std::string>& atlas, const TextFile& file) {
     std::unordered_map<std::string, int64_t> index;
-    for (size_t i = 0; i < atlas.size(); ++i)
-        index.try_emplace(Unicode::ToLowerWord(atlas[i]), static_cast<int64_t>(i));
+    for (size_t i = 0; i < atlas.size(); ++i) index.try_emplace(Unicode::ToLowerWord(atlas[i]), static_cast<int64_t>(i));
     std::vector<std::string> lines;
     for (Level& level : GetLevelsFromFile(file)) {
         for (std::string& word : level) {
@@ -277,8 +271,7 @@ int64_t LevelJSONtoCSVComponent::Base32ToDecimal(std::string_view text) {
     return value;
 }
 
-int64_t LevelJSONtoCSVComponent::GetIndexFromList(const std::string& word,
-                                                  const std::vector<std::string>& atlas) {
+int64_t LevelJSONtoCSVComponent::GetIndexFromList(const std::string& word, const std::vector<std::string>& atlas) {
     const std::string lower = Unicode::ToLowerWord(word);
     for (size_t i = 0; i < atlas.size(); ++i)
         if (Unicode::ToLowerWord(atlas[i]) == lower) return static_cast<int64_t>(i);
@@ -288,8 +281,7 @@ int64_t LevelJSONtoCSVComponent::GetIndexFromList(const std::string& word,
 
 std::vector<LevelJSONtoCSVComponent::Level> LevelJSONtoCSVComponent::GetLevelsFromFile(const TextFile& file) {
     std::vector<Level> levels;
-    for (const std::string& line : SplitLinesKeepingLast(Unicode::ToLowerWord(file.text)))
-        levels.push_back(SplitFields(line));
+    for (const std::string& line : SplitLinesKeepingLast(Unicode::ToLowerWord(file.text))) levels.push_back(SplitFields(line));
     return levels;
 }
 
@@ -342,8 +334,7 @@ bool LevelJSONtoCSVComponent::SafetyCheckChapters(const TextFile& chapter, const
     }
     for (size_t i = 0; i < original.size(); ++i) {
         if (original[i].size() != decoded[i].size()) {
-            engine::Log::Error("Tovo. LEVEL COUNT DONT MATCH: " + chapter.name +
-                               " Level: " + std::to_string(i));
+            engine::Log::Error("Tovo. LEVEL COUNT DONT MATCH: " + chapter.name + " Level: " + std::to_string(i));
             return false;
         }
         for (size_t w = 0; w < original[i].size(); ++w) {
@@ -370,8 +361,7 @@ std::string LevelJSONtoCSVComponent::GetFilePath(const std::string& dataFolder, 
     return (folder / (fileName + extension)).string();
 }
 
-void LevelJSONtoCSVComponent::WriteString(std::vector<std::string> lines, std::string fileName,
-                                          std::string extension) {
+void LevelJSONtoCSVComponent::WriteString(std::vector<std::string> lines, std::string fileName, std::string extension) {
     written.push_back({std::move(fileName), std::move(extension), std::move(lines)});
 }
 

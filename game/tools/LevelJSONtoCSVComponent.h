@@ -81,14 +81,12 @@ public:
     static int64_t GetIndexFromList(const std::string& word, const std::vector<std::string>& atlas);
     static std::vector<Level> GetLevelsFromFile(const TextFile& file);
     /// Each field read back as an atlas code and replaced by its word ("" and logged when out of range).
-    static std::vector<Level> GetLevelsFromHexFile(const TextFile& file,
-                                                   const std::vector<std::string>& atlas);
+    static std::vector<Level> GetLevelsFromHexFile(const TextFile& file, const std::vector<std::string>& atlas);
     static std::string GetWordFromAtlas(int64_t index, const std::vector<std::string>& atlas);
     static std::vector<std::string> GetTextFromFile(const TextFile& file);
     bool SafetyChecks();
     /// True when the coded chapter decodes to the chapter word for word; logs the first difference.
-    static bool SafetyCheckChapters(const TextFile& chapter, const TextFile& codedChapter,
-                                    const TextFile& atlasFile);
+    static bool SafetyCheckChapters(const TextFile& chapter, const TextFile& codedChapter, const TextFile& atlasFile);
     /// Lines of codes joined by ",", then one line " ".
     void SaveLevelsCSV(std::vector<std::string> lines, const std::string& name);
 

@@ -64,8 +64,7 @@ TEST(ContentToolCommands, HelpIsZeroBadUsageIsTwo) {
 TEST(ContentToolCommands, PackInfoPrintsTheWorldsJson) {
     const CommandRun run = Tool({"pack-info", "--countries", "egypt,france"});
     ASSERT_EQ(run.status, 0) << run.err;
-    EXPECT_TRUE(run.out.starts_with(R"({"PackBundleInfos":[{"bundleName":"bg_0","color":{"r":0.2,)"))
-        << run.out;
+    EXPECT_TRUE(run.out.starts_with(R"({"PackBundleInfos":[{"bundleName":"bg_0","color":{"r":0.2,)")) << run.out;
     EXPECT_NE(run.err.find("COMPLETED PACK INFO JSON: TOTAL LEVELS: 99"), std::string::npos) << run.err;
 }
 
@@ -79,8 +78,7 @@ TEST(ContentToolCommands, AtlasEncodeDecodeAndCheckOverTheEnglishChapters) {
     EXPECT_EQ(ReadWholeFile(folder / "CHAPTERS_EN_DECODED.txt"), ReadWholeFile(kChapters) + "\n");
 
     WriteWholeFile(folder / "short.txt", "B,C\n");
-    const CommandRun mismatch =
-        Tool({"convert", "atlas-check", kChapters, (folder / "short.txt").string(), atlas});
+    const CommandRun mismatch = Tool({"convert", "atlas-check", kChapters, (folder / "short.txt").string(), atlas});
     EXPECT_EQ(mismatch.status, 1);
     EXPECT_NE(mismatch.err.find("Tovo. CHAPTER COUNT DONT MATCH: CHAPTERS_EN"), std::string::npos);
     std::filesystem::remove_all(folder);
@@ -90,12 +88,11 @@ TEST(ContentToolCommands, FontsSortCharactersTheDefaultFontCannotDraw) {
     if (!std::filesystem::exists(kDejaVu)) GTEST_SKIP() << "no DejaVu font";
     const auto folder = MakeTempFolder("glyphor-fonts");
     WriteWholeFile(folder / "words.txt", "straße\nжук\n\u3042\u3044\n");
-    const CommandRun run = Tool({"extra-words", "fonts", "--default", kDejaVu, "--fallback",
-                                 "same=" + kDejaVu, (folder / "words.txt").string()});
+    const CommandRun run = Tool({"extra-words", "fonts", "--default", kDejaVu, "--fallback", "same=" + kDejaVu,
+                          (folder / "words.txt").string()});
     ASSERT_EQ(run.status, 0) << run.err;
     // DejaVu draws Latin and Cyrillic but no kana.
-    EXPECT_EQ(run.out,
-              "# uniqueCharactersFont_same.txt\n# uniqueCharactersFont_NoFontFound.txt\n\u3042\n\u3044\n");
+    EXPECT_EQ(run.out, "# uniqueCharactersFont_same.txt\n# uniqueCharactersFont_NoFontFound.txt\n\u3042\n\u3044\n");
     std::filesystem::remove_all(folder);
 }
 

@@ -35,8 +35,7 @@ std::vector<std::string> Words(int count, const std::string& stem) {
 
 TEST(CSVFixingToolsTest, CutsShortestLevelsFirstAndFromTheEndKeepingTheFirst) {
     std::vector<CSVFixingTools::Level> levels;
-    for (int i = 0; i < 500; ++i)
-        levels.push_back(Words(i == 100 || i == 499 ? 3 : 5, "w" + std::to_string(i) + "_"));
+    for (int i = 0; i < 500; ++i) levels.push_back(Words(i == 100 || i == 499 ? 3 : 5, "w" + std::to_string(i) + "_"));
     CSVFixingTools::TrimLevelsAmount(levels, 440);
     ASSERT_EQ(levels.size(), 440u);
     for (const auto& level : levels) EXPECT_EQ(level.size(), 5u);
@@ -83,8 +82,7 @@ TEST(ToolTextTest, CommaTextSplitsAtLineBreaksToo) {
 
 TEST(ExtraWordsToolsTest, FilterCountsCodePointsAndFoldsAccents) {
     ExtraWordsTranlateTools tools;
-    tools.filterFileList = {
-        {{"chars", "a\nb\nł\no\nd\nz\nc\nr"}, {"WORDS", "łódź\nCAB\nab\nBrač\ncrab\nxylo"}}};
+    tools.filterFileList = {{{"chars", "a\nb\nł\no\nd\nz\nc\nr"}, {"WORDS", "łódź\nCAB\nab\nBrač\ncrab\nxylo"}}};
     tools.FilterFiles();
     ASSERT_EQ(tools.written.size(), 2u);
     EXPECT_EQ(tools.written[0].name, "WORDS_VALID");
@@ -149,14 +147,12 @@ TEST(LevelJsonConverterTest, AtlasCodesBothWays) {
         int64_t n;
         std::string code;
     };
-    for (const Case& c :
-         {Case{0, "0"}, Case{1, "B"}, Case{31, "7"}, Case{32, "BA"}, Case{1000, "7I"}, Case{33, "BB"}}) {
+    for (const Case& c : {Case{0, "0"}, Case{1, "B"}, Case{31, "7"}, Case{32, "BA"}, Case{1000, "7I"}, Case{33, "BB"}}) {
         EXPECT_EQ(LevelJSONtoCSVComponent::DecimalToBase32(c.n), c.code);
         EXPECT_EQ(LevelJSONtoCSVComponent::Base32ToDecimal(c.code), c.n);
     }
     EXPECT_EQ(LevelJSONtoCSVComponent::Base32ToDecimal("ba"), 32);
-    for (const char* bad : {"", "1", "A-", "A8", " "})
-        EXPECT_EQ(LevelJSONtoCSVComponent::Base32ToDecimal(bad), -1) << bad;
+    for (const char* bad : {"", "1", "A-", "A8", " "}) EXPECT_EQ(LevelJSONtoCSVComponent::Base32ToDecimal(bad), -1) << bad;
 }
 
 TEST(LevelJsonConverterTest, WholeEnglishChapterFileEncodesAndDecodesBack) {
@@ -170,18 +166,15 @@ TEST(LevelJsonConverterTest, WholeEnglishChapterFileEncodesAndDecodesBack) {
     const std::string atlas = ToolText::JoinLines(converter.written[1].lines);
     EXPECT_EQ(converter.written[1].name, "CHAPTERS_EN_UNIQUE");
     EXPECT_EQ(converter.written[0].lines.back(), " ");
-    EXPECT_TRUE(
-        LevelJSONtoCSVComponent::SafetyCheckChapters({"CHAPTERS_EN", *chapter}, {"c", coded}, {"a", atlas}));
+    EXPECT_TRUE(LevelJSONtoCSVComponent::SafetyCheckChapters({"CHAPTERS_EN", *chapter}, {"c", coded}, {"a", atlas}));
 
     // One word off and the check names it.
     std::string damaged = coded;
     const size_t comma = damaged.find(',');
     damaged.insert(comma, "B");
-    EXPECT_FALSE(LevelJSONtoCSVComponent::SafetyCheckChapters({"CHAPTERS_EN", *chapter}, {"c", damaged},
-                                                              {"a", atlas}));
+    EXPECT_FALSE(LevelJSONtoCSVComponent::SafetyCheckChapters({"CHAPTERS_EN", *chapter}, {"c", damaged}, {"a", atlas}));
     const std::string fewer = coded.substr(coded.find('\n') + 1);
-    EXPECT_FALSE(
-        LevelJSONtoCSVComponent::SafetyCheckChapters({"CHAPTERS_EN", *chapter}, {"c", fewer}, {"a", atlas}));
+    EXPECT_FALSE(LevelJSONtoCSVComponent::SafetyCheckChapters({"CHAPTERS_EN", *chapter}, {"c", fewer}, {"a", atlas}));
 }
 
 TEST(LevelJsonConverterTest, AWordMissingFromTheAtlasStopsTheConversion) {
