@@ -9,33 +9,20 @@ namespace engine {
 InputKey SdlInput::KeyOf(std::int32_t sdlKey) {
     switch (sdlKey) {
         case SDLK_ESCAPE:
-        case SDLK_AC_BACK:
-            return InputKey::Back;
+        case SDLK_AC_BACK: return InputKey::Back;
         case SDLK_RETURN:
-        case SDLK_KP_ENTER:
-            return InputKey::Enter;
-        case SDLK_BACKSPACE:
-            return InputKey::Backspace;
-        case SDLK_DELETE:
-            return InputKey::Delete;
-        case SDLK_LEFT:
-            return InputKey::Left;
-        case SDLK_RIGHT:
-            return InputKey::Right;
-        case SDLK_UP:
-            return InputKey::Up;
-        case SDLK_DOWN:
-            return InputKey::Down;
-        case SDLK_HOME:
-            return InputKey::Home;
-        case SDLK_END:
-            return InputKey::End;
-        case SDLK_TAB:
-            return InputKey::Tab;
-        case SDLK_F8:
-            return InputKey::F8;
-        default:
-            return InputKey::None;
+        case SDLK_KP_ENTER: return InputKey::Enter;
+        case SDLK_BACKSPACE: return InputKey::Backspace;
+        case SDLK_DELETE: return InputKey::Delete;
+        case SDLK_LEFT: return InputKey::Left;
+        case SDLK_RIGHT: return InputKey::Right;
+        case SDLK_UP: return InputKey::Up;
+        case SDLK_DOWN: return InputKey::Down;
+        case SDLK_HOME: return InputKey::Home;
+        case SDLK_END: return InputKey::End;
+        case SDLK_TAB: return InputKey::Tab;
+        case SDLK_F8: return InputKey::F8;
+        default: return InputKey::None;
     }
 }
 
@@ -55,10 +42,8 @@ std::optional<InputEvent> SdlInput::Translate(const SDL_Event& e, const CanvasVi
     switch (e.type) {
         case SDL_MOUSEBUTTONDOWN:
         case SDL_MOUSEBUTTONUP:
-            if (e.button.which == SDL_TOUCH_MOUSEID || e.button.button != SDL_BUTTON_LEFT)
-                return std::nullopt;
-            out.type =
-                e.type == SDL_MOUSEBUTTONDOWN ? InputEvent::Type::PointerDown : InputEvent::Type::PointerUp;
+            if (e.button.which == SDL_TOUCH_MOUSEID || e.button.button != SDL_BUTTON_LEFT) return std::nullopt;
+            out.type = e.type == SDL_MOUSEBUTTONDOWN ? InputEvent::Type::PointerDown : InputEvent::Type::PointerUp;
             at(static_cast<float>(e.button.x), static_cast<float>(e.button.y));
             return out;
         case SDL_MOUSEMOTION:
@@ -106,8 +91,7 @@ std::optional<InputEvent> SdlInput::Translate(const SDL_Event& e, const CanvasVi
             out.type = InputEvent::Type::Text;
             out.text = e.text.text;
             return out;
-        default:
-            return std::nullopt;
+        default: return std::nullopt;
     }
 }
 
