@@ -1,5 +1,7 @@
 #include "game/saves/CloudSaveController.h"
 
+#include <memory>
+
 #include "engine/core/Log.h"
 #include "engine/loc/Localization.h"
 #include "game/menus/UIController.h"
@@ -207,7 +209,19 @@ void CloudSaveController::LoadRecord(const std::string& name, const std::string&
         done(std::nullopt);
         return;
     }
-    databaseReference_->GetAsync(RecordPath(uid, name), [main = OnMain(), what, done](const kits::TreeRead& read) {
+    // Whichever comes first, the answer or the time-out, is the one the caller hears.
+    auto answered = std::make_shared<bool>(false);
+    auto once = [answered, done](std::optional<std::string> text) {
+        if (*answered) return;
+        *answered = true;
+        done(std::move(text));
+    };
+    Tovo::ServiceKits::RunAfterGameTime(loadTimeoutSeconds, [answered, once, what] {
+        if (*answered) return;
+        engine::Log::Error("Failed to load " + what + ": no answer in time");
+        once(std::nullopt);
+    });
+    databaseReference_->GetAsync(RecordPath(uid, name), [main = OnMain(), what, done = once](const kits::TreeRead& read) {
         main(
             [read, what, done](CloudSaveController& self) {
                 const std::string label = what == "save data" ? "Save data" : what == "email" ? "Email" : "Advertising ID";

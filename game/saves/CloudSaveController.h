@@ -33,6 +33,8 @@ public:
     bool hasUsedLogginButton = false;
     /// A downloaded copy larger than this counts as no cloud copy.
     std::size_t maxSaveBytes = 8u << 20;
+    /// A read not answered within this many seconds of game time counts as failed.
+    float loadTimeoutSeconds = 10.0f;
     /// Re-applies the translations after a merge; may be unset.
     engine::Localization* localization = nullptr;
 
