@@ -3,6 +3,7 @@
 #include <memory>
 
 #include "engine/core/Log.h"
+#include "engine/core/SceneManager.h"
 #include "engine/loc/Localization.h"
 #include "game/menus/UIController.h"
 #include "game/puzzle/CoinController.h"
@@ -23,6 +24,19 @@ std::string RecordPath(const std::string& uid, const std::string& name) {
 }
 
 }  // namespace
+
+CloudSaveController* CloudSaveController::Ensure() {
+    if (CloudSaveController* existing = Instance()) return existing;
+    engine::GameObject* holder = engine::GameObject::Create("CloudSave");
+    engine::SceneManager::KeepAlive(holder);
+    if (!zentu::AuthManager::Exists()) holder->AddComponent<zentu::AuthManager>();
+    return holder->AddComponent<CloudSaveController>();
+}
+
+bool CloudSaveController::NeedsAccountName() const {
+    const kits::Accounts* accounts = Tovo::ServiceKits::Current().accounts;
+    return accounts != nullptr && !accounts->HasConfiguredAccount();
+}
 
 void CloudSaveController::OnAwake() {
     PlayerPrefsTovo::SetCloudUploader([ref = engine::Ref<CloudSaveController>(this)](const std::string& text) {

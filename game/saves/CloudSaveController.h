@@ -38,6 +38,13 @@ public:
     /// Re-applies the translations after a merge; may be unset.
     engine::Localization* localization = nullptr;
 
+    /// The controller of the run, made on an object kept across scenes (with its sign-in manager)
+    /// when there is none yet.
+    static CloudSaveController* Ensure();
+
+    bool NeedsAccountName() const override;
+    void SetAccountName(const std::string& name) override { requestedAccount = name; }
+
     void StartupCheck(Done callback);
     void InitializeFirebase(Done callback);
     void CheckForSavedData(Done callback);
