@@ -2,6 +2,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include <future>
 #include <mutex>
 
 #include "kits/KitDelay.h"
@@ -35,6 +36,9 @@ bool ParseOutcome(std::string_view text, TreeDatabaseOptions& options) {
 class SqliteTreeDatabase final : public TreeDatabase {
 public:
     explicit SqliteTreeDatabase(TreeDatabaseOptions options) : options_(std::move(options)) {}
+    ~SqliteTreeDatabase() override {
+        if (!options_.neverAnswer) DrainKitWorker(worker_, options_.delay, std::chrono::seconds(3));
+    }
 
     void SetTextAsync(const std::string& path, const std::string& text, WriteDone done) override {
         Answer([this, path, text, done = std::move(done)] {
@@ -100,6 +104,13 @@ private:
 };
 
 }  // namespace
+
+void DrainKitWorker(KitWorker& worker, std::chrono::milliseconds delay, std::chrono::milliseconds within) {
+    auto drained = std::make_shared<std::promise<void>>();
+    std::future<void> done = drained->get_future();
+    worker.Post(delay, [drained] { drained->set_value(); });
+    done.wait_for(within);
+}
 
 TreeDatabaseOptions TreeDatabaseOptions::ForFolders(const std::filesystem::path& cloudFolder) {
     TreeDatabaseOptions options;

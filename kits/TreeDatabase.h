@@ -48,6 +48,12 @@ struct TreeDatabaseOptions {
     bool ApplySwitch(std::string_view text);
 };
 
+class KitWorker;
+
+/// Waits (at most `within`) until the worker has run what was posted before, with up to `delay`:
+/// a quitting game's last upload is written, not dropped.
+void DrainKitWorker(KitWorker& worker, std::chrono::milliseconds delay, std::chrono::milliseconds within);
+
 /// A hosted realtime tree database as the game uses it: text values at slash-separated paths.
 /// Completions run on the kit's own thread. Paths are made of letters, digits, '_', '-' and '.'
 /// segments; any other path is refused.

@@ -31,6 +31,10 @@ TreeDatabaseRest::TreeDatabaseRest(TreeDatabaseOptions options, std::function<st
     while (!options_.url.empty() && options_.url.back() == '/') options_.url.pop_back();
 }
 
+TreeDatabaseRest::~TreeDatabaseRest() {
+    DrainKitWorker(worker_, std::chrono::milliseconds(0), options_.timeout + std::chrono::seconds(1));
+}
+
 bool TreeDatabaseRest::IsAllowedUrl(std::string_view url) {
     if (url.starts_with("https://")) return url.size() > 8;
     for (std::string_view local : {"http://127.0.0.1", "http://localhost", "http://[::1]"}) {

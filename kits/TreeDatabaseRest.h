@@ -15,6 +15,7 @@ namespace kits {
 class TreeDatabaseRest final : public TreeDatabase {
 public:
     TreeDatabaseRest(TreeDatabaseOptions options, std::function<std::string()> bearerToken);
+    ~TreeDatabaseRest() override;
 
     void SetTextAsync(const std::string& path, const std::string& text, WriteDone done) override;
     void GetAsync(const std::string& path, ReadDone done) override;
