@@ -3,11 +3,13 @@
 #include <functional>
 
 namespace kits {
+class Accounts;
 class Analytics;
 class Attribution;
 class Notifications;
 class RemoteConfig;
 class ServicesCore;
+class TreeDatabase;
 }  // namespace kits
 
 namespace Tovo {
@@ -24,6 +26,9 @@ struct ServiceKits {
     kits::Attribution* attribution = nullptr;
     kits::ServicesCore* servicesCore = nullptr;
     kits::Notifications* notifications = nullptr;
+    /// Account sign-in and authentication, and the tree database of the cloud copy.
+    kits::Accounts* accounts = nullptr;
+    kits::TreeDatabase* database = nullptr;
     /// Replaces the engine's main-thread queue when set.
     Poster postToMainThread;
     /// Replaces the engine's game-time delay when set.
