@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <chrono>
+#include <thread>
 #include <string>
 #include <vector>
 
@@ -156,7 +158,12 @@ TEST_F(Rules, BothReminderSetsKeepTheirSchedulesAndTheOpeningAndPermissionAreRep
     host->Focus(false);
     EXPECT_EQ(count(Tovo::AndroidNotificationsComponent::ChannelId), 5) << "the come-back reminder";
 
-    host->RunFor(2.0f);
+    // The request goes out after its delay; the kit answers on its own thread.
+    ASSERT_TRUE(host->RunUntil([&kit] { return kit->PermissionStatus() != kits::NotificationPermission::NotRequested; }, 600));
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(10);
+    while (kit->PermissionStatus() == kits::NotificationPermission::Pending && std::chrono::steady_clock::now() < deadline)
+        std::this_thread::yield();
+    host->RunFor(1.0f);
     const std::vector<std::string> events = Events();
     auto sent = [&events](const std::string& name) { return std::count(events.begin(), events.end(), name); };
     EXPECT_EQ(sent("NOTIFICATION_OPENED_daily"), 2) << "at start and at the resume";
