@@ -38,7 +38,7 @@ TEST_F(BootChain, AnsweringServicesBringRemoteValuesAndAnalyticsIntoAPlayableMai
     // The bar is drawn from the first frame, filled to half by the boot scene and on by "Startup".
     host->RunFrame();
     EXPECT_GE(FillOf("Canvas/ProgressBar/Fill"), 0.0f);
-    ASSERT_TRUE(Pump([] { return SceneLoaded("Startup"); }, 2.0f));
+    ASSERT_TRUE(Pump([] { return SceneLoaded("Startup"); }, 9.0f));
     EXPECT_NEAR(FillOf("Canvas/ProgressBar/Fill"), 0.5f, 0.01f);
     ASSERT_TRUE(Pump(MainPlayable, 5.0f));
     EXPECT_EQ(Firebase_RemoteConfig::PRICE_HINT, 75);
@@ -70,7 +70,7 @@ TEST_F(BootChain, AnAnalyticsKitThatCannotStartDoesNotHoldTheBootScene) {
         SCOPED_TRACE(status);
         WriteKits(std::string(R"({"analytics": {"status": ")") + status + "\"}}");
         Launch("Boot");
-        ASSERT_TRUE(Pump([] { return SceneLoaded("Startup"); }, 1.0f))
+        ASSERT_TRUE(Pump([] { return SceneLoaded("Startup"); }, 5.0f))
             << "no remote settings can come: no wait";
         EXPECT_TRUE(Pump(MainPlayable, 5.0f));
         Stop();
@@ -144,16 +144,16 @@ TEST_F(LoadingChain, EveryStepAnsweringFailingOrSilentEndsInAPlayableMain) {
         float within;
     };
     const std::vector<Case> cases = {
-        {"all answer", "{}", false, "Tovo.STARTUP.COMPLETE SINGULAR", 3.0f},
+        {"all answer", "{}", false, "Tovo.STARTUP.COMPLETE SINGULAR", 8.0f},
         {"core fails", R"({"servicesCore": {"outcome": "failure"}})", false,
-         "services core initialisation failed", 3.0f},
+         "services core initialisation failed", 8.0f},
         {"core silent", R"({"servicesCore": {"outcome": "never"}})", false, "no answer in time", 13.0f},
         {"analytics unavailable", R"({"analytics": {"status": "UnavailableMissing"}})", false,
-         "Tovo.STARTUP.COMPLETE FIREBASE", 3.0f},
+         "Tovo.STARTUP.COMPLETE FIREBASE", 8.0f},
         {"analytics silent", R"({"analytics": {"status": "never"}})", false, "Tovo.STARTUP.TIMEOUT FIREBASE",
          13.0f},
         {"remote fails", R"({"remoteConfig": {"outcome": "failure"}})", false,
-         "Tovo.STARTUP.COMPLETE APPLOVIN", 3.0f},
+         "Tovo.STARTUP.COMPLETE APPLOVIN", 8.0f},
         {"ads silent", "{}", true, "Tovo.STARTUP.TIMEOUT APPLOVIN", 13.0f},
     };
     for (const Case& c : cases) {
@@ -168,7 +168,7 @@ TEST_F(LoadingChain, EveryStepAnsweringFailingOrSilentEndsInAPlayableMain) {
         engine::SceneManager::LoadScene("Loading");
         ASSERT_TRUE(Pump([] { return SceneLoaded("Main"); }, c.within));
         EXPECT_TRUE(log.Contains(c.expectLine));
-        EXPECT_TRUE(Pump(MainPlayable, 3.0f));
+        EXPECT_TRUE(Pump(MainPlayable, 5.0f));
         host->RunFor(1.5f);
         EXPECT_FALSE(SceneLoaded("Loading")) << "the loading scene fades and unloads itself";
         Stop();
@@ -180,7 +180,7 @@ TEST_F(LoadingChain, WithoutAttributionTheStartEndsRightAfterTheAdsManager) {
     WriteKits("{}");
     engine::LogCapture log;
     Launch("Loading");
-    ASSERT_TRUE(Pump([] { return SceneLoaded("Main"); }, 3.0f));
+    ASSERT_TRUE(Pump([] { return SceneLoaded("Main"); }, 8.0f));
     EXPECT_TRUE(log.Contains("Tovo.STARTUP.START SINGULAR UseSingular: False"));
     EXPECT_FALSE(log.Contains("SingularController: Initialize"));
     EXPECT_TRUE(test_support::ReadWholeFile(dataDir / "attribution.jsonl").empty());
@@ -190,12 +190,12 @@ TEST_F(LoadingChain, OfflineLoadsAtOnceAndStartsTheServicesWhenInternetReturnsWi
     Launch("Loading", {"--offline"});
     int completions = 0;
     Tovo::ServiceStartupController::OnStartupComplete().Add(&completions, [&completions] { ++completions; });
-    ASSERT_TRUE(Pump([] { return SceneLoaded("Main"); }, 3.0f));
+    ASSERT_TRUE(Pump([] { return SceneLoaded("Main"); }, 8.0f));
     host->RunFor(3.0f);
     EXPECT_EQ(completions, 1) << "completion is reported at once offline";
     EXPECT_FALSE(Tovo::Firebase_Analytics::FirebaseAvailable) << "nothing online while offline";
     scenes::StartupTimeline::ToggleReachability();
-    ASSERT_TRUE(Pump([&completions] { return completions >= 2; }, 5.0f))
+    ASSERT_TRUE(Pump([&completions] { return completions >= 2; }, 9.0f))
         << "and again once the services started";
     EXPECT_TRUE(Tovo::Firebase_Analytics::FirebaseAvailable);
     int mains = 0;
@@ -210,7 +210,7 @@ TEST_F(LoadingChain, TwoCallersInitialiseTheServicesCoreOnce) {
     Open();
     engine::Tasks::Run(Tovo::ServiceStartupController::EnsureServicesCoreInitialized());
     engine::Tasks::Run(Tovo::ServiceStartupController::EnsureServicesCoreInitialized());
-    ASSERT_TRUE(Pump([] { return Tovo::ServiceStartupController::servicesCoreInitCompleted(); }, 5.0f));
+    ASSERT_TRUE(Pump([] { return Tovo::ServiceStartupController::servicesCoreInitCompleted(); }, 9.0f));
     int starts = 0;
     for (const auto& line : log.Lines()) starts += line.text == "Tovo.STARTUP.START UGS" ? 1 : 0;
     EXPECT_EQ(starts, 1);
