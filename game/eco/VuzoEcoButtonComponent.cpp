@@ -20,6 +20,7 @@ void SetShown(engine::GameObject* go, bool shown) {
 }  // namespace
 
 void VuzoEcoButtonComponent::Start() {
+    VuzoEcoManager::EnsureStore();
     CheckActivation();
     if (engine::Button* b = button.Get()) {
         b->onClick.AddListener(this, [] {

@@ -188,7 +188,13 @@ void VuzoEcoManager::CertificateCreated(const CertificateDetails& details) {
     Tovo::AnalyticsController::CustomEvent("VUZO_CERT_CREATED");
 }
 
+void VuzoEcoManager::EnsureStore() {
+    // The event's views may start before the scene's start-up opens the store.
+    if (!PlayerPrefsTovo::IsInitialized()) PlayerPrefsTovo::Init();
+}
+
 void VuzoEcoManager::OnAwake() {
+    EnsureStore();
 #ifdef GLYPHOR_DEV_BUILD
     if (Tovo::Firebase_RemoteConfig::VUZO_ECO_CHEATING) {
         engine::Log::Error("Tovo.VUZO EVENT CHEATING ENABLED");

@@ -74,6 +74,9 @@ public:
     /// A new certificate: kept in the inbox first, then the next round and the thanks popup.
     void CertificateCreated(const CertificateDetails& details);
 
+    /// Opens the key/value store when nothing has yet.
+    static void EnsureStore();
+
     static constexpr const char* IntroPopupId = "vuzoIntro";
     static constexpr const char* ThanksPopupId = "vuzoThanks";
     static constexpr const char* EventPopupId = "dotsecoEvent";

@@ -34,7 +34,7 @@ public:
     static constexpr const char* SoundIds[] = {
         "letter-selected",    "word-correct", "word-extra", "word-invalid",
         "word-already-found", "hint-used",    "completed",  "coins-awarded",
-        "coin-impact",        "button-click", "music"};
+        "coin-impact",        "button-click", "certunlock", "music"};
 
     /// Registers "Main" under the current engine context.
     static void Register(MainSceneSettings settings);
