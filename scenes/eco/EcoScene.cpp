@@ -49,7 +49,7 @@ P* PopupRoot(const Ctx& c, const char* id) {
 
 void CloseCross(const Ctx& c, engine::RectTransform* card, zentu::Popup* popup) {
     const Vector2 size = card->sizeDelta();
-    engine::Button* b = c.w.Round("CloseButton", card, {size.x * 0.5f - 70.0f, size.y * 0.5f - 70.0f}, 100.0f,
+    engine::Button* b = c.w.Round("EcoCloseButton", card, {size.x * 0.5f - 70.0f, size.y * 0.5f - 70.0f}, 100.0f,
                                   Color{0.93f, 0.94f, 0.97f, 1.0f}, "\xE2\x9C\x95", c.s.ink);
     b->onClick.AddListener(popup, [p = engine::Ref<zentu::Popup>(popup)] {
         if (p) p->Hide(true);
@@ -130,7 +130,7 @@ void BuildIntro(const Ctx& c) {
          "and our partner saves a turtle hatchling in your name.",
          {0.0f, -90.0f}, {740.0f, 260.0f});
     engine::Button* ok =
-        c.w.Pill("OkButton", card, {0.0f, -330.0f}, {420.0f, 130.0f}, c.s.chapterColors[2], "OK", 56.0f);
+        c.w.Pill("EcoIntroOkButton", card, {0.0f, -330.0f}, {420.0f, 130.0f}, c.s.chapterColors[2], "OK", 56.0f);
     ok->onClick.AddListener(popup, [p = engine::Ref<zentu::Popup>(popup)] {
         if (p) p->HideWithAction("close");
     });
@@ -165,7 +165,7 @@ void BuildEventPopup(const Ctx& c) {
                                                              "0%", 34.0f, c.s.ink, {0.0f, -145.0f},
                                                              {150.0f, 44.0f}, true));
     }
-    popup->claimButton = c.w.Pill("ClaimButton", card, {0.0f, -380.0f}, {620.0f, 140.0f}, c.s.chapterColors[2],
+    popup->claimButton = c.w.Pill("EcoClaimButton", card, {0.0f, -380.0f}, {620.0f, 140.0f}, c.s.chapterColors[2],
                                   "CLAIM CERTIFICATE", 48.0f);
     engine::Button* inbox = c.w.Pill("InboxButton", card, {0.0f, -550.0f}, {520.0f, 110.0f},
                                      c.s.chapterColors.front(), "MY CERTIFICATES", 40.0f);
