@@ -51,7 +51,7 @@ CertificateDisplayFullScreen* BuildCertificateView(const MenuWidgets& w, const E
     engine::RectTransform* card = ui.Rect("CertificateCard", view, {0.0f, 60.0f}, {960.0f, 1500.0f});
     ui.Panel(*card->gameObject(), eco.card, 56.0f, true);
     auto* screen = card->gameObject()->AddComponent<CertificateDisplayFullScreen>();
-    w.Ribbon(card, 660.0f, "IMPACT CERTIFICATE");
+    w.Ribbon(card, 660.0f, "CERTIFICATE");
 
     // The certificate: the picture with the holder and the impact, under a cover until revealed.
     engine::RectTransform* frame = ui.Rect("Picture", card, {0.0f, 250.0f}, {860.0f, 591.0f});

@@ -1,5 +1,6 @@
 #include "scenes/eco/EcoScene.h"
 
+#include <cstdlib>
 #include <string>
 
 #include "engine/core/GameObject.h"
@@ -19,6 +20,7 @@
 #include "game/framework/PopupManager.h"
 #include "game/framework/Screen.h"
 #include "game/puzzle/WordBoardGrid.h"
+#include "scenes/eco/EcoShowcase.h"
 #include "scenes/eco/EcoWidgets.h"
 #include "scenes/menus/MenuWidgets.h"
 
@@ -76,27 +78,25 @@ engine::Image* Bar(const Ctx& c, engine::Transform* parent, Vector2 at, Vector2 
 
 void BuildHudButton(const Ctx& c) {
     const float edge = c.s.buttonEdge;
+    const float r = c.s.radius + 4.0f;
     const Vector2 at{-c.s.buttonColumnX, c.s.buttonTopY - c.s.buttonStep};
     engine::RectTransform* rt = c.ui.Rect(EcoScene::HudButtonName, c.parts.gameScreenRect, at, {edge, edge});
     auto* group = rt->gameObject()->AddComponent<engine::CanvasGroup>();
-    engine::RectTransform* shadow = c.ui.Rect("shadow", rt, {0.0f, -8.0f}, {edge, edge});
-    c.ui.Panel(*shadow->gameObject(), {0.0f, 0.0f, 0.0f, 0.28f}, edge * 0.5f);
-    engine::RectTransform* ringRect = c.ui.Stretch("ring", rt);
-    engine::Image* ring = c.ui.Panel(*ringRect->gameObject(), c.s.ink, edge * 0.5f, true);
-    engine::RectTransform* fillRect = c.ui.Stretch("fill", rt, 8.0f);
-    engine::Image* fill = c.ui.Panel(*fillRect->gameObject(), c.eco.bottleColors.front(), 0.0f);
-    fill->SetType(engine::ImageType::Filled);
-    fill->SetFillMethod(engine::FillMethod::Radial360);
-    engine::RectTransform* bgRect = c.ui.Stretch("bg", rt, 20.0f);
-    engine::Image* bg = c.ui.Panel(*bgRect->gameObject(), c.s.ink, edge * 0.5f);
-    UIBottleComponent* bottle =
-        EcoWidgets::Bottle(c.ui, c.eco, "bottle", rt, {0.0f, 0.0f}, {edge * 0.36f, edge * 0.52f}, c.s.text);
-    bottle->setValueOnStart = 0.6f;
-    engine::RectTransform* done = c.ui.Stretch("BottleCompleted", rt, -14.0f);
-    c.ui.Panel(*done->gameObject(), c.s.text.WithAlpha(0.45f), edge);
-    done->transform()->SetAsFirstSibling();
+    // Drawn under the button: the glow of a bottle just filled.
+    engine::RectTransform* done = c.ui.Stretch("BottleCompleted", rt, -16.0f);
+    c.ui.Panel(*done->gameObject(), c.s.gold.WithAlpha(0.65f), r + 16.0f);
     done->gameObject()->SetActive(false);
-    engine::RectTransform* all = c.ui.Rect("AllCompleted", rt, {edge * 0.36f, edge * 0.36f}, {64.0f, 64.0f});
+    engine::RectTransform* shadow = c.ui.Rect("shadow", rt, {0.0f, -8.0f}, {edge, edge});
+    c.ui.Panel(*shadow->gameObject(), {0.0f, 0.0f, 0.0f, 0.28f}, r);
+    // The ring and the bottle's glass take the current bottle's dark tint; its liquid is the fill.
+    engine::RectTransform* ringRect = c.ui.Stretch("ring", rt);
+    engine::Image* ring = c.ui.Panel(*ringRect->gameObject(), c.s.ink, r, true);
+    engine::RectTransform* faceRect = c.ui.Stretch("face", rt, 8.0f);
+    c.ui.Panel(*faceRect->gameObject(), c.s.wheelDisc, r - 6.0f);
+    UIBottleComponent* bottle = EcoWidgets::Bottle(c.ui, c.eco, "bottle", faceRect, {0.0f, -2.0f},
+                                                   {edge * 0.46f, edge * 0.68f}, c.eco.bottleColors.front());
+    engine::Image* glass = bottle->transform()->Find("glass/inner")->gameObject()->GetComponent<engine::Image>();
+    engine::RectTransform* all = c.ui.Rect("AllCompleted", rt, {edge * 0.40f, edge * 0.40f}, {64.0f, 64.0f});
     c.ui.Panel(*all->gameObject(), c.s.gold, 32.0f);
     c.ui.Label("star", all, "\xE2\x98\x85", 44.0f, c.s.ink, {0.0f, 2.0f}, {64.0f, 64.0f}, true);
     all->gameObject()->SetActive(false);
@@ -106,8 +106,8 @@ void BuildHudButton(const Ctx& c) {
     auto* hud = rt->gameObject()->AddComponent<VuzoEcoButtonComponent>();
     hud->gameScreen = c.parts.gameScreen;
     hud->buttonGroup = group;
-    hud->fillImage = fill;
-    hud->fillImageBg = bg;
+    hud->fillImage = bottle->bottleMask;
+    hud->fillImageBg = glass;
     hud->fillImageRing = ring;
     hud->vfxBottleCompleted = done->gameObject();
     hud->vfxAllCompleted = all->gameObject();
@@ -177,7 +177,7 @@ void BuildEventPopup(const Ctx& c) {
 void BuildForm(const Ctx& c) {
     auto* popup = PopupRoot<VuzoEcoCertificateUserDetailsPopup>(c, VuzoEcoManager::FormPopupId);
     engine::RectTransform* card = c.w.PopupCard(*popup, {900.0f, 1100.0f});
-    c.w.Ribbon(card, 460.0f, "YOUR CERTIFICATE");
+    c.w.Ribbon(card, 460.0f, "YOUR DETAILS");
     CloseCross(c, card, popup);
 
     engine::RectTransform* form = c.ui.Stretch("FormPage", card);
@@ -284,6 +284,10 @@ void BuildManager(const Ctx& c) {
 void EcoScene::Build(const EcoSceneParts& parts) {
     const Ctx c{parts, MenuWidgets(*parts.ui, *parts.style), *parts.ui, *parts.style, parts.eco};
     BuildManager(c);
+#if GLYPHOR_DEV_BUILD
+    if (const char* view = std::getenv("GLYPHOR_ECO_SHOWCASE"))
+        engine::GameObject::Create("EcoShowcase")->AddComponent<EcoShowcase>()->view = view;
+#endif
     BuildHudButton(c);
     BuildIntro(c);
     BuildEventPopup(c);
