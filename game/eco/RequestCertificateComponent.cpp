@@ -13,6 +13,7 @@
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Text.h"
 #include "game/eco/CertificateDisplayFullScreen.h"
+#include "game/eco/CertificateInBoxManager.h"
 #include "game/eco/CertificateService.h"
 #include "game/eco/VuzoEcoManager.h"
 #include "game/services/Firebase_RemoteConfig.h"
@@ -104,12 +105,18 @@ void RequestCertificateComponent::SendRequest() {
     engine::Ref<RequestCertificateComponent> self = this;
     RequestTurtleCertificate(GetImpactAmount(), GetUserName(), GetUSerId(), GetUserEmail(), IsSandbox(),
                              [self, number](std::optional<CertificateDetails> result) {
-                                 if (!self || self->requestNumber_ != number || !self->waiting_) {
-                                     engine::Log::Warning("Tovo.VUZO a certificate answer came after its request "
-                                                          "was given up; dropped");
+                                 // A late answer to the latest request still shows, even after its time-out.
+                                 if (self && self->requestNumber_ == number && (self->waiting_ || result)) {
+                                     self->OnRequestAnswered(std::move(result));
                                      return;
                                  }
-                                 self->OnRequestAnswered(std::move(result));
+                                 // The scene was closed or the wait given up: a certificate made all the
+                                 // same is still the player's.
+                                 if (result) {
+                                     engine::Log::Warning("Tovo.VUZO a certificate came after its request was "
+                                                          "given up; kept in the inbox");
+                                     Deliver(*result);
+                                 }
                              });
 }
 
@@ -135,7 +142,8 @@ void RequestCertificateComponent::OnRequestAnswered(std::optional<CertificateDet
     waiting_ = false;
     Invoke("HideRequesting", 0.25f, [this] { HideRequesting(); });
     if (result) {
-        OnCertificateCreated().Invoke(*result);
+        SetShown(unexpectedError.Get(), false);
+        Deliver(*result);
         DisplayCertificate(*result, true);
         engine::Log::Info("Tovo.VUZO certificate " + result->certificate_id + " for " +
                           std::to_string(result->impact_qty) + " impacts");
@@ -143,6 +151,15 @@ void RequestCertificateComponent::OnRequestAnswered(std::optional<CertificateDet
         ShowError();
         engine::Log::Info("Tovo.VUZO no certificate");
     }
+}
+
+void RequestCertificateComponent::Deliver(const CertificateDetails& certificate) {
+    // One round ends once: a second certificate for the same full bottles only joins the inbox.
+    if (VuzoEcoManager::Exists() && !VuzoEcoManager::Instance()->HasAllBottles()) {
+        CertificateInBoxManager::AddCertificate(certificate);
+        return;
+    }
+    OnCertificateCreated().Invoke(certificate);
 }
 
 void RequestCertificateComponent::HideRequesting() {

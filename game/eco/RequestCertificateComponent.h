@@ -61,6 +61,9 @@ public:
     void UnloadScene();
     /// After an error: asks again.
     void RetryRequest();
+    /// A new certificate: announced when it ends the round (the bottles are full), else only kept in
+    /// the inbox.
+    static void Deliver(const CertificateDetails& certificate);
     /// A request is out and not yet answered.
     bool IsWaiting() const { return waiting_; }
 

@@ -342,3 +342,41 @@ TEST_F(CertificateSceneTest, AStoredCertificateOpensRevealedWithoutASoundAndClea
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(CertificateSceneTest, ACertificateThatArrivesLateOrAfterTheSceneClosedIsStillKept) {
+    Register(1.0f);
+    auto slow = StandIn();
+    slow.delay = std::chrono::milliseconds(300);
+
+    // Closed while the service works: the certificate still joins the inbox and ends the round.
+    UseKit(slow);
+    Claim();
+    Controller()->HideWebViewAndUnload();
+    host->RunFor(0.5f);
+    ASSERT_EQ(Controller(), nullptr);
+    ASSERT_TRUE(Until([] { return CertificateInBoxManager::GetSavedCertificates().size() == 1; }));
+    EXPECT_EQ(created, 1);
+    EXPECT_FALSE(eco->HasAllBottles());
+
+    // Past its time-out: the error shows, then the late certificate replaces it.
+    eco->SetBottleCollectedByType({2, 2, 2, 2, 2});
+    UseKit(slow);
+    Claim();
+    host->RunFor(1.5f);
+    EXPECT_TRUE(ErrorShown());
+    ASSERT_TRUE(Until([] { return CertificateInBoxManager::GetSavedCertificates().size() == 2; }));
+    host->RunFor(0.5f);
+    EXPECT_EQ(created, 2);
+    EXPECT_FALSE(ErrorShown());
+    EXPECT_FALSE(Screen()->myCertificate.certificate_id.empty());
+
+    // A second certificate for bottles already claimed joins the inbox without a second round.
+    RequestCertificateComponent::Deliver(Screen()->myCertificate);
+    EXPECT_EQ(created, 2);
+    EXPECT_EQ(VuzoEcoManager::TimesCompletedEvent(), 2);
+    EXPECT_EQ(CertificateInBoxManager::GetSavedCertificates().size(), 3u);
+}
+
+}  // namespace
