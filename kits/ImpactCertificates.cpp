@@ -226,7 +226,8 @@ bool ImpactCertificates::IsOpenableLink(std::string_view url) const {
     return !relative.empty() && *relative.begin() != ".." && relative.is_relative();
 }
 
-std::optional<ImpactCertificateRecord> ImpactCertificates::AskService(const ImpactCertificateRequest& request) {
+std::optional<ImpactCertificateRecord> ImpactCertificates::AskService(
+    const ImpactCertificateRequest& request) {
     Json body = Json::object();
     body["impact_qty"] = request.amount;
     body["name_on_certificate"] = request.name;
@@ -268,14 +269,16 @@ std::optional<ImpactCertificateRecord> ImpactCertificates::AskService(const Impa
     return record;
 }
 
-std::optional<ImpactCertificateRecord> ImpactCertificates::StandInAnswer(const ImpactCertificateRequest& request) {
+std::optional<ImpactCertificateRecord> ImpactCertificates::StandInAnswer(
+    const ImpactCertificateRequest& request) {
     if (options_.outcome == CertificateOutcome::Failure) {
         engine::Log::Warning("kits.ImpactCertificates: the stand-in refuses the request (configured)");
         return std::nullopt;
     }
     if (options_.outcome == CertificateOutcome::Garbage) {
         auto record = ParseImpactCertificate("{\"certificate\":[1,2,");
-        if (!record) engine::Log::Warning("kits.ImpactCertificates: the service's answer is not a certificate");
+        if (!record)
+            engine::Log::Warning("kits.ImpactCertificates: the service's answer is not a certificate");
         return record;
     }
     std::error_code ec;
@@ -286,7 +289,8 @@ std::optional<ImpactCertificateRecord> ImpactCertificates::StandInAnswer(const I
     if (const auto file = engine::AtomicFile::Read(registryPath); file.Ok()) {
         issued = Json::parse(file.text, nullptr, false);
         if (!issued.is_array()) {
-            engine::Log::Warning("kits.ImpactCertificates: issued.json does not parse; kept aside, starting anew");
+            engine::Log::Warning(
+                "kits.ImpactCertificates: issued.json does not parse; kept aside, starting anew");
             engine::AtomicFile::KeepAside(registryPath);
             issued = Json::array();
         }

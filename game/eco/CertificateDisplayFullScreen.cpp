@@ -28,7 +28,8 @@ void SetGroup(engine::CanvasGroup* group, bool shown) {
 engine::Rect PngSize(const std::string& path) {
     std::ifstream in(path, std::ios::binary);
     unsigned char h[24] = {};
-    if (!in.read(reinterpret_cast<char*>(h), sizeof h) || h[1] != 'P' || h[2] != 'N' || h[3] != 'G') return {};
+    if (!in.read(reinterpret_cast<char*>(h), sizeof h) || h[1] != 'P' || h[2] != 'N' || h[3] != 'G')
+        return {};
     auto u32 = [&](int at) {
         return static_cast<float>((h[at] << 24) | (h[at + 1] << 16) | (h[at + 2] << 8) | h[at + 3]);
     };
@@ -44,10 +45,12 @@ void CertificateDisplayFullScreen::Start() {
             if (self) self->OnSliderChanged(v);
         });
     }
-    if (engine::Button* b = returnToGameButton.Get()) b->onClick.AddListener(this, [self] {
+    if (engine::Button* b = returnToGameButton.Get())
+        b->onClick.AddListener(this, [self] {
             if (self) self->Share();
         });
-    if (engine::Button* b = openInBrowserButton.Get()) b->onClick.AddListener(this, [self] {
+    if (engine::Button* b = openInBrowserButton.Get())
+        b->onClick.AddListener(this, [self] {
             if (self) self->OpenInBrowser();
         });
 }
@@ -65,7 +68,8 @@ void CertificateDisplayFullScreen::ShowScreen(const CertificateDetails& certific
         SetButtonsEnabled(true);
     }
     UpdateFills();
-    if (engine::Text* t = certificateIdText.Get()) t->SetText("Certificate Id: " + certificate.certificate_id);
+    if (engine::Text* t = certificateIdText.Get())
+        t->SetText("Certificate Id: " + certificate.certificate_id);
     if (engine::Text* t = nameText.Get()) t->SetText("Thank you " + certificate.name_on_certificate);
     if (engine::Text* t = impactAmountText.Get())
         t->SetText("For saving " + std::to_string(certificate.impact_qty) + " turtle hatchling.");
@@ -106,8 +110,9 @@ void CertificateDisplayFullScreen::SetButtonsEnabled(bool e) {
 void CertificateDisplayFullScreen::ShowPicture() {
     engine::Image* image = picture.Get();
     if (image == nullptr) return;
-    const std::string& url = myCertificate.certificate_image_url.empty() ? myCertificate.certificate_url
-                                                                          : myCertificate.certificate_image_url;
+    const std::string& url = myCertificate.certificate_image_url.empty()
+                                 ? myCertificate.certificate_url
+                                 : myCertificate.certificate_image_url;
     constexpr std::string_view file = "file://";
     if (!url.starts_with(file) || !CertificateService::Kit().IsOpenableLink(url)) {
         image->SetSprite(nullptr);

@@ -32,8 +32,8 @@ void KeepAside(const std::string& text) {
         const auto file = folder / ("certificateList.corrupt-" + std::to_string(n) + ".json");
         if (std::filesystem::exists(file, ec)) continue;
         if (engine::AtomicFile::Write(file, text))
-            engine::Log::Warning("Tovo.VUZO inbox text does not parse; kept aside as " + file.filename().string() +
-                                 ", starting a new list");
+            engine::Log::Warning("Tovo.VUZO inbox text does not parse; kept aside as " +
+                                 file.filename().string() + ", starting a new list");
         return;
     }
 }

@@ -50,7 +50,8 @@ void CertificateService::Use(const kits::ImpactCertificateOptions& options) {
 std::string CertificateService::DeviceId() {
     ServiceState& state = engine::ContextState<ServiceState>();
     if (!state.deviceId.empty()) return state.deviceId;
-    const std::filesystem::path file = std::filesystem::path(engine::Application::persistentDataPath()) / deviceIdFile;
+    const std::filesystem::path file =
+        std::filesystem::path(engine::Application::persistentDataPath()) / deviceIdFile;
     const auto stored = engine::AtomicFile::Read(file);
     if (stored.Ok() && IsDeviceId(stored.text)) {
         state.deviceId = stored.text;

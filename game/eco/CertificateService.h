@@ -22,6 +22,7 @@ public:
     /// A random id made once per install and kept in the data folder; never a hardware id.
     static std::string DeviceId();
     /// Asks the kit; `done` runs on the main thread with the certificate or nothing.
-    static void Request(int amount, const std::string& name, const std::string& userId, const std::string& email,
-                        bool sandbox, std::function<void(std::optional<CertificateDetails>)> done);
+    static void Request(int amount, const std::string& name, const std::string& userId,
+                        const std::string& email, bool sandbox,
+                        std::function<void(std::optional<CertificateDetails>)> done);
 };

@@ -57,14 +57,15 @@ int RequestCertificateComponent::GetImpactAmount() {
 }
 
 void RequestCertificateComponent::RequestTurtleCertificate(
-    int amount, const std::string& username, const std::string& userid, const std::string& useremail, bool sandbox,
-    std::function<void(std::optional<CertificateDetails>)> newCertificate) {
+    int amount, const std::string& username, const std::string& userid, const std::string& useremail,
+    bool sandbox, std::function<void(std::optional<CertificateDetails>)> newCertificate) {
     CertificateService::Request(amount, username, userid, useremail, sandbox, std::move(newCertificate));
 }
 
 void RequestCertificateComponent::Start() {
     engine::Ref<RequestCertificateComponent> self = this;
-    if (engine::Button* b = retryButton.Get()) b->onClick.AddListener(this, [self] {
+    if (engine::Button* b = retryButton.Get())
+        b->onClick.AddListener(this, [self] {
             if (self) self->RetryRequest();
         });
 }
@@ -78,12 +79,14 @@ void RequestCertificateComponent::RunEnableSteps() {
     if (!RequestCertificateWhenEnabled) return;
     SetShown(unexpectedError.Get(), false);
     SetGroup(requestingCanvasGroup.Get(), false);
-    const bool reachable = engine::Application::internetReachability() != engine::NetworkReachability::NotReachable;
+    const bool reachable =
+        engine::Application::internetReachability() != engine::NetworkReachability::NotReachable;
     SetGroup(noInternetCanvasGroup.Get(), !reachable);
     if (!reachable) {
         ellapsed = 5.0f;
         bNoInternet = true;
-        if (engine::Text* t = retryInternetText.Get()) t->SetText(std::to_string(engine::Mathf::RoundToInt(ellapsed)));
+        if (engine::Text* t = retryInternetText.Get())
+            t->SetText(std::to_string(engine::Mathf::RoundToInt(ellapsed)));
         return;
     }
     bNoInternet = false;
@@ -113,8 +116,9 @@ void RequestCertificateComponent::SendRequest() {
                                  // The scene was closed or the wait given up: a certificate made all the
                                  // same is still the player's.
                                  if (result) {
-                                     engine::Log::Warning("Tovo.VUZO a certificate came after its request was "
-                                                          "given up; kept in the inbox");
+                                     engine::Log::Warning(
+                                         "Tovo.VUZO a certificate came after its request was "
+                                         "given up; kept in the inbox");
                                      Deliver(*result);
                                  }
                              });
@@ -131,7 +135,8 @@ void RequestCertificateComponent::Update() {
     }
     if (!bNoInternet) return;
     ellapsed -= engine::Time::deltaTime();
-    if (engine::Text* t = retryInternetText.Get()) t->SetText(std::to_string(engine::Mathf::RoundToInt(ellapsed)));
+    if (engine::Text* t = retryInternetText.Get())
+        t->SetText(std::to_string(engine::Mathf::RoundToInt(ellapsed)));
     if (ellapsed <= 0.0f) {
         ellapsed = 5.0f;
         RunEnableSteps();
@@ -181,7 +186,8 @@ void RequestCertificateComponent::RetryRequest() {
 }
 
 void RequestCertificateComponent::DisplayCertificate(const CertificateDetails& certificate, bool showHidden) {
-    if (CertificateDisplayFullScreen* screen = certificateDisplay.Get()) screen->ShowScreen(certificate, showHidden);
+    if (CertificateDisplayFullScreen* screen = certificateDisplay.Get())
+        screen->ShowScreen(certificate, showHidden);
 }
 
 void RequestCertificateComponent::DisplayCertificate(const CertificateDisplayInfo& info) {

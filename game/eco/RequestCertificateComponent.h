@@ -51,9 +51,9 @@ public:
     static int GetImpactAmount();
 
     /// Asks for a certificate; `newCertificate` runs on the main thread with it or with nothing.
-    static void RequestTurtleCertificate(int amount, const std::string& username, const std::string& userid,
-                                         const std::string& useremail, bool sandbox,
-                                         std::function<void(std::optional<CertificateDetails>)> newCertificate);
+    static void RequestTurtleCertificate(
+        int amount, const std::string& username, const std::string& userid, const std::string& useremail,
+        bool sandbox, std::function<void(std::optional<CertificateDetails>)> newCertificate);
     void DisplayCertificate(const CertificateDetails& certificate, bool showHidden);
     void DisplayCertificate(const CertificateDisplayInfo& info);
     /// The scene's close: hides the view, unloads the scene 0.25 s later.

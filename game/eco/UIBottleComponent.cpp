@@ -6,7 +6,8 @@
 #include "game/eco/VuzoEcoManager.h"
 
 void UIBottleComponent::Awake() {
-    material = material ? std::make_shared<UIBottleMaterial>(*material) : std::make_shared<UIBottleMaterial>();
+    material =
+        material ? std::make_shared<UIBottleMaterial>(*material) : std::make_shared<UIBottleMaterial>();
 }
 
 void UIBottleComponent::Start() {

@@ -18,13 +18,15 @@ void UICertificateDisplayComponent::Setup(const CertificateDisplayInfo& info) {
 }
 
 void UICertificateDisplayComponent::UpdateUI() {
-    if (engine::Text* t = impactText.Get()) t->SetText(std::to_string(myDisplayInfo.ImpactAmount) + " Impacts");
+    if (engine::Text* t = impactText.Get())
+        t->SetText(std::to_string(myDisplayInfo.ImpactAmount) + " Impacts");
     if (engine::Text* t = dateText.Get()) t->SetText(ShortDate(myDisplayInfo.dateTicks));
 }
 
 std::string UICertificateDisplayComponent::ShortDate(std::int64_t ticks) {
     const engine::DateTime date = engine::DateTime::FromTicks(ticks);
-    return std::to_string(date.Month()) + "/" + std::to_string(date.Day()) + "/" + std::to_string(date.Year());
+    return std::to_string(date.Month()) + "/" + std::to_string(date.Day()) + "/" +
+           std::to_string(date.Year());
 }
 
 void UIInboxListManager::DisableAll() {

@@ -24,7 +24,8 @@ void VuzoEcoButtonComponent::Start() {
     CheckActivation();
     if (engine::Button* b = button.Get()) {
         b->onClick.AddListener(this, [] {
-            if (zentu::PopupManager::Exists()) zentu::PopupManager::Instance()->Show(VuzoEcoManager::EventPopupId);
+            if (zentu::PopupManager::Exists())
+                zentu::PopupManager::Instance()->Show(VuzoEcoManager::EventPopupId);
         });
     }
 }
@@ -48,7 +49,8 @@ void VuzoEcoButtonComponent::CheckActivation() {
             if (self) self->UpdateUI();
         };
     }
-    if (zentu::Popup* popup = gamePopup.Get()) popup->OnShowEvent.AddListener(this, [self] {
+    if (zentu::Popup* popup = gamePopup.Get())
+        popup->OnShowEvent.AddListener(this, [self] {
             if (self) self->UpdateUI();
         });
     if (VuzoEcoManager* manager = VuzoEcoManager::Instance()) {
@@ -80,7 +82,8 @@ void VuzoEcoButtonComponent::UpdateUI() {
 }
 
 void VuzoEcoButtonComponent::SetCompletedVFX() {
-    if (VuzoEcoManager::Exists() && VuzoEcoManager::Instance()->HasAllBottles()) SetShown(vfxAllCompleted.Get(), true);
+    if (VuzoEcoManager::Exists() && VuzoEcoManager::Instance()->HasAllBottles())
+        SetShown(vfxAllCompleted.Get(), true);
 }
 
 void VuzoEcoButtonComponent::ProgressUpdates(bool passBottle) {

@@ -38,7 +38,8 @@ bool VuzoEcoCertificateUserDetailsPopup::IsEmailAcceptable(std::string_view emai
     if (email.empty()) return true;
     if (email.size() > 254 || HasSpace(email)) return false;
     const auto at = email.find('@');
-    if (at == std::string_view::npos || at == 0 || email.find('@', at + 1) != std::string_view::npos) return false;
+    if (at == std::string_view::npos || at == 0 || email.find('@', at + 1) != std::string_view::npos)
+        return false;
     const std::string_view domain = email.substr(at + 1);
     const auto dot = domain.rfind('.');
     return dot != std::string_view::npos && dot > 0 && dot + 1 < domain.size() && domain.front() != '.' &&
@@ -49,8 +50,10 @@ void VuzoEcoCertificateUserDetailsPopup::Init() {
     if (hasInit) return;
     hasInit = true;
     if (engine::Button* b = claimFreeButton.Get()) b->onClick.AddListener(this, [this] { GetFreeImpact(); });
-    if (engine::Button* b = validateInputButton.Get()) b->onClick.AddListener(this, [this] { ClickButton(); });
-    if (engine::Button* b = claimMenuBackButton.Get()) b->onClick.AddListener(this, [this] { ClickButtonBack(); });
+    if (engine::Button* b = validateInputButton.Get())
+        b->onClick.AddListener(this, [this] { ClickButton(); });
+    if (engine::Button* b = claimMenuBackButton.Get())
+        b->onClick.AddListener(this, [this] { ClickButtonBack(); });
     if (engine::InputField* name = usernameInput.Get()) {
         name->SetTextWithoutNotify(VuzoEcoManager::NameOnCertificate());
         name->onValueChanged.AddListener(this, [this](const std::string&) { ValidateInput(); });

@@ -80,8 +80,8 @@ int VuzoEcoManager::LevelsPerBottle() const {
 
 const std::vector<int>& VuzoEcoManager::GetBottlesCollectedByType() {
     if (!loaded_) {
-        bottlesCollectedByType = PlayerPrefsTovo::GetIntArray(SaveContainer::DOTSECO_BottlesByType, {},
-                                                              VuzoEcoRules::BottleTypes);
+        bottlesCollectedByType =
+            PlayerPrefsTovo::GetIntArray(SaveContainer::DOTSECO_BottlesByType, {}, VuzoEcoRules::BottleTypes);
         // A stored array of another length would throw the bottle indexes off.
         bottlesCollectedByType.resize(VuzoEcoRules::BottleTypes, 0);
         loaded_ = true;

@@ -16,7 +16,8 @@ void VuzoEcoPopup::Start() {
     if (engine::Button* b = claimButton.Get()) {
         b->SetInteractable(false);
         b->onClick.AddListener(this, [] {
-            if (zentu::PopupManager::Exists()) zentu::PopupManager::Instance()->Show(VuzoEcoManager::FormPopupId);
+            if (zentu::PopupManager::Exists())
+                zentu::PopupManager::Instance()->Show(VuzoEcoManager::FormPopupId);
         });
     }
     UpdateUI();
@@ -38,7 +39,8 @@ void VuzoEcoPopup::UpdateUI() {
     }
     for (std::size_t k = 0; k < p.size(); ++k) {
         if (engine::Text* t = bottleListPercentText[k].Get()) t->SetText(std::to_string(p[k]) + "%");
-        if (k < UIBottleList.size() && UIBottleList[k]) UIBottleList[k]->UpdateLiquid(static_cast<float>(p[k]) / 100.0f);
+        if (k < UIBottleList.size() && UIBottleList[k])
+            UIBottleList[k]->UpdateLiquid(static_cast<float>(p[k]) / 100.0f);
     }
     if (engine::Text* t = elementProgressText.Get())
         t->SetText(manager->GetCurrentBottleName() + " " + std::to_string(p[i]) + "%");

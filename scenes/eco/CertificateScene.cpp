@@ -31,14 +31,16 @@ struct CertificateSceneSettings {
     EcoStyle eco;
 };
 
-engine::CanvasGroup* Overlay(const UiBuilder& ui, engine::Transform* parent, const std::string& name, Color dim) {
+engine::CanvasGroup* Overlay(const UiBuilder& ui, engine::Transform* parent, const std::string& name,
+                             Color dim) {
     engine::RectTransform* rt = ui.Stretch(name, parent);
     ui.Panel(*rt->gameObject(), dim, 0.0f, true);
     return rt->gameObject()->AddComponent<engine::CanvasGroup>();
 }
 
 engine::Text* Wrapped(const UiBuilder& ui, engine::Transform* parent, const std::string& name,
-                      const std::string& text, float size, Color color, Vector2 at, Vector2 box, bool bold = false) {
+                      const std::string& text, float size, Color color, Vector2 at, Vector2 box,
+                      bool bold = false) {
     engine::Text* t = ui.Label(name, parent, text, size, color, at, box, bold);
     t->SetHorizontalOverflow(engine::HorizontalOverflow::Wrap);
     return t;
@@ -61,8 +63,8 @@ CertificateDisplayFullScreen* BuildCertificateView(const MenuWidgets& w, const E
     screen->unrevealedLocationGroup = cover->gameObject()->AddComponent<engine::CanvasGroup>();
     EcoWidgets::Bottle(ui, eco, "bottle", cover, {0.0f, 60.0f}, {150.0f, 230.0f}, eco.bottleColors[0])
         ->setValueOnStart = 1.0f;
-    ui.Label("hint", cover, "Slide to reveal your certificate", 44.0f, s.text, {0.0f, -170.0f}, {800.0f, 70.0f},
-             true);
+    ui.Label("hint", cover, "Slide to reveal your certificate", 44.0f, s.text, {0.0f, -170.0f},
+             {800.0f, 70.0f}, true);
 
     screen->certificateIdText =
         ui.Label("CertificateId", card, "", 32.0f, s.ink.WithAlpha(0.6f), {0.0f, -80.0f}, {860.0f, 50.0f});
@@ -92,8 +94,8 @@ CertificateDisplayFullScreen* BuildCertificateView(const MenuWidgets& w, const E
     screen->revealedLocationGroup = actions->gameObject()->AddComponent<engine::CanvasGroup>();
     screen->returnToGameButton =
         w.Pill("ShareButton", actions, {-220.0f, 0.0f}, {380.0f, 130.0f}, s.chapterColors[2], "SHARE", 50.0f);
-    screen->openInBrowserButton =
-        w.Pill("OpenButton", actions, {220.0f, 0.0f}, {380.0f, 130.0f}, s.chapterColors.front(), "OPEN", 50.0f);
+    screen->openInBrowserButton = w.Pill("OpenButton", actions, {220.0f, 0.0f}, {380.0f, 130.0f},
+                                         s.chapterColors.front(), "OPEN", 50.0f);
     return screen;
 }
 
@@ -124,10 +126,11 @@ void BuildCertificateScene(const CertificateSceneSettings& settings) {
     engine::RectTransform* error = ui.Rect("UnexpectedError", rootRect, {0.0f, 0.0f}, {860.0f, 700.0f});
     ui.Panel(*error->gameObject(), settings.eco.card, 56.0f, true);
     ui.Label("title", error, "Something went wrong", 56.0f, s.ink, {0.0f, 200.0f}, {780.0f, 80.0f}, true);
-    Wrapped(ui, error, "text", "The certificate could not be made. Your bottles stay full, so you can try again.",
-            38.0f, s.ink.WithAlpha(0.7f), {0.0f, 50.0f}, {760.0f, 160.0f});
-    controller->retryButton =
-        w.Pill("RetryButton", error, {0.0f, -170.0f}, {420.0f, 130.0f}, s.chapterColors[2], "TRY AGAIN", 50.0f);
+    Wrapped(ui, error, "text",
+            "The certificate could not be made. Your bottles stay full, so you can try again.", 38.0f,
+            s.ink.WithAlpha(0.7f), {0.0f, 50.0f}, {760.0f, 160.0f});
+    controller->retryButton = w.Pill("RetryButton", error, {0.0f, -170.0f}, {420.0f, 130.0f},
+                                     s.chapterColors[2], "TRY AGAIN", 50.0f);
     controller->unexpectedError = error->gameObject();
 
     engine::CanvasGroup* requesting = Overlay(ui, rootRect, "Requesting", Color{0.03f, 0.10f, 0.16f, 0.96f});
@@ -141,9 +144,10 @@ void BuildCertificateScene(const CertificateSceneSettings& settings) {
     engine::CanvasGroup* offline = Overlay(ui, rootRect, "NoInternet", Color{0.03f, 0.10f, 0.16f, 0.96f});
     ui.Label("text", offline->transform(), "No internet connection", 56.0f, s.text, {0.0f, 120.0f},
              {900.0f, 80.0f}, true);
-    ui.Label("retry", offline->transform(), "Trying again in", 40.0f, s.textSoft, {0.0f, 20.0f}, {900.0f, 60.0f});
-    controller->retryInternetText =
-        ui.Label("RetryCountdown", offline->transform(), "5", 96.0f, s.gold, {0.0f, -90.0f}, {300.0f, 120.0f}, true);
+    ui.Label("retry", offline->transform(), "Trying again in", 40.0f, s.textSoft, {0.0f, 20.0f},
+             {900.0f, 60.0f});
+    controller->retryInternetText = ui.Label("RetryCountdown", offline->transform(), "5", 96.0f, s.gold,
+                                             {0.0f, -90.0f}, {300.0f, 120.0f}, true);
     controller->noInternetCanvasGroup = offline;
 
     // Above every overlay, so the player can always leave.
@@ -157,9 +161,10 @@ void BuildCertificateScene(const CertificateSceneSettings& settings) {
 
 }  // namespace
 
-void EcoScene::RegisterCertificateScene(std::shared_ptr<const engine::Font> font, const PlayScreenStyle& style,
-                                        const EcoStyle& eco) {
-    auto shared = std::make_shared<const CertificateSceneSettings>(CertificateSceneSettings{std::move(font), style, eco});
+void EcoScene::RegisterCertificateScene(std::shared_ptr<const engine::Font> font,
+                                        const PlayScreenStyle& style, const EcoStyle& eco) {
+    auto shared = std::make_shared<const CertificateSceneSettings>(
+        CertificateSceneSettings{std::move(font), style, eco});
     engine::SceneManager::Register(VuzoEcoManager::CertificateSceneName,
                                    [shared](engine::Scene&) { BuildCertificateScene(*shared); });
 }

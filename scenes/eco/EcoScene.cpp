@@ -51,8 +51,8 @@ P* PopupRoot(const Ctx& c, const char* id) {
 
 void CloseCross(const Ctx& c, engine::RectTransform* card, zentu::Popup* popup) {
     const Vector2 size = card->sizeDelta();
-    engine::Button* b = c.w.Round("EcoCloseButton", card, {size.x * 0.5f - 70.0f, size.y * 0.5f - 70.0f}, 100.0f,
-                                  Color{0.93f, 0.94f, 0.97f, 1.0f}, "\xE2\x9C\x95", c.s.ink);
+    engine::Button* b = c.w.Round("EcoCloseButton", card, {size.x * 0.5f - 70.0f, size.y * 0.5f - 70.0f},
+                                  100.0f, Color{0.93f, 0.94f, 0.97f, 1.0f}, "\xE2\x9C\x95", c.s.ink);
     b->onClick.AddListener(popup, [p = engine::Ref<zentu::Popup>(popup)] {
         if (p) p->Hide(true);
     });
@@ -95,7 +95,8 @@ void BuildHudButton(const Ctx& c) {
     c.ui.Panel(*faceRect->gameObject(), c.s.wheelDisc, r - 6.0f);
     UIBottleComponent* bottle = EcoWidgets::Bottle(c.ui, c.eco, "bottle", faceRect, {0.0f, -2.0f},
                                                    {edge * 0.46f, edge * 0.68f}, c.eco.bottleColors.front());
-    engine::Image* glass = bottle->transform()->Find("glass/inner")->gameObject()->GetComponent<engine::Image>();
+    engine::Image* glass =
+        bottle->transform()->Find("glass/inner")->gameObject()->GetComponent<engine::Image>();
     engine::RectTransform* all = c.ui.Rect("AllCompleted", rt, {edge * 0.40f, edge * 0.40f}, {64.0f, 64.0f});
     c.ui.Panel(*all->gameObject(), c.s.gold, 32.0f);
     c.ui.Label("star", all, "\xE2\x98\x85", 44.0f, c.s.ink, {0.0f, 2.0f}, {64.0f, 64.0f}, true);
@@ -120,17 +121,18 @@ void BuildIntro(const Ctx& c) {
     engine::RectTransform* card = c.w.PopupCard(*popup, {860.0f, 900.0f});
     c.w.Ribbon(card, 360.0f, "ECO EVENT");
     for (int k = 0; k < 5; ++k) {
-        UIBottleComponent* b = EcoWidgets::Bottle(c.ui, c.eco, "bottle" + std::to_string(k), card,
-                                                  {-280.0f + 140.0f * static_cast<float>(k), 150.0f},
-                                                  {90.0f, 140.0f}, c.eco.bottleColors[static_cast<std::size_t>(k)]);
+        UIBottleComponent* b =
+            EcoWidgets::Bottle(c.ui, c.eco, "bottle" + std::to_string(k), card,
+                               {-280.0f + 140.0f * static_cast<float>(k), 150.0f}, {90.0f, 140.0f},
+                               c.eco.bottleColors[static_cast<std::size_t>(k)]);
         b->setValueOnStart = 0.25f * static_cast<float>(k);
     }
     Body(c, card,
          "Find the little bottles on the boards. Each one fills the bottle of its element; fill all five "
          "and our partner saves a turtle hatchling in your name.",
          {0.0f, -90.0f}, {740.0f, 260.0f});
-    engine::Button* ok =
-        c.w.Pill("EcoIntroOkButton", card, {0.0f, -330.0f}, {420.0f, 130.0f}, c.s.chapterColors[2], "OK", 56.0f);
+    engine::Button* ok = c.w.Pill("EcoIntroOkButton", card, {0.0f, -330.0f}, {420.0f, 130.0f},
+                                  c.s.chapterColors[2], "OK", 56.0f);
     ok->onClick.AddListener(popup, [p = engine::Ref<zentu::Popup>(popup)] {
         if (p) p->HideWithAction("close");
     });
@@ -142,9 +144,9 @@ void BuildEventPopup(const Ctx& c) {
     c.w.Ribbon(card, 600.0f, "ECO EVENT");
     CloseCross(c, card, popup);
     for (int k = 0; k < 5; ++k) {
-        UIBottleComponent* big = EcoWidgets::Bottle(c.ui, c.eco, "current" + std::to_string(k), card,
-                                                    {0.0f, 350.0f}, {200.0f, 300.0f},
-                                                    c.eco.bottleColors[static_cast<std::size_t>(k)]);
+        UIBottleComponent* big =
+            EcoWidgets::Bottle(c.ui, c.eco, "current" + std::to_string(k), card, {0.0f, 350.0f},
+                               {200.0f, 300.0f}, c.eco.bottleColors[static_cast<std::size_t>(k)]);
         popup->bottleFillImageList.emplace_back(big);
     }
     popup->elementProgressText =
@@ -156,17 +158,17 @@ void BuildEventPopup(const Ctx& c) {
     for (int k = 0; k < 5; ++k) {
         const float x = -320.0f + 160.0f * static_cast<float>(k);
         UIBottleComponent* small =
-            EcoWidgets::Bottle(c.ui, c.eco, std::string("Bottle") + names[k], card, {x, -80.0f}, {96.0f, 150.0f},
-                               c.eco.bottleColors[static_cast<std::size_t>(k)]);
+            EcoWidgets::Bottle(c.ui, c.eco, std::string("Bottle") + names[k], card, {x, -80.0f},
+                               {96.0f, 150.0f}, c.eco.bottleColors[static_cast<std::size_t>(k)]);
         popup->UIBottleList.emplace_back(small);
         c.ui.Label("name", small->transform(), names[k], 28.0f, c.s.ink.WithAlpha(0.6f), {0.0f, -105.0f},
                    {150.0f, 40.0f});
-        popup->bottleListPercentText.emplace_back(c.ui.Label(std::string("Percent") + names[k], small->transform(),
-                                                             "0%", 34.0f, c.s.ink, {0.0f, -145.0f},
-                                                             {150.0f, 44.0f}, true));
+        popup->bottleListPercentText.emplace_back(c.ui.Label(std::string("Percent") + names[k],
+                                                             small->transform(), "0%", 34.0f, c.s.ink,
+                                                             {0.0f, -145.0f}, {150.0f, 44.0f}, true));
     }
-    popup->claimButton = c.w.Pill("EcoClaimButton", card, {0.0f, -380.0f}, {620.0f, 140.0f}, c.s.chapterColors[2],
-                                  "CLAIM CERTIFICATE", 48.0f);
+    popup->claimButton = c.w.Pill("EcoClaimButton", card, {0.0f, -380.0f}, {620.0f, 140.0f},
+                                  c.s.chapterColors[2], "CLAIM CERTIFICATE", 48.0f);
     engine::Button* inbox = c.w.Pill("InboxButton", card, {0.0f, -550.0f}, {520.0f, 110.0f},
                                      c.s.chapterColors.front(), "MY CERTIFICATES", 40.0f);
     inbox->onClick.AddListener(popup, [] {
@@ -202,8 +204,8 @@ void BuildForm(const Ctx& c) {
          "Claim one impact: a turtle hatchling saved by our partner. Your name and e-mail are sent to the "
          "partner only to make your certificate.",
          {0.0f, 0.0f}, {760.0f, 220.0f});
-    popup->claimFreeButton =
-        c.w.Pill("ClaimFreeButton", claim, {0.0f, -230.0f}, {480.0f, 130.0f}, c.s.chapterColors[2], "CLAIM", 56.0f);
+    popup->claimFreeButton = c.w.Pill("ClaimFreeButton", claim, {0.0f, -230.0f}, {480.0f, 130.0f},
+                                      c.s.chapterColors[2], "CLAIM", 56.0f);
     popup->claimMenuBackButton = c.w.Pill("ClaimBackButton", claim, {0.0f, -390.0f}, {360.0f, 100.0f},
                                           c.s.ink.WithAlpha(0.45f), "BACK", 40.0f);
 }
@@ -212,8 +214,7 @@ void BuildThanks(const Ctx& c) {
     auto* popup = PopupRoot<VuzoEcoThanksRewardPopup>(c, VuzoEcoManager::ThanksPopupId);
     engine::RectTransform* card = c.w.PopupCard(*popup, {860.0f, 860.0f});
     c.w.Ribbon(card, 340.0f, "THANK YOU");
-    Body(c, card,
-         "Your certificate is in your inbox. Here is a head start for the next round of bottles.",
+    Body(c, card, "Your certificate is in your inbox. Here is a head start for the next round of bottles.",
          {0.0f, 90.0f}, {740.0f, 200.0f});
     for (int k = 0; k < 5; ++k) {
         EcoWidgets::Bottle(c.ui, c.eco, "bottle" + std::to_string(k), card,
@@ -221,8 +222,8 @@ void BuildThanks(const Ctx& c) {
                            c.eco.bottleColors[static_cast<std::size_t>(k)])
             ->setValueOnStart = k == 0 ? 0.4f : 0.2f;
     }
-    popup->claimButton =
-        c.w.Pill("ThanksClaimButton", card, {0.0f, -300.0f}, {480.0f, 130.0f}, c.s.chapterColors[2], "COLLECT", 56.0f);
+    popup->claimButton = c.w.Pill("ThanksClaimButton", card, {0.0f, -300.0f}, {480.0f, 130.0f},
+                                  c.s.chapterColors[2], "COLLECT", 56.0f);
 }
 
 void BuildInbox(const Ctx& c) {
@@ -235,30 +236,30 @@ void BuildInbox(const Ctx& c) {
     stack->spacing = 18.0f;
     stack->childForceExpandHeight = false;
     stack->childAlignment = engine::TextAnchor::UpperCenter;
-    engine::Text* none = Body(c, card, "No certificates yet: fill all five bottles to earn one.", {0.0f, 0.0f},
-                              {700.0f, 160.0f});
+    engine::Text* none = Body(c, card, "No certificates yet: fill all five bottles to earn one.",
+                              {0.0f, 0.0f}, {700.0f, 160.0f});
     auto* inbox = card->gameObject()->AddComponent<UIInboxListManager>();
     inbox->listParent = list->transform();
     inbox->noCertificatesObject = none->gameObject();
     const UiBuilder ui = c.ui;
     const PlayScreenStyle s = c.s;
     const EcoStyle eco = c.eco;
-    inbox->rowTemplate = {"certificate_row", [ui, s, eco](engine::GameObject& go) {
-                              auto* rt = go.AddComponent<engine::RectTransform>();
-                              rt->SetSizeDelta({760.0f, 130.0f});
-                              engine::Image* face = ui.Panel(go, s.ink.WithAlpha(0.07f), 40.0f, true);
-                              auto* row = go.AddComponent<UICertificateDisplayComponent>();
-                              auto* button = go.AddComponent<engine::Button>();
-                              button->targetGraphic = face;
-                              row->viewButton = button;
-                              EcoWidgets::Bottle(ui, eco, "bottle", rt, {-320.0f, 0.0f}, {56.0f, 88.0f},
-                                                 eco.bottleColors[0])
-                                  ->setValueOnStart = 1.0f;
-                              row->impactText = ui.Label("impact", rt, "", 42.0f, s.ink, {-60.0f, 0.0f},
-                                                         {360.0f, 60.0f}, true, engine::TextAnchor::MiddleLeft);
-                              row->dateText = ui.Label("date", rt, "", 34.0f, s.ink.WithAlpha(0.6f), {230.0f, 0.0f},
-                                                       {260.0f, 60.0f}, false, engine::TextAnchor::MiddleRight);
-                          }};
+    inbox->rowTemplate = {
+        "certificate_row", [ui, s, eco](engine::GameObject& go) {
+            auto* rt = go.AddComponent<engine::RectTransform>();
+            rt->SetSizeDelta({760.0f, 130.0f});
+            engine::Image* face = ui.Panel(go, s.ink.WithAlpha(0.07f), 40.0f, true);
+            auto* row = go.AddComponent<UICertificateDisplayComponent>();
+            auto* button = go.AddComponent<engine::Button>();
+            button->targetGraphic = face;
+            row->viewButton = button;
+            EcoWidgets::Bottle(ui, eco, "bottle", rt, {-320.0f, 0.0f}, {56.0f, 88.0f}, eco.bottleColors[0])
+                ->setValueOnStart = 1.0f;
+            row->impactText = ui.Label("impact", rt, "", 42.0f, s.ink, {-60.0f, 0.0f}, {360.0f, 60.0f}, true,
+                                       engine::TextAnchor::MiddleLeft);
+            row->dateText = ui.Label("date", rt, "", 34.0f, s.ink.WithAlpha(0.6f), {230.0f, 0.0f},
+                                     {260.0f, 60.0f}, false, engine::TextAnchor::MiddleRight);
+        }};
     popup->OnShowEvent.AddListener(inbox, [inbox = engine::Ref<UIInboxListManager>(inbox)] {
         if (inbox) inbox->UpdateUI();
     });
@@ -272,9 +273,12 @@ void BuildManager(const Ctx& c) {
         manager->bottleBoardTemplateList.push_back(EcoWidgets::BoardItem(c.ui, c.eco, k));
     if (Glyphor::WordBoardGrid* board = c.parts.board) {
         board->isVuzoEcoActive = [] { return VuzoEcoManager::IsVuzoEcoActive(); };
-        board->hasAllBottles = [] { return VuzoEcoManager::Exists() && VuzoEcoManager::Instance()->HasAllBottles(); };
+        board->hasAllBottles = [] {
+            return VuzoEcoManager::Exists() && VuzoEcoManager::Instance()->HasAllBottles();
+        };
         board->vuzoEcoItemTemplate = [] {
-            return VuzoEcoManager::Exists() ? VuzoEcoManager::Instance()->GetCurrentBottleTemplate() : engine::Prefab{};
+            return VuzoEcoManager::Exists() ? VuzoEcoManager::Instance()->GetCurrentBottleTemplate()
+                                            : engine::Prefab{};
         };
     }
 }

@@ -46,8 +46,8 @@ public:
 
     static void Build(const EcoSceneParts& parts);
     /// Registers "CertificateDisplay" under the current engine context.
-    static void RegisterCertificateScene(std::shared_ptr<const engine::Font> font, const PlayScreenStyle& style,
-                                         const EcoStyle& eco = {});
+    static void RegisterCertificateScene(std::shared_ptr<const engine::Font> font,
+                                         const PlayScreenStyle& style, const EcoStyle& eco = {});
 };
 
 }  // namespace scenes

@@ -20,15 +20,16 @@ TEST(CertificateFormRulesTest, NamesNeedThreeCharactersAndEmailsAnAddressOrNothi
     const struct {
         const char* name;
         bool ok;
-    } names[] = {{"", false}, {"Al", false}, {"Ali", true}, {"  Al  ", false}, {"Zoë", true}, {"李小龙", true}};
+    } names[] = {{"", false},       {"Al", false}, {"Ali", true},
+                 {"  Al  ", false}, {"Zoë", true}, {"李小龙", true}};
     for (const auto& c : names) EXPECT_EQ(Form::IsNameAcceptable(c.name), c.ok) << '"' << c.name << '"';
     const struct {
         const char* email;
         bool ok;
-    } emails[] = {{"", true},           {"a@b.co", true},     {"alice.moss+eco@mail.example.org", true},
-                  {"alice", false},     {"@b.co", false},     {"a@b", false},
-                  {"a@@b.co", false},   {"a@b.co ", false},   {"a b@c.de", false},
-                  {"a@.co", false},     {"a@b..co", false},   {"a@b.", false}};
+    } emails[] = {{"", true},         {"a@b.co", true},   {"alice.moss+eco@mail.example.org", true},
+                  {"alice", false},   {"@b.co", false},   {"a@b", false},
+                  {"a@@b.co", false}, {"a@b.co ", false}, {"a b@c.de", false},
+                  {"a@.co", false},   {"a@b..co", false}, {"a@b.", false}};
     for (const auto& c : emails) EXPECT_EQ(Form::IsEmailAcceptable(c.email), c.ok) << '"' << c.email << '"';
 }
 

@@ -30,11 +30,13 @@ TEST_F(CertificateInboxTest, CertificatesAreAppendedOnDiskAndReadBackAfterAResta
     EXPECT_FALSE(PlayerPrefsTovo::HasKey(SaveContainer::DOTSECO_INBOX));
     const std::int64_t now = engine::Clock::NowTicks();
     ASSERT_TRUE(CertificateInBoxManager::AddCertificate(Cert("c1", 1)));
-    EXPECT_EQ(PlayerPrefsTovo::GetString(SaveContainer::DOTSECO_INBOX, ""),
-              "{\"CertificateInfoList\":[{\"CertificateURL\":\"https://impact.example.org/c/c1\",\"ImpactAmount\":1,"
-              "\"CertificateId\":\"c1\",\"NameOnCertificate\":\"Alice \\\"Al\\\" Moss\",\"ImpactAllocationId\":"
-              "\"alloc-c1\",\"dateTicks\":" +
-                  std::to_string(now) + "}]}");
+    EXPECT_EQ(
+        PlayerPrefsTovo::GetString(SaveContainer::DOTSECO_INBOX, ""),
+        "{\"CertificateInfoList\":[{\"CertificateURL\":\"https://impact.example.org/c/"
+        "c1\",\"ImpactAmount\":1,"
+        "\"CertificateId\":\"c1\",\"NameOnCertificate\":\"Alice \\\"Al\\\" Moss\",\"ImpactAllocationId\":"
+        "\"alloc-c1\",\"dateTicks\":" +
+            std::to_string(now) + "}]}");
     ASSERT_TRUE(CertificateInBoxManager::AddCertificate(Cert("c2", 3)));
 
     Restart();  // nothing saved by hand: the add wrote the store to disk
@@ -58,7 +60,8 @@ TEST_F(CertificateInboxTest, AnInboxTextThatDoesNotParseIsKeptAsideAndANewListSt
         EXPECT_TRUE(log.Contains(engine::LogLevel::Warning, "kept aside"));
     }
     EXPECT_EQ(test_support::ReadWholeFile(dir_ / "certificateList.corrupt-1.json"), "{not json");
-    EXPECT_EQ(test_support::ReadWholeFile(dir_ / "certificateList.corrupt-3.json"), "{\"CertificateInfoList\":7}");
+    EXPECT_EQ(test_support::ReadWholeFile(dir_ / "certificateList.corrupt-3.json"),
+              "{\"CertificateInfoList\":7}");
     ASSERT_TRUE(CertificateInBoxManager::AddCertificate(Cert("fresh", 1)));
     EXPECT_EQ(CertificateInBoxManager::GetSavedCertificates().size(), 1u);
 }
@@ -68,14 +71,14 @@ TEST_F(CertificateInboxTest, TheListReusesItsRowsAndShowsImpactsAndDates) {
     list->listParent = engine::GameObject::Create("rows", list->transform())->transform();
     list->noCertificatesObject = engine::GameObject::Create("none", list->transform());
     int made = 0;
-    list->rowTemplate = {"row", [&made](engine::GameObject& go) {
-                             ++made;
-                             auto* row = go.AddComponent<UICertificateDisplayComponent>();
-                             row->impactText = engine::GameObject::Create("impact", go.transform())
-                                                   ->AddComponent<engine::Text>();
-                             row->dateText =
-                                 engine::GameObject::Create("date", go.transform())->AddComponent<engine::Text>();
-                         }};
+    list->rowTemplate = {
+        "row", [&made](engine::GameObject& go) {
+            ++made;
+            auto* row = go.AddComponent<UICertificateDisplayComponent>();
+            row->impactText =
+                engine::GameObject::Create("impact", go.transform())->AddComponent<engine::Text>();
+            row->dateText = engine::GameObject::Create("date", go.transform())->AddComponent<engine::Text>();
+        }};
     list->UpdateUI();
     EXPECT_TRUE(list->noCertificatesObject->activeSelf());
     EXPECT_EQ(made, 0);

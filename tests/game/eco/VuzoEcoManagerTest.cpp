@@ -23,8 +23,8 @@ using Remote = Tovo::Firebase_RemoteConfig;
 
 int Sent(const std::string& name) {
     const auto& events = Tovo::AnalyticsController::PendingEvents();
-    return static_cast<int>(std::count_if(events.begin(), events.end(),
-                                          [&](const auto& e) { return e.EventAction == name; }));
+    return static_cast<int>(
+        std::count_if(events.begin(), events.end(), [&](const auto& e) { return e.EventAction == name; }));
 }
 
 engine::GameObject* Item(WordBoardCell::SpecialItems type) {
@@ -138,7 +138,8 @@ TEST_F(VuzoEcoManagerTest, TheCheatingSwitchActsOnlyInDevelopmentBuilds) {
 #else
     EXPECT_EQ(eco->GetBottlesCollectedByType(), (std::vector<int>{0, 0, 0, 0, 0}));
 #endif
-    EXPECT_FALSE(PlayerPrefsTovo::HasKey(SaveContainer::DOTSECO_BottlesByType)) << "not stored until a change";
+    EXPECT_FALSE(PlayerPrefsTovo::HasKey(SaveContainer::DOTSECO_BottlesByType))
+        << "not stored until a change";
 }
 
 TEST_F(VuzoEcoManagerTest, ANewCertificateIsOnDiskInTheInboxBeforeTheBottlesEmpty) {
@@ -146,7 +147,8 @@ TEST_F(VuzoEcoManagerTest, ANewCertificateIsOnDiskInTheInboxBeforeTheBottlesEmpt
     VuzoEcoManager* eco = MakeManager();
     eco->SetBottleCollectedByType({2, 2, 2, 2, 2});
     std::string diskAtReset;
-    eco->OnProgressUpdated.Add(this, [&](bool) { diskAtReset = test_support::ReadWholeFile(dir_ / "SaveFile.es3"); });
+    eco->OnProgressUpdated.Add(
+        this, [&](bool) { diskAtReset = test_support::ReadWholeFile(dir_ / "SaveFile.es3"); });
     CertificateDetails cert;
     cert.certificate_id = "GLY-000001-abc";
     cert.impact_qty = 1;

@@ -17,9 +17,11 @@
 
 namespace {
 
-const std::vector<engine::Color> colours = {
-    {0.1f, 0.2f, 0.9f, 1.0f}, {0.2f, 0.8f, 0.8f, 1.0f}, {0.9f, 0.4f, 0.2f, 1.0f}, {0.5f, 0.7f, 0.2f, 1.0f},
-    {0.9f, 0.3f, 0.6f, 1.0f}};
+const std::vector<engine::Color> colours = {{0.1f, 0.2f, 0.9f, 1.0f},
+                                            {0.2f, 0.8f, 0.8f, 1.0f},
+                                            {0.9f, 0.4f, 0.2f, 1.0f},
+                                            {0.5f, 0.7f, 0.2f, 1.0f},
+                                            {0.9f, 0.3f, 0.6f, 1.0f}};
 
 class VuzoEcoViewsTest : public EcoFixture {
 protected:

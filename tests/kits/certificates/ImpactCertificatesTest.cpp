@@ -154,8 +154,8 @@ TEST_F(ImpactCertificatesTest, OnlyHttpsAndTheStandInsOwnFilesAreOpenable) {
 
 TEST(ImpactCertificateOptionsTest, MalformedSettingsChangeNothing) {
     ImpactCertificateOptions options;
-    for (const char* text : {"--certificates=maybe", "--certificates-delay-ms=-4", "--certificates-url=ftp://x",
-                             "--other=1"})
+    for (const char* text :
+         {"--certificates=maybe", "--certificates-delay-ms=-4", "--certificates-url=ftp://x", "--other=1"})
         EXPECT_FALSE(options.ApplySwitch(text)) << text;
     for (const char* config : {R"({"outcome":3})", R"({"url":"gopher://x"})", R"({"timeoutMs":0})", "[]"})
         EXPECT_FALSE(options.Apply(nlohmann::json::parse(config))) << config;

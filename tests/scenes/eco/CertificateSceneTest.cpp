@@ -11,9 +11,9 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/RectTransform.h"
 #include "engine/core/Resources.h"
-#include "engine/core/Sprite.h"
 #include "engine/core/SceneManager.h"
 #include "engine/core/Screen.h"
+#include "engine/core/Sprite.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasGroup.h"
@@ -72,7 +72,8 @@ protected:
         host->RunFrame();
         eco->SetBottleCollectedByType({2, 2, 2, 2, 2});
         created = 0;
-        RequestCertificateComponent::OnCertificateCreated().Add(this, [this](const CertificateDetails&) { ++created; });
+        RequestCertificateComponent::OnCertificateCreated().Add(
+            this, [this](const CertificateDetails&) { ++created; });
     }
     void TearDown() override {
         host.reset();
@@ -204,7 +205,8 @@ TEST_F(CertificateSceneTest, EveryWayTheServiceCanAnswer) {
         EXPECT_EQ(created, c.certificate ? 1 : 0);
         EXPECT_EQ(ErrorShown(), !c.certificate);
         EXPECT_EQ(CertificateInBoxManager::GetSavedCertificates().size(), before + (c.certificate ? 1 : 0));
-        EXPECT_EQ(eco->HasAllBottles(), !c.certificate) << "a failure leaves the bottles full for another claim";
+        EXPECT_EQ(eco->HasAllBottles(), !c.certificate)
+            << "a failure leaves the bottles full for another claim";
         EXPECT_LT(Controller()->requestingCanvasGroup->GetAlpha(), 0.01f);
         if (c.certificate) {
             EXPECT_FALSE(Screen()->IsRevealed()) << "a new certificate waits for its reveal";

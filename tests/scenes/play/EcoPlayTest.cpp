@@ -58,7 +58,8 @@ struct EcoPlay : PlayFixture {
     }
 
     static engine::GameObject* HudObject() {
-        engine::Transform* t = engine::GameObject::Find("game")->transform()->Find(scenes::EcoScene::HudButtonName);
+        engine::Transform* t =
+            engine::GameObject::Find("game")->transform()->Find(scenes::EcoScene::HudButtonName);
         return t != nullptr ? t->gameObject() : nullptr;
     }
     static zentu::PopupManager* Popups() { return zentu::PopupManager::Instance(); }
@@ -99,8 +100,8 @@ struct EcoPlay : PlayFixture {
         engine::Slider* slider = Certificate()->certificateDisplay->revealSlider.Get();
         auto* track = slider->GetComponent<engine::RectTransform>();
         const engine::Vector2 from = ScreenOf(*slider->handleRect);
-        const engine::Vector2 to =
-            engine::Canvas::RectToScreen(*track).Apply(track->rect().center() + engine::Vector2{400.0f, 0.0f});
+        const engine::Vector2 to = engine::Canvas::RectToScreen(*track).Apply(track->rect().center() +
+                                                                              engine::Vector2{400.0f, 0.0f});
         auto* events = engine::EventSystem::Current();
         events->PointerDown(0, from);
         host->RunFrame();
@@ -197,7 +198,8 @@ TEST_F(EcoPlay, FiveLevelsFillTheBottlesAndTheCertificateIsRevealedThenKeptInThe
     Tap("InboxButton");
     Settle(0.6f);
     ASSERT_TRUE(Popups()->IsPopupShowing(scenes::EcoScene::InboxPopupId));
-    auto* inbox = Popups()->GetPopupById(scenes::EcoScene::InboxPopupId)->GetComponentInChildren<UIInboxListManager>();
+    auto* inbox =
+        Popups()->GetPopupById(scenes::EcoScene::InboxPopupId)->GetComponentInChildren<UIInboxListManager>();
     ASSERT_EQ(inbox->instances.size(), 1u);
     UICertificateDisplayComponent* row = inbox->instances.front().Get();
     EXPECT_EQ(row->impactText->GetText(), "1 Impacts");
