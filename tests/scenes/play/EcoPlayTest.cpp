@@ -133,9 +133,33 @@ TEST_F(EcoPlay, FiveLevelsFillTheBottlesAndTheCertificateIsRevealedThenKeptInThe
 
     LaunchWithEvent();
     EXPECT_TRUE(VuzoEcoManager::IsVuzoEcoActive());
+    ASSERT_TRUE(HudObject()->activeInHierarchy());
+    // The word through the item collects it; a restart in the middle of the level places no second one.
+    {
+        const std::vector<WordBoardCell*> items = EcoCells();
+        ASSERT_EQ(items.size(), 1u);
+        auto* board = engine::GameObject::Find("WordBoardGrid")->GetComponent<Glyphor::WordBoardGrid>();
+        std::string through;
+        for (const auto& w : Level().levelData->Words()) {
+            for (WordBoardCell* cell : board->GetWordGridCells(w))
+                if (cell == items.front()) through = w.Word;
+            if (!through.empty()) break;
+        }
+        ASSERT_FALSE(through.empty());
+        const int level = LevelNumber();
+        Trace(through);
+        Settle(0.5f);
+        EXPECT_EQ(Eco().GetBottlesCollectedByType().front(), 1);
+        EXPECT_EQ(Level().levelSaveData->collectedVuzoEcoItems, 1);
+        Quit();
+        LaunchWithEvent();
+        ASSERT_EQ(LevelNumber(), level);
+        EXPECT_TRUE(EcoCells().empty()) << "collected here already";
+        EXPECT_EQ(Eco().GetBottlesCollectedByType().front(), 1);
+        FinishLevel();
+    }
     auto* hud = HudObject()->GetComponent<VuzoEcoButtonComponent>();
-    ASSERT_TRUE(hud->gameObject()->activeInHierarchy());
-    for (int level = 1; level <= 5; ++level) {
+    for (int level = 2; level <= 5; ++level) {
         SCOPED_TRACE("level " + std::to_string(LevelNumber()));
         const std::vector<WordBoardCell*> items = EcoCells();
         ASSERT_EQ(items.size(), 1u) << "one item per level while the event is on";
