@@ -37,6 +37,7 @@
 #include "game/puzzle/SelectedLetters.h"
 #include "game/puzzle/UIPoolFactory.h"
 #include "game/puzzle/WordBoardGrid.h"
+#include "scenes/daily/DailyScene.h"
 #include "scenes/main/EngineSoundSource.h"
 #include "scenes/main/MainSceneStartup.h"
 #include "scenes/main/PlayScreenHud.h"
@@ -502,6 +503,8 @@ void Build(const MainSceneSettings& settings) {
         {MainScene::NotEnoughCoinsPopupId, BuildNotEnoughCoinsPopup(ui, style, popupsRect, *hud)});
     MenuFeatures* menus = MenuScene::Build({&ui, &style, canvasRect, gameRect, popupsRect, popups, screens,
                                             rewardCoins, complete, settings.localization});
+    DailyScene::Build({&ui, &style, canvasRect, gameRect, popupsRect, popups, screens, rewardCoins, complete,
+                       settings.localization});
 
     engine::RectTransform* flights = ui.Stretch("CoinFlights", canvasRect);
     flights->gameObject()->SetActive(false);
