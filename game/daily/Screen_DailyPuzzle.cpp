@@ -69,6 +69,8 @@ IRewardCoins* Screen_DailyPuzzle::Coins() const {
 
 void Screen_DailyPuzzle::Show(bool back, bool immediate) {
     Screen::Show(back, immediate);
+    // The language may have been chosen after the screen started.
+    if (!flipped_) SetDefaultTexts();
     DailyPuzzleManager* manager = Manager();
     if (manager == nullptr) return;
     if (manager->MaxLevel() < 0 && !inCoinSection_) {
@@ -226,6 +228,7 @@ bool Screen_DailyPuzzle::DoFlipCoin(bool forceHeads) {
 }
 
 engine::Routine Screen_DailyPuzzle::Flip(bool fromAd) {
+    flipped_ = true;
     Shown(coinAdButton, false);
     Shown(coinFlipButton, false);
     Shown(coinContinueButton, false);

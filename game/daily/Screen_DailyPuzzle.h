@@ -87,6 +87,7 @@ private:
 
     bool spawning_ = false;
     bool inCoinSection_ = false;
+    bool flipped_ = false;
 };
 
 }  // namespace Glyphor

@@ -240,7 +240,7 @@ void BuildMachine(const MenuWidgets& w, const MenuSceneParts& parts) {
     // Bodies must not ride a zoom: the popup only fades.
     popup->animType = zentu::Popup::AnimType::Fade;
     card->SetLocalScale({1.0f, 1.0f, 1.0f});
-    ui.Panel(*card->gameObject(), s.night, 64.0f, true);
+    if (auto* face = card->gameObject()->GetComponent<engine::Image>()) face->SetColor(s.night);
     w.Ribbon(card, 680.0f, "DAILY REWARD");
 
     engine::GameObject* machineObject = ui.Rect("BallMachine", card, {0.0f, 0.0f}, {940.0f, 1500.0f})->gameObject();
@@ -304,18 +304,18 @@ void BuildMachine(const MenuWidgets& w, const MenuSceneParts& parts) {
     }
 
     // Tries, timers and the buttons.
-    popup->_triesLeftText = ui.Label("Tries", card, "0", 90.0f, s.gold, {-300.0f, -450.0f}, {200.0f, 110.0f}, true);
-    ui.Label("TriesLabel", card, "TRIES", 34.0f, s.textSoft, {-300.0f, -520.0f}, {200.0f, 50.0f}, true);
-    popup->_timeLeftText = ui.Label("TimeLeft", card, "", 36.0f, s.textSoft, {0.0f, -540.0f}, {700.0f, 50.0f}, true);
+    popup->_triesLeftText = ui.Label("Tries", card, "0", 90.0f, s.gold, {-300.0f, -400.0f}, {200.0f, 110.0f}, true);
+    ui.Label("TriesLabel", card, "TRIES", 34.0f, s.textSoft, {-300.0f, -470.0f}, {200.0f, 50.0f}, true);
+    popup->_timeLeftText = ui.Label("TimeLeft", card, "", 36.0f, s.textSoft, {0.0f, -510.0f}, {700.0f, 50.0f}, true);
     popup->_engageButton =
-        w.Pill("EngageButton", card, {60.0f, -450.0f}, {420.0f, 150.0f}, s.chapterColors[1], "SPIN", 64.0f);
+        w.Pill("EngageButton", card, {60.0f, -400.0f}, {420.0f, 150.0f}, s.chapterColors[1], "SPIN", 64.0f);
     popup->_fastForwardButton =
-        w.Pill("FastForwardButton", card, {60.0f, -450.0f}, {420.0f, 150.0f}, s.chapterColors[3], ">>", 64.0f);
+        w.Pill("FastForwardButton", card, {60.0f, -400.0f}, {420.0f, 150.0f}, s.chapterColors[3], ">>", 64.0f);
     popup->_fastForwardButton->gameObject()->SetActive(false);
     popup->_rewardedAdButton =
-        w.Pill("RewardedAdButton", card, {0.0f, -640.0f}, {520.0f, 120.0f}, s.chapterColors[4], "+5 TRIES (AD)", 44.0f);
+        w.Pill("RewardedAdButton", card, {0.0f, -600.0f}, {520.0f, 120.0f}, s.chapterColors[4], "+5 TRIES (AD)", 44.0f);
     popup->_timeLeftAdRewardedText =
-        ui.Label("AdTime", card, "", 32.0f, s.textSoft, {0.0f, -720.0f}, {700.0f, 44.0f}, true);
+        ui.Label("AdTime", card, "", 32.0f, s.textSoft, {0.0f, -680.0f}, {700.0f, 44.0f}, true);
     engine::Button* exit = w.Round("ExitButton", card, {400.0f, 680.0f}, 100.0f, s.wheelDisc, "\xE2\x9C\x95", s.ink);
     exit->onClick.AddListener(popup, [p = engine::Ref<Glyphor::DailyrewardPopup>(popup)] {
         if (p) p->Hide(true);

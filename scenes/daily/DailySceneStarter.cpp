@@ -1,9 +1,10 @@
 #include "scenes/daily/DailySceneStarter.h"
 
 #include "engine/core/GameObject.h"
+#include "engine/core/Time.h"
 #include "game/daily/DailyPuzzleManager.h"
 #include "game/daily/Screen_DailyPuzzle.h"
-#include "game/daily/SlotMachine.h"
+#include "game/daily/DailyrewardPopup.h"
 #include "game/framework/PopupManager.h"
 #include "game/framework/ScreenManager.h"
 #include "game/puzzle/GameController.h"
@@ -17,7 +18,9 @@ void DailySceneStarter::Update() {
     }
     if (!started_ || viewDone_ || view.empty()) return;
     // Past the first level's opening, so the view is what stays on screen.
-    if (++frames_ < 30) return;
+    if (!Glyphor::GameController::Instance()->CurrentActiveLevel) return;
+    waited_ += engine::Time::deltaTime();
+    if (waited_ < 1.0f) return;
     viewDone_ = true;
     OpenView();
 }
@@ -44,15 +47,19 @@ void DailySceneStarter::OpenView() {
         }
         screens->Show(Glyphor::Screen_DailyPuzzle::ScreenId);
         if (auto* screen = engine::FindObjectOfType<Glyphor::Screen_DailyPuzzle>()) {
-            screen->ClaimReward();
-            Invoke("Flip", 2.8f, [s = engine::Ref<Glyphor::Screen_DailyPuzzle>(screen)] {
-                if (s) s->FlipCoin();
+            engine::Ref<Glyphor::Screen_DailyPuzzle> ref(screen);
+            // Once the tiles have faded in: the claim, and the flip when the coin shows.
+            Invoke("Claim", 1.2f, [ref] {
+                if (ref) ref->ClaimReward();
+            });
+            Invoke("Flip", 4.0f, [ref] {
+                if (ref) ref->FlipCoin();
             });
         }
     } else if (view == "machine") {
         if (zentu::PopupManager* popups = zentu::PopupManager::Instance()) popups->Show("dailyreward");
-        Invoke("Engage", 0.6f, [] {
-            if (auto* machine = engine::FindObjectOfType<Gizmoria::SlotMachine>()) machine->Engage();
+        Invoke("Engage", 0.5f, [] {
+            if (auto* popup = engine::FindObjectOfType<Glyphor::DailyrewardPopup>()) popup->EngageMachine();
         });
     }
 }

@@ -26,7 +26,7 @@ private:
     void OpenView();
     bool started_ = false;
     bool viewDone_ = false;
-    int frames_ = 0;
+    float waited_ = 0.0f;
 };
 
 }  // namespace scenes
