@@ -45,13 +45,15 @@ void Flare::Update() {
     }
     if (rectTransform_) {
         engine::Vector2 p = rectTransform_->anchoredPosition() + movementDirection * (movementSpeed * dt);
-        if (p.magnitude() >= maxPositionRadiusVectorLength && engine::Vector2::Dot(movementDirection, p) > 0.0f) {
+        if (p.magnitude() >= maxPositionRadiusVectorLength &&
+            engine::Vector2::Dot(movementDirection, p) > 0.0f) {
             p = p.normalized() * maxPositionRadiusVectorLength;
             movementDirection = movementDirection * -1.0f;
         }
         rectTransform_->SetAnchoredPosition(p);
     }
-    const float alpha = alphaOverLifeTime.Evaluate(static_cast<float>(engine::Time::time()) + static_cast<float>(shift));
+    const float alpha =
+        alphaOverLifeTime.Evaluate(static_cast<float>(engine::Time::time()) + static_cast<float>(shift));
     if (image_) {
         engine::Color c = image_->GetColor();
         c.a = alpha;
@@ -62,7 +64,9 @@ void Flare::Update() {
     Turn(*transform(), rotationSpeed * dt);
 }
 
-void Rotator::Update() { Turn(*transform(), rotationSpeed * engine::Time::deltaTime()); }
+void Rotator::Update() {
+    Turn(*transform(), rotationSpeed * engine::Time::deltaTime());
+}
 
 engine::Vector2 Smoke::StartPoint(engine::Vector2 p0) const {
     return p0 + DailyRandom::insideUnitCircle() * DailyRandom::Range(0.0f, spawnShift);
@@ -89,7 +93,8 @@ engine::Routine Smoke::Puff(engine::Ref<engine::GameObject> clone) {
     const engine::Vector2 p0 = rt->anchoredPosition();
     while (clone && rt) {
         const engine::Vector2 a = StartPoint(p0);
-        const engine::Vector2 target = p0 + engine::Vector2{0.0f, 1.0f} * DailyRandom::Range(minHeight, maxHeight);
+        const engine::Vector2 target =
+            p0 + engine::Vector2{0.0f, 1.0f} * DailyRandom::Range(minHeight, maxHeight);
         rt->SetAsFirstSibling();
         const float size = DailyRandom::Range(minSize, maxSize);
         const float speed = DailyRandom::Range(minSpeed, maxSpeed);
@@ -107,7 +112,9 @@ engine::Routine Smoke::Puff(engine::Ref<engine::GameObject> clone) {
     }
 }
 
-void Spawner::OnEnable() { StartRoutine(Spawn()); }
+void Spawner::OnEnable() {
+    StartRoutine(Spawn());
+}
 
 engine::Routine Spawner::Spawn() {
     for (const auto& old : spawnedObjects)

@@ -34,15 +34,21 @@ const DailyPuzzleDay* DailyPuzzleGridElement::DailyPuzzleDayShown() const {
 void DailyPuzzleGridElement::UpdateUI() {
     const DailyPuzzleDay* day = DailyPuzzleDayShown();
     if (day == nullptr) return;
-    for (const auto* go : {&futureObject, &completedObject, &reward_1_Object, &reward_2_Object, &reward_3_Object,
-                           &selectedObject})
+    for (const auto* go : {&futureObject, &completedObject, &reward_1_Object, &reward_2_Object,
+                           &reward_3_Object, &selectedObject})
         Shown(*go, false);
     if (levelNumberText) levelNumberText->gameObject()->SetActive(false);
     if (!day->Completed || (day->Reward > 0 && !day->CollectedReward)) {
         switch (day->Reward) {
-            case 1: Shown(reward_1_Object, true); break;
-            case 2: Shown(reward_2_Object, true); break;
-            case 3: Shown(reward_3_Object, true); break;
+            case 1:
+                Shown(reward_1_Object, true);
+                break;
+            case 2:
+                Shown(reward_2_Object, true);
+                break;
+            case 3:
+                Shown(reward_3_Object, true);
+                break;
             default: {
                 const bool current = DailyPuzzleManager::Instance()->MaxLevel() == day->DayIndex;
                 Shown(current ? selectedObject : futureObject, true);
@@ -65,7 +71,9 @@ engine::Transform* DailyPuzzleGridElement::GetRewardLocation() const {
     return reward_1_Object ? reward_1_Object->transform() : nullptr;
 }
 
-void DailyChallengeFillDisplay::OnEnable() { Refresh(); }
+void DailyChallengeFillDisplay::OnEnable() {
+    Refresh();
+}
 
 void DailyChallengeFillDisplay::Refresh() {
     DailyPuzzleManager* manager = DailyPuzzleManager::Instance();
@@ -73,7 +81,8 @@ void DailyChallengeFillDisplay::Refresh() {
         Invoke("Refresh", 0.25f, &DailyChallengeFillDisplay::Refresh);
         return;
     }
-    if (fillImage) fillImage->SetFillAmount(std::clamp(static_cast<float>(manager->MaxLevel()) / 30.0f, 0.0f, 1.0f));
+    if (fillImage)
+        fillImage->SetFillAmount(std::clamp(static_cast<float>(manager->MaxLevel()) / 30.0f, 0.0f, 1.0f));
 }
 
 std::string DailyChallengeTimerDisplay::FormatCountdown(std::int64_t ticks) {

@@ -57,7 +57,9 @@ void DailyPuzzleManager::OnDestroy() {
     GameplayEventStream::OnGameplayAction.Remove(this, &DailyPuzzleManager::OnGameEvent);
 }
 
-int DailyPuzzleManager::MaxLevel() const { return dailyPuzzleDays ? dailyPuzzleDays->MaxLevel() : 0; }
+int DailyPuzzleManager::MaxLevel() const {
+    return dailyPuzzleDays ? dailyPuzzleDays->MaxLevel() : 0;
+}
 
 bool DailyPuzzleManager::CanPlayLevel() const {
     if (ForceAvailable) return true;
@@ -147,7 +149,8 @@ void DailyPuzzleManager::LoadDailyPuzzleDays() {
 }
 
 void DailyPuzzleManager::SaveDailyPuzzleDays() {
-    if (dailyPuzzleDays) PlayerPrefsTovo::SetString(Keys::DailyPuzzle_ChalengeJSON, dailyPuzzleDays->ToJson());
+    if (dailyPuzzleDays)
+        PlayerPrefsTovo::SetString(Keys::DailyPuzzle_ChalengeJSON, dailyPuzzleDays->ToJson());
 }
 
 void DailyPuzzleManager::LocalizationChanged() {
@@ -159,7 +162,8 @@ void DailyPuzzleManager::LocalizationChanged() {
 }
 
 void DailyPuzzleManager::OnGameEvent(GameplayEvents message, const std::any&) {
-    if (message != GameplayEvents::GAME_COMPLETE || GameplayEventStream::GAMETYPE != GameTypes::DailyChallenge)
+    if (message != GameplayEvents::GAME_COMPLETE ||
+        GameplayEventStream::GAMETYPE != GameTypes::DailyChallenge)
         return;
     DailyPuzzleDay* day = GetLevelByIndex(MaxLevel());
     if (day == nullptr || day->Completed) return;
@@ -189,7 +193,9 @@ void DailyPuzzleManager::CheckMainScreenButton() {
     }
 }
 
-int DailyPuzzleManager::completedDaysTotal() { return PlayerPrefsTovo::GetInt(Keys::DailyPuzzle_CompletedDays, 0); }
+int DailyPuzzleManager::completedDaysTotal() {
+    return PlayerPrefsTovo::GetInt(Keys::DailyPuzzle_CompletedDays, 0);
+}
 
 int DailyPuzzleManager::completedMonthsTotal() {
     return PlayerPrefsTovo::GetInt(Keys::DailyPuzzle_CompletedMonths, 0);

@@ -45,7 +45,9 @@ public:
     ~DailyPuzzleManager() override;
 
     /// The calendar, or null.
-    const DailyPuzzleDays* DailyPuzzleDaysList() const { return dailyPuzzleDays ? &*dailyPuzzleDays : nullptr; }
+    const DailyPuzzleDays* DailyPuzzleDaysList() const {
+        return dailyPuzzleDays ? &*dailyPuzzleDays : nullptr;
+    }
     /// The current day; -1 when every day is completed and collected; 0 without a calendar.
     int MaxLevel() const;
     int GetMaxCompletedLevel() const { return MaxLevel(); }

@@ -11,7 +11,9 @@ namespace {
 struct DailyRandomState {
     DailyRandom::Script script;
 };
-DailyRandom::Script& Current() { return engine::ContextState<DailyRandomState>().script; }
+DailyRandom::Script& Current() {
+    return engine::ContextState<DailyRandomState>().script;
+}
 }  // namespace
 
 int DailyRandom::Range(int min, int maxExclusive) {
@@ -29,6 +31,8 @@ engine::Vector2 DailyRandom::insideUnitCircle() {
     return engine::Random::insideUnitCircle();
 }
 
-void DailyRandom::SetScript(Script script) { Current() = std::move(script); }
+void DailyRandom::SetScript(Script script) {
+    Current() = std::move(script);
+}
 
 }  // namespace Glyphor

@@ -23,7 +23,9 @@ namespace {
 using Keys = SaveContainer;
 using Remote = Tovo::Firebase_RemoteConfig;
 
-int Interval() { return std::max(1, Remote::DailyBallIntervalSec); }
+int Interval() {
+    return std::max(1, Remote::DailyBallIntervalSec);
+}
 
 void SetShownButton(const engine::Ref<engine::Button>& button, bool shown) {
     if (button) button->gameObject()->SetActive(shown);
@@ -36,9 +38,15 @@ void SetInteractable(const engine::Ref<engine::Button>& button, bool on) {
 int DailyrewardPopup::DailyTriesLeft() {
     return PlayerPrefsTovo::GetInt(Keys::DailyReward_DailyTries, Remote::DailyBallCountStart);
 }
-void DailyrewardPopup::SetDailyTriesLeft(int tries) { PlayerPrefsTovo::SetInt(Keys::DailyReward_DailyTries, tries); }
-int DailyrewardPopup::maxtries() { return Remote::DailyBallCountMax; }
-int DailyrewardPopup::rewardIntervalSecconds() { return Remote::DailyBallIntervalSec; }
+void DailyrewardPopup::SetDailyTriesLeft(int tries) {
+    PlayerPrefsTovo::SetInt(Keys::DailyReward_DailyTries, tries);
+}
+int DailyrewardPopup::maxtries() {
+    return Remote::DailyBallCountMax;
+}
+int DailyrewardPopup::rewardIntervalSecconds() {
+    return Remote::DailyBallIntervalSec;
+}
 
 engine::DateTime DailyrewardPopup::LastClaimedDate() {
     const std::int64_t ticks = PlayerPrefsTovo::GetLong(Keys::DailyReward_LastCaimedDate, 0);
@@ -58,9 +66,9 @@ bool DailyrewardPopup::ClaimRewardsStatic() {
     const int n = static_cast<int>(std::floor(static_cast<float>(e) / static_cast<float>(i)));
     const int tries = DailyTriesLeft();
     // Tries bought with an ad above the maximum are the player's; refills only fill up to it.
-    if (tries < maxtries()) SetDailyTriesLeft(std::min(static_cast<int>(std::min<long long>(
-                                                           static_cast<long long>(tries) + n, INT32_MAX)),
-                                                       maxtries()));
+    if (tries < maxtries())
+        SetDailyTriesLeft(std::min(
+            static_cast<int>(std::min<long long>(static_cast<long long>(tries) + n, INT32_MAX)), maxtries()));
     SetLastClaimedDate(now);
     return true;
 }
@@ -75,7 +83,9 @@ engine::TimeSpan DailyrewardPopup::GetTimeForNextAd() {
     return engine::DateTime::FromTicks(t).AddHours(Remote::DailyBallAdTimeHours) - now;
 }
 
-bool DailyrewardPopup::CanWatchRewardedAd() { return GetTimeForNextAd().ticks <= 0; }
+bool DailyrewardPopup::CanWatchRewardedAd() {
+    return GetTimeForNextAd().ticks <= 0;
+}
 
 bool DailyrewardPopup::CanClaimReward() {
     return (engine::Clock::Now() - LastClaimedDate()).TotalSeconds() >= Interval();
@@ -88,9 +98,10 @@ void DailyrewardPopup::Start() {
     if (slotMachine) {
         slotMachine->RewardGiven.Add(this, &DailyrewardPopup::RewardGiven);
         if (slotMachine->rewardWindow) {
-            slotMachine->rewardWindow->onHide.AddListener(this, [popup = engine::Ref<DailyrewardPopup>(this)] {
-                if (popup) popup->OnDrawEnded();
-            });
+            slotMachine->rewardWindow->onHide.AddListener(this,
+                                                          [popup = engine::Ref<DailyrewardPopup>(this)] {
+                                                              if (popup) popup->OnDrawEnded();
+                                                          });
         }
     }
     auto bind = [this](const engine::Ref<engine::Button>& button, void (DailyrewardPopup::*method)()) {
@@ -146,8 +157,8 @@ void DailyrewardPopup::UpdateUI() {
         return;
     }
     const std::int64_t s = w.ticks / engine::TimeSpan::TicksPerSecond;
-    const std::string clock = std::to_string(s / 3600) + ":" + std::to_string((s / 60) % 60) + ":" +
-                              std::to_string(s % 60);
+    const std::string clock =
+        std::to_string(s / 3600) + ":" + std::to_string((s / 60) % 60) + ":" + std::to_string(s % 60);
     SetText(_timeLeftAdRewardedText, TranslateTerm(localization, "Main/NextAd", clock));
     SetInteractable(_rewardedAdButton, false);
 }
@@ -184,7 +195,9 @@ void DailyrewardPopup::ShowClaimButton(bool bon) {
     canAndroidBackClosePopup = bon;
 }
 
-void DailyrewardPopup::ShowFastForward(bool bshow) { SetShownButton(_fastForwardButton, bshow); }
+void DailyrewardPopup::ShowFastForward(bool bshow) {
+    SetShownButton(_fastForwardButton, bshow);
+}
 
 void DailyrewardPopup::OnFastForward() {
     if (slotMachine) slotMachine->FastForward();

@@ -46,9 +46,12 @@ engine::Routine RewardWindow::ShowRoutine() {
             ratio += moveDuration > 0.0f ? engine::Time::deltaTime() / moveDuration : 1.0f;
             const float t = std::clamp(ratio, 0.0f, 1.0f);
             if (!rewardObject_ || !rewardTargetPosition) co_return;
-            prize->SetPosition(engine::Vector3::Lerp(initialRewardPosition_, rewardTargetPosition->position(), t));
-            prize->SetLocalScale(engine::Vector3::Lerp(initialRewardScale_, rewardTargetPosition->localScale(), t));
-            prize->SetRotation(engine::Quaternion::Slerp(initialRewardRotation_, rewardTargetPosition->rotation(), t));
+            prize->SetPosition(
+                engine::Vector3::Lerp(initialRewardPosition_, rewardTargetPosition->position(), t));
+            prize->SetLocalScale(
+                engine::Vector3::Lerp(initialRewardScale_, rewardTargetPosition->localScale(), t));
+            prize->SetRotation(
+                engine::Quaternion::Slerp(initialRewardRotation_, rewardTargetPosition->rotation(), t));
             co_await engine::NextFrame{};
         }
     }

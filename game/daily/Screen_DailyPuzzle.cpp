@@ -27,7 +27,9 @@ void Shown(const engine::Ref<T>& c, bool shown) {
 void Shown(const engine::Ref<engine::GameObject>& go, bool shown) {
     if (go) go->SetActive(shown);
 }
-DailyPuzzleManager* Manager() { return DailyPuzzleManager::Instance(); }
+DailyPuzzleManager* Manager() {
+    return DailyPuzzleManager::Instance();
+}
 
 /// Reward coins and flying coin sprites of a claimed day.
 struct ClaimAmount {
@@ -86,7 +88,9 @@ void Screen_DailyPuzzle::Show(bool back, bool immediate) {
     if (!inCoinSection_) UpdateUI();
 }
 
-void Screen_DailyPuzzle::Hide(bool back, bool immediate) { Screen::Hide(back, immediate); }
+void Screen_DailyPuzzle::Hide(bool back, bool immediate) {
+    Screen::Hide(back, immediate);
+}
 
 engine::Routine Screen_DailyPuzzle::SpawnTiles() {
     spawning_ = true;
@@ -198,7 +202,9 @@ engine::Routine Screen_DailyPuzzle::CoinSection() {
     if (coinSectionFader) coinSectionFader->StartFadeInChildren(Direction::TopToBottom);
 }
 
-void Screen_DailyPuzzle::FlipCoin() { StartRoutine(Flip(false)); }
+void Screen_DailyPuzzle::FlipCoin() {
+    StartRoutine(Flip(false));
+}
 
 void Screen_DailyPuzzle::OnClickAdButton() {
     IDailyRewardedAds* a = ads.Get();

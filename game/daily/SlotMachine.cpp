@@ -38,8 +38,10 @@ bool SlotMachine::ApplyList(std::vector<Option>& options, const std::string& lis
     std::vector<int32_t> applied;
     for (std::size_t i = 0; i < options.size(); ++i)
         applied.push_back(std::max<int32_t>(0, values[std::min(i, values.size() - 1)]));
-    if (weights && std::all_of(applied.begin(), applied.end(), [](int32_t w) { return w == 0; })) return false;
-    for (std::size_t i = 0; i < options.size(); ++i) (weights ? options[i].Weight : options[i].Reward) = applied[i];
+    if (weights && std::all_of(applied.begin(), applied.end(), [](int32_t w) { return w == 0; }))
+        return false;
+    for (std::size_t i = 0; i < options.size(); ++i)
+        (weights ? options[i].Weight : options[i].Reward) = applied[i];
     return true;
 }
 
@@ -50,7 +52,8 @@ void SlotMachine::OverrideCoinRewards() {
 
 void SlotMachine::OverrideCoinWeights() {
     if (!ApplyList(options, Tovo::Firebase_RemoteConfig::DailyBall_Chances, true) && !options.empty())
-        engine::Log::Warning("Tovo.Daily. DailyBall_Chances gives no usable weight; the machine keeps its own");
+        engine::Log::Warning(
+            "Tovo.Daily. DailyBall_Chances gives no usable weight; the machine keeps its own");
 }
 
 int SlotMachine::PickWeighted(const std::vector<Option>& options, int r) {
@@ -66,7 +69,8 @@ int SlotMachine::PickWeighted(const std::vector<Option>& options, int r) {
 SlotMachine::Option* SlotMachine::GetWeightedOption() {
     int64_t total = 0;
     for (const Option& o : options) total += std::max<int32_t>(0, o.Weight);
-    const int r = total > 0 ? DailyRandom::Range(0, static_cast<int>(std::min<int64_t>(total, INT32_MAX))) : 0;
+    const int r =
+        total > 0 ? DailyRandom::Range(0, static_cast<int>(std::min<int64_t>(total, INT32_MAX))) : 0;
     const int index = PickWeighted(options, r);
     return index >= 0 ? &options[static_cast<std::size_t>(index)] : nullptr;
 }
@@ -111,7 +115,8 @@ engine::Routine SlotMachine::Draw() {
     sounds_ = StartRoutine(PlayShuffleSounds());
 
     for (int k = 0; k < shufflesCount; ++k) {
-        const float power = powerOverIteration.Evaluate(static_cast<float>(k) / static_cast<float>(shufflesCount));
+        const float power =
+            powerOverIteration.Evaluate(static_cast<float>(k) / static_cast<float>(shufflesCount));
         for (const auto& ball : balls) {
             if (!ball || ball->bodyType() == engine::RigidbodyType2D::Static) continue;
             engine::Vector2 d = DailyRandom::insideUnitCircle();
@@ -177,7 +182,8 @@ engine::Routine SlotMachine::Draw() {
         if (flown) return;
         flown = true;
         const int total = PlayerProfile::Coins();
-        if (Glyphor::IRewardCoins* c = Coins()) c->AnimateCoins(total - reward, total, origin, flights, 1.5f, 2.0f);
+        if (Glyphor::IRewardCoins* c = Coins())
+            c->AnimateCoins(total - reward, total, origin, flights, 1.5f, 2.0f);
     };
     if (rewardWindow && visuals) {
         rewardWindow->ShowReward(visuals.Get(), [closed] { *closed = true; });

@@ -64,37 +64,38 @@ engine::Text* Lock(const MenuWidgets& w, engine::Transform* entry, const std::st
 }
 
 engine::Prefab TileTemplate(const UiBuilder& ui, const PlayScreenStyle& style) {
-    return {"daily_tile", [ui, style](engine::GameObject& go) {
-                auto* rt = go.AddComponent<engine::RectTransform>();
-                rt->SetSizeDelta({150.0f, 150.0f});
-                auto* group = go.AddComponent<engine::CanvasGroup>();
-                go.AddComponent<CanvasGroupFadeComponent>()->canvasGroup = group;
-                auto* tile = go.AddComponent<Glyphor::DailyPuzzleGridElement>();
-                const Vector2 full{150.0f, 150.0f};
-                auto layer = [&](const char* name, const char* picture) {
-                    engine::Image* image = Sprite(ui, name, rt, {0.0f, 0.0f}, full, picture);
-                    return image->gameObject();
-                };
-                tile->futureObject = layer("future", "tile_future");
-                tile->selectedObject = layer("selected", "tile_selected");
-                tile->completedObject = layer("completed", "tile_completed");
-                const char* rewards[] = {"reward_1", "reward_2", "reward_3"};
-                engine::Ref<engine::GameObject>* slots[] = {&tile->reward_1_Object, &tile->reward_2_Object,
-                                                            &tile->reward_3_Object};
-                for (int i = 0; i < 3; ++i) {
-                    engine::GameObject* reward = layer(rewards[i], "tile_future");
-                    Sprite(ui, "icon", reward->transform(), {0.0f, 4.0f}, {110.0f, 110.0f}, rewards[i]);
-                    *slots[i] = reward;
-                }
-                tile->levelNumberText = ui.Label("number", rt, "", 60.0f, style.ink, {0.0f, 4.0f}, full, true);
-                tile->coinSpawnLocation = ui.Rect("coins", rt, {0.0f, 0.0f}, {10.0f, 10.0f});
-            }};
+    return {
+        "daily_tile", [ui, style](engine::GameObject& go) {
+            auto* rt = go.AddComponent<engine::RectTransform>();
+            rt->SetSizeDelta({150.0f, 150.0f});
+            auto* group = go.AddComponent<engine::CanvasGroup>();
+            go.AddComponent<CanvasGroupFadeComponent>()->canvasGroup = group;
+            auto* tile = go.AddComponent<Glyphor::DailyPuzzleGridElement>();
+            const Vector2 full{150.0f, 150.0f};
+            auto layer = [&](const char* name, const char* picture) {
+                engine::Image* image = Sprite(ui, name, rt, {0.0f, 0.0f}, full, picture);
+                return image->gameObject();
+            };
+            tile->futureObject = layer("future", "tile_future");
+            tile->selectedObject = layer("selected", "tile_selected");
+            tile->completedObject = layer("completed", "tile_completed");
+            const char* rewards[] = {"reward_1", "reward_2", "reward_3"};
+            engine::Ref<engine::GameObject>* slots[] = {&tile->reward_1_Object, &tile->reward_2_Object,
+                                                        &tile->reward_3_Object};
+            for (int i = 0; i < 3; ++i) {
+                engine::GameObject* reward = layer(rewards[i], "tile_future");
+                Sprite(ui, "icon", reward->transform(), {0.0f, 4.0f}, {110.0f, 110.0f}, rewards[i]);
+                *slots[i] = reward;
+            }
+            tile->levelNumberText = ui.Label("number", rt, "", 60.0f, style.ink, {0.0f, 4.0f}, full, true);
+            tile->coinSpawnLocation = ui.Rect("coins", rt, {0.0f, 0.0f}, {10.0f, 10.0f});
+        }};
 }
 
 UISpriteAnimation* CoinAnimation(const UiBuilder& ui, engine::Transform* parent, const char* name,
                                  const char* side) {
-    engine::Image* image = Sprite(ui, name, parent, {0.0f, 200.0f}, {220.0f, 220.0f},
-                                  std::string("coin_") + side + "_5");
+    engine::Image* image =
+        Sprite(ui, name, parent, {0.0f, 200.0f}, {220.0f, 220.0f}, std::string("coin_") + side + "_5");
     auto* anim = image->gameObject()->AddComponent<UISpriteAnimation>();
     anim->m_Image = image;
     for (int f = 0; f < 6; ++f)
@@ -176,19 +177,22 @@ void BuildScreen(const MenuWidgets& w, const MenuSceneParts& parts) {
     engine::RectTransform* coin = ui.Rect("CoinSection", rt, {0.0f, 250.0f}, {960.0f, 860.0f});
     screen->_coinFlipAnimHeads = CoinAnimation(ui, coin, "CoinHeads", "heads");
     screen->_coinFlipAnimTail = CoinAnimation(ui, coin, "CoinTails", "tails");
-    screen->coinHeaderText = ui.Label("CoinHeader", coin, "", 72.0f, s.gold, {0.0f, -20.0f}, {940.0f, 100.0f}, true);
+    screen->coinHeaderText =
+        ui.Label("CoinHeader", coin, "", 72.0f, s.gold, {0.0f, -20.0f}, {940.0f, 100.0f}, true);
     screen->coinBodyText = ui.Label("CoinBody", coin, "", 42.0f, s.text, {0.0f, -110.0f}, {940.0f, 70.0f});
     screen->coinFlipInfoText =
         ui.Label("CoinInfo", coin, "", 36.0f, s.textSoft, {0.0f, -180.0f}, {940.0f, 60.0f});
     screen->coinFlipButton =
         w.Pill("CoinFlipButton", coin, {0.0f, -320.0f}, {520.0f, 150.0f}, s.chapterColors[4], "FLIP", 64.0f);
-    screen->coinAdButton =
-        w.Pill("CoinAdButton", coin, {-280.0f, -320.0f}, {480.0f, 150.0f}, s.chapterColors[3], "AD: FLIP AGAIN", 44.0f);
+    screen->coinAdButton = w.Pill("CoinAdButton", coin, {-280.0f, -320.0f}, {480.0f, 150.0f},
+                                  s.chapterColors[3], "AD: FLIP AGAIN", 44.0f);
     screen->coinContinueButton = w.Pill("CoinContinueButton", coin, {280.0f, -320.0f}, {440.0f, 150.0f},
                                         s.chapterColors[2], "CONTINUE", 52.0f);
-    for (engine::Text* t : {screen->coinHeaderText.Get(), screen->coinBodyText.Get(), screen->coinFlipInfoText.Get()})
+    for (engine::Text* t :
+         {screen->coinHeaderText.Get(), screen->coinBodyText.Get(), screen->coinFlipInfoText.Get()})
         t->gameObject()->SetActive(false);
-    for (engine::Button* b : {screen->coinFlipButton.Get(), screen->coinAdButton.Get(), screen->coinContinueButton.Get()})
+    for (engine::Button* b :
+         {screen->coinFlipButton.Get(), screen->coinAdButton.Get(), screen->coinContinueButton.Get()})
         b->gameObject()->SetActive(false);
     screen->Group().SetAlpha(0.0f);
     screen->Group().blocksRaycasts = false;
@@ -243,15 +247,16 @@ void BuildMachine(const MenuWidgets& w, const MenuSceneParts& parts) {
     if (auto* face = card->gameObject()->GetComponent<engine::Image>()) face->SetColor(s.night);
     w.Ribbon(card, 680.0f, "DAILY REWARD");
 
-    engine::GameObject* machineObject = ui.Rect("BallMachine", card, {0.0f, 0.0f}, {940.0f, 1500.0f})->gameObject();
+    engine::GameObject* machineObject =
+        ui.Rect("BallMachine", card, {0.0f, 0.0f}, {940.0f, 1500.0f})->gameObject();
     machineObject->SetActive(false);
     auto* machine = machineObject->AddComponent<Gizmoria::SlotMachine>();
     engine::Transform* m = machineObject->transform();
     machine->minShuffleSpeed = 700.0f;
     machine->maxShuffleSpeed = 1400.0f;
     machine->powerOverIteration = engine::AnimationCurve::Linear(0.0f, 1.0f, 1.0f, 0.6f);
-    machine->dropAnimationCurve = engine::AnimationCurve({{0.0f, 0.0f, 0.0f, 0.0f}, {0.7f, 1.08f, 0.0f, 0.0f},
-                                                          {1.0f, 1.0f, 0.0f, 0.0f}});
+    machine->dropAnimationCurve = engine::AnimationCurve(
+        {{0.0f, 0.0f, 0.0f, 0.0f}, {0.7f, 1.08f, 0.0f, 0.0f}, {1.0f, 1.0f, 0.0f, 0.0f}});
     machine->coins = parts.coins;
 
     // The glass and its balls: real bodies inside a closed edge chain.
@@ -260,7 +265,8 @@ void BuildMachine(const MenuWidgets& w, const MenuSceneParts& parts) {
     walls->gameObject()->AddComponent<engine::EdgeCollider2D>()->SetPoints(
         {{-195.0f, 230.0f}, {-195.0f, -250.0f}, {195.0f, -250.0f}, {195.0f, 230.0f}, {-195.0f, 230.0f}});
     for (int i = 0; i < 24; ++i) {
-        const Vector2 at{-160.0f + 46.0f * static_cast<float>(i % 8), 20.0f + 52.0f * static_cast<float>(i / 8)};
+        const Vector2 at{-160.0f + 46.0f * static_cast<float>(i % 8),
+                         20.0f + 52.0f * static_cast<float>(i / 8)};
         engine::Image* ball = Sprite(ui, "ball", m, at, {56.0f, 56.0f}, "ball_" + std::to_string(i % 4));
         auto* body = ball->gameObject()->AddComponent<engine::Rigidbody2D>();
         body->SetLinearDamping(0.4f);
@@ -269,7 +275,8 @@ void BuildMachine(const MenuWidgets& w, const MenuSceneParts& parts) {
         shape->SetBounciness(0.5f);
     }
     Sprite(ui, "Base", m, {0.0f, -150.0f}, {560.0f, 220.0f}, "machine_base");
-    auto* smoke = ui.Rect("Smoke", m, {0.0f, -240.0f}, {10.0f, 10.0f})->gameObject()->AddComponent<Gizmoria::Smoke>();
+    auto* smoke =
+        ui.Rect("Smoke", m, {0.0f, -240.0f}, {10.0f, 10.0f})->gameObject()->AddComponent<Gizmoria::Smoke>();
     smoke->smokePrototype = {"smoke_puff", [ui](engine::GameObject& go) {
                                  go.AddComponent<engine::RectTransform>()->SetSizeDelta({90.0f, 90.0f});
                                  auto* image = go.AddComponent<engine::Image>();
@@ -298,25 +305,28 @@ void BuildMachine(const MenuWidgets& w, const MenuSceneParts& parts) {
         engine::Image* prize = Sprite(ui, "Prize" + std::to_string(i), m, {0.0f, -160.0f}, {170.0f, 170.0f},
                                       "prize_" + std::to_string(i));
         option.Visuals = prize->transform();
-        option.RewardText = ui.Label("amount", prize->transform(), "", 46.0f, s.text, {0.0f, -100.0f},
-                                     {200.0f, 60.0f}, true);
+        option.RewardText =
+            ui.Label("amount", prize->transform(), "", 46.0f, s.text, {0.0f, -100.0f}, {200.0f, 60.0f}, true);
         machine->options.push_back(option);
     }
 
     // Tries, timers and the buttons.
-    popup->_triesLeftText = ui.Label("Tries", card, "0", 90.0f, s.gold, {-300.0f, -400.0f}, {200.0f, 110.0f}, true);
+    popup->_triesLeftText =
+        ui.Label("Tries", card, "0", 90.0f, s.gold, {-300.0f, -400.0f}, {200.0f, 110.0f}, true);
     ui.Label("TriesLabel", card, "TRIES", 34.0f, s.textSoft, {-300.0f, -470.0f}, {200.0f, 50.0f}, true);
-    popup->_timeLeftText = ui.Label("TimeLeft", card, "", 36.0f, s.textSoft, {0.0f, -510.0f}, {700.0f, 50.0f}, true);
+    popup->_timeLeftText =
+        ui.Label("TimeLeft", card, "", 36.0f, s.textSoft, {0.0f, -510.0f}, {700.0f, 50.0f}, true);
     popup->_engageButton =
         w.Pill("EngageButton", card, {60.0f, -400.0f}, {420.0f, 150.0f}, s.chapterColors[1], "SPIN", 64.0f);
-    popup->_fastForwardButton =
-        w.Pill("FastForwardButton", card, {60.0f, -400.0f}, {420.0f, 150.0f}, s.chapterColors[3], ">>", 64.0f);
+    popup->_fastForwardButton = w.Pill("FastForwardButton", card, {60.0f, -400.0f}, {420.0f, 150.0f},
+                                       s.chapterColors[3], ">>", 64.0f);
     popup->_fastForwardButton->gameObject()->SetActive(false);
-    popup->_rewardedAdButton =
-        w.Pill("RewardedAdButton", card, {0.0f, -600.0f}, {520.0f, 120.0f}, s.chapterColors[4], "+5 TRIES (AD)", 44.0f);
+    popup->_rewardedAdButton = w.Pill("RewardedAdButton", card, {0.0f, -600.0f}, {520.0f, 120.0f},
+                                      s.chapterColors[4], "+5 TRIES (AD)", 44.0f);
     popup->_timeLeftAdRewardedText =
         ui.Label("AdTime", card, "", 32.0f, s.textSoft, {0.0f, -680.0f}, {700.0f, 44.0f}, true);
-    engine::Button* exit = w.Round("ExitButton", card, {400.0f, 680.0f}, 100.0f, s.wheelDisc, "\xE2\x9C\x95", s.ink);
+    engine::Button* exit =
+        w.Round("ExitButton", card, {400.0f, 680.0f}, 100.0f, s.wheelDisc, "\xE2\x9C\x95", s.ink);
     exit->onClick.AddListener(popup, [p = engine::Ref<Glyphor::DailyrewardPopup>(popup)] {
         if (p) p->Hide(true);
     });
@@ -338,7 +348,8 @@ void BuildHomeEntries(const MenuWidgets& w) {
         w.Pill("DailyButton", rt, {-220.0f, 20.0f}, {400.0f, 150.0f}, s.chapterColors[4], "DAILY", 56.0f);
     daily->onClick.AddListener(daily, [] {
         if (zentu::MainScreen::LevelsMissingForEvent() > 0) return;
-        if (zentu::ScreenManager* screens = zentu::ScreenManager::Instance()) screens->Show(DailyScene::ScreenId);
+        if (zentu::ScreenManager* screens = zentu::ScreenManager::Instance())
+            screens->Show(DailyScene::ScreenId);
     });
     engine::GameObject* lock = nullptr;
     home->_levelsForEventUnlockText = Lock(w, daily->transform(), "DailyLock", &lock);
@@ -348,7 +359,8 @@ void BuildHomeEntries(const MenuWidgets& w) {
         w.Pill("MachineButton", rt, {220.0f, 20.0f}, {400.0f, 150.0f}, s.chapterColors[1], "REWARD", 56.0f);
     machine->onClick.AddListener(machine, [] {
         if (zentu::MainScreen::WordsMissingForMachine() > 0) return;
-        if (zentu::PopupManager* popups = zentu::PopupManager::Instance()) popups->Show(DailyScene::RewardPopupId);
+        if (zentu::PopupManager* popups = zentu::PopupManager::Instance())
+            popups->Show(DailyScene::RewardPopupId);
     });
     engine::Transform* machineRoot = machine->transform();
     auto* group = machineRoot->gameObject()->AddComponent<engine::CanvasGroup>();

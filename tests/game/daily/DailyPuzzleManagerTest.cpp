@@ -87,11 +87,13 @@ TEST(DailyCalendar, TheCurrentDayWaitsOnAnUnclaimedRewardAndTheStoredFormReadsBa
         ASSERT_TRUE(back.has_value());
         EXPECT_EQ(back->dailyPuzzleDays, days.dailyPuzzleDays);
     }
-    EXPECT_EQ(days.ToJson().rfind(
-                  R"({"dailyPuzzleDays":[{"DayIndex":0,"Completed":true,"Reward":0,"LevelIndex":0,"CollectedReward":false},)",
-                  0),
-              0u);
-    for (const char* bad : {"", "{", "[]", "{\"dailyPuzzleDays\":[]}", "{\"dailyPuzzleDays\":5}", "{\"x\":1}"})
+    EXPECT_EQ(
+        days.ToJson().rfind(
+            R"({"dailyPuzzleDays":[{"DayIndex":0,"Completed":true,"Reward":0,"LevelIndex":0,"CollectedReward":false},)",
+            0),
+        0u);
+    for (const char* bad :
+         {"", "{", "[]", "{\"dailyPuzzleDays\":[]}", "{\"dailyPuzzleDays\":5}", "{\"x\":1}"})
         EXPECT_FALSE(DailyPuzzleDays::FromJson(bad).has_value()) << bad;
 }
 
@@ -140,7 +142,8 @@ TEST_F(DailyPuzzleManagerTest, OneLevelPerLocalDateAcrossMidnightAndAClockSetBac
     }
     auto* m = MakeManager();
     SetNow(2026, 3, 2, 21, 14, 5);
-    EXPECT_EQ(Glyphor::DailyChallengeTimerDisplay::FormatCountdown(m->GetTimeForNextLevel().ticks), "02:45:55");
+    EXPECT_EQ(Glyphor::DailyChallengeTimerDisplay::FormatCountdown(m->GetTimeForNextLevel().ticks),
+              "02:45:55");
 }
 
 TEST_F(DailyPuzzleManagerTest, CompletionsCountOncePerDayAndTheLastDayCompletesTheMonth) {
@@ -153,9 +156,10 @@ TEST_F(DailyPuzzleManagerTest, CompletionsCountOncePerDayAndTheLastDayCompletesT
     EXPECT_EQ(m->GetRewardIndexToCollect(), firstReward);
     CompleteDailyLevel();  // the same day reported again, e.g. after a restart of its level
     EXPECT_EQ(Glyphor::DailyPuzzleManager::completedDaysTotal(), firstReward + 1);
-    EXPECT_TRUE(DailyPuzzleDays::FromJson(PlayerPrefsTovo::GetString(SaveContainer::DailyPuzzle_ChalengeJSON, ""))
-                    ->dailyPuzzleDays[firstReward]
-                    .Completed);
+    EXPECT_TRUE(
+        DailyPuzzleDays::FromJson(PlayerPrefsTovo::GetString(SaveContainer::DailyPuzzle_ChalengeJSON, ""))
+            ->dailyPuzzleDays[firstReward]
+            .Completed);
 
     // A chapter level's completion leaves the calendar alone.
     Glyphor::GameplayEventStream::GAMETYPE = Glyphor::GameTypes::Default;

@@ -19,8 +19,8 @@
 
 namespace {
 
-using Glyphor::DailyrewardPopup;
 using Gizmoria::SlotMachine;
+using Glyphor::DailyrewardPopup;
 
 class DailyRewardTest : public DailyFixture {
 protected:
@@ -108,7 +108,8 @@ protected:
             o.RewardText = Rect("amount", o.Visuals.Get())->AddComponent<engine::Text>();
             machine->options.push_back(o);
         }
-        machine->startDropPosition = engine::GameObject::Create("start", machineObject->transform())->transform();
+        machine->startDropPosition =
+            engine::GameObject::Create("start", machineObject->transform())->transform();
         machine->endDropPosition = engine::GameObject::Create("end", machineObject->transform())->transform();
         machine->endDropPosition->SetPosition({0.0f, -300.0f, 0.0f});
         engine::GameObject* windowObject = Rect("Window", root->transform());
@@ -163,8 +164,12 @@ TEST(SlotMachineLists, TheWeightedDrawWalksTheRunningSumsAndNeverReturnsNoPrize)
         int picked;
     };
     const Case cases[] = {
-        {{100, 100, 100, 100}, 250, 2}, {{100, 100, 100, 100}, 0, 0},  {{100, 100, 100, 100}, 399, 3},
-        {{0, 0, 1, 0}, 0, 2},           {{0, 0, 0, 0}, 0, 0},          {{-50, 10}, 0, 1},
+        {{100, 100, 100, 100}, 250, 2},
+        {{100, 100, 100, 100}, 0, 0},
+        {{100, 100, 100, 100}, 399, 3},
+        {{0, 0, 1, 0}, 0, 2},
+        {{0, 0, 0, 0}, 0, 0},
+        {{-50, 10}, 0, 1},
         {{}, 0, -1},
     };
     for (const Case& c : cases) {
@@ -172,7 +177,8 @@ TEST(SlotMachineLists, TheWeightedDrawWalksTheRunningSumsAndNeverReturnsNoPrize)
         for (int w : c.weights) options.push_back({40, w, {}, {}});
         EXPECT_EQ(SlotMachine::PickWeighted(options, c.r), c.picked) << c.r;
     }
-    for (const auto& [reward, flights] : std::vector<std::pair<int, int>>{{25, 4}, {50, 4}, {80, 6}, {100, 6}, {150, 10}})
+    for (const auto& [reward, flights] :
+         std::vector<std::pair<int, int>>{{25, 4}, {50, 4}, {80, 6}, {100, 6}, {150, 10}})
         EXPECT_EQ(SlotMachine::CoinFlights(reward), flights) << reward;
 }
 

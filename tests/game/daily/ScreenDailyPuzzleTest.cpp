@@ -39,8 +39,12 @@ protected:
                                            go.AddComponent<engine::RectTransform>();
                                            go.AddComponent<Glyphor::DailyPuzzleGridElement>();
                                        }};
-        auto button = [&](const char* name) { return Rect(name, root->transform())->AddComponent<engine::Button>(); };
-        auto label = [&](const char* name) { return Rect(name, root->transform())->AddComponent<engine::Text>(); };
+        auto button = [&](const char* name) {
+            return Rect(name, root->transform())->AddComponent<engine::Button>();
+        };
+        auto label = [&](const char* name) {
+            return Rect(name, root->transform())->AddComponent<engine::Text>();
+        };
         screen->playButton = button("play");
         screen->claimButton = button("claim");
         screen->coinFlipButton = button("flip");
@@ -138,8 +142,8 @@ TEST_F(ScreenDailyPuzzleTest, TheFlipWinsOnTheFirstTimeOnHalfTheDrawsAndMoreOfte
             screen->coinFlipButton->onClick.Invoke();
         }
         // The new calendar is kept at once, before the result shows.
-        const auto stored =
-            DailyPuzzleDays::FromJson(PlayerPrefsTovo::GetString(SaveContainer::DailyPuzzle_ChalengeJSON, ""));
+        const auto stored = DailyPuzzleDays::FromJson(
+            PlayerPrefsTovo::GetString(SaveContainer::DailyPuzzle_ChalengeJSON, ""));
         ASSERT_TRUE(stored.has_value());
         EXPECT_EQ(stored->dailyPuzzleDays, manager->DailyPuzzleDaysList()->dailyPuzzleDays);
         EXPECT_EQ(Reward(27) == 3, c.heads) << "heads starts a bonus calendar";

@@ -65,8 +65,10 @@ struct DailyPlay : PlayFixture {
         const int day = Daily().MaxLevel();
         Tap("DailyPlayButton");
         ASSERT_TRUE(host->RunUntil(
-            [] { return Glyphor::GameplayEventStream::GAMETYPE == Glyphor::GameTypes::DailyChallenge &&
-                        test_support::LevelRunning(); },
+            [] {
+                return Glyphor::GameplayEventStream::GAMETYPE == Glyphor::GameTypes::DailyChallenge &&
+                       test_support::LevelRunning();
+            },
             600));
         Settle();
         EXPECT_EQ(LevelNumber(), day + 1);
@@ -77,7 +79,10 @@ struct DailyPlay : PlayFixture {
             Settle(0.3f);
         }
         ASSERT_TRUE(host->RunUntil(
-            [] { return zentu::PopupManager::Instance()->IsPopupShowing(scenes::MenuScene::DailyCompletePopupId); },
+            [] {
+                return zentu::PopupManager::Instance()->IsPopupShowing(
+                    scenes::MenuScene::DailyCompletePopupId);
+            },
             600))
             << "no daily level-complete popup";
         EXPECT_TRUE(Daily().GetLevelByIndex(day)->Completed);
@@ -147,7 +152,8 @@ TEST_F(DailyPlay, FromHomeThroughTheCalendarDayByDayToAClaimThenTheBallMachinePa
     Settle(0.5f);
     Tap("MachineButton");
     ASSERT_TRUE(host->RunUntil(
-        [] { return zentu::PopupManager::Instance()->IsPopupShowing(scenes::DailyScene::RewardPopupId); }, 300));
+        [] { return zentu::PopupManager::Instance()->IsPopupShowing(scenes::DailyScene::RewardPopupId); },
+        300));
     Settle(1.0f);
     const int tries = Glyphor::DailyrewardPopup::DailyTriesLeft();
     ASSERT_GT(tries, 0);
