@@ -172,6 +172,12 @@ void BuildScreen(const MenuWidgets& w, const MenuSceneParts& parts) {
     fill->SetType(engine::ImageType::Filled);
     fill->SetFillMethod(engine::FillMethod::Horizontal);
     track->gameObject()->AddComponent<Glyphor::DailyChallengeFillDisplay>()->fillImage = fill;
+    // The fill is read when its object is enabled: each show of the screen enables it afresh.
+    screen->OnShow = [bar = engine::Ref<engine::GameObject>(track->gameObject())] {
+        if (!bar) return;
+        bar->SetActive(false);
+        bar->SetActive(true);
+    };
 
     // The coin flip, over the calendar once its tiles have faded out.
     engine::RectTransform* coin = ui.Rect("CoinSection", rt, {0.0f, 250.0f}, {960.0f, 860.0f});
