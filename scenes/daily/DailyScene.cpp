@@ -25,6 +25,7 @@
 #include "game/framework/CanvasGroupFadeComponent.h"
 #include "game/framework/PopupManager.h"
 #include "game/framework/ScreenManager.h"
+#include "game/framework/SoundManager.h"
 #include "game/framework/UISpriteAnimation.h"
 #include "game/menus/MainScreen.h"
 #include "game/menus/UIController.h"
@@ -264,6 +265,10 @@ void BuildMachine(const MenuWidgets& w, const MenuSceneParts& parts) {
     machine->dropAnimationCurve = engine::AnimationCurve(
         {{0.0f, 0.0f, 0.0f, 0.0f}, {0.7f, 1.08f, 0.0f, 0.0f}, {1.0f, 1.0f, 0.0f, 0.0f}});
     machine->coins = parts.coins;
+    // The sound manager plays at one pitch: the drawn pitch is not heard.
+    machine->playHitSound = [](float) {
+        if (zentu::SoundManager::Exists()) zentu::SoundManager::Instance()->Play("coin-impact");
+    };
 
     // The glass and its balls: real bodies inside a closed edge chain.
     Sprite(ui, "Glass", m, {0.0f, 230.0f}, {440.0f, 560.0f}, "glass");
