@@ -18,6 +18,7 @@
 #include "game/daily/BallMachineEffects.h"
 #include "game/daily/DailyPuzzleGridElement.h"
 #include "game/daily/DailyPuzzleManager.h"
+#include "game/daily/DailyRewardsTextComponent.h"
 #include "game/daily/DailyrewardPopup.h"
 #include "game/daily/RewardWindow.h"
 #include "game/daily/Screen_DailyPuzzle.h"
@@ -378,6 +379,12 @@ void BuildHomeEntries(const MenuWidgets& w) {
     home->_machineButton = group;
     home->_wordsForaAchineUnlockText = Lock(w, machineRoot, "MachineLock", &lock);
     home->_machineUnlockObject = lock;
+    // The tries badge at the entry's corner.
+    engine::RectTransform* badge = w.ui.Rect("MachineBadge", machineRoot, {180.0f, 62.0f}, {84.0f, 84.0f});
+    w.ui.Panel(*badge->gameObject(), s.chapterColors[5], 42.0f);
+    auto* tries = badge->gameObject()->AddComponent<Glyphor::DailyRewardsTextComponent>();
+    tries->_canvasGroup = badge->gameObject()->AddComponent<engine::CanvasGroup>();
+    tries->_text = w.ui.Label("count", badge, "", 44.0f, s.text, {0.0f, 1.0f}, {84.0f, 84.0f}, true);
     if (auto* menus = engine::FindObjectOfType<Glyphor::UIController>(true)) {
         menus->rewardMachineButton = group;
         menus->rewardMachineLockContainer = lock;

@@ -11,6 +11,7 @@
 #include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Text.h"
+#include "game/daily/DailyRewardsTextComponent.h"
 #include "game/daily/DailyrewardPopup.h"
 #include "game/daily/RewardWindow.h"
 #include "game/daily/SlotMachine.h"
@@ -56,6 +57,41 @@ TEST_F(DailyRewardTest, TriesRefillByWholeIntervalsUpToTheMaximumAndKeepWhatAdsG
         EXPECT_EQ(DailyrewardPopup::DailyTriesLeft(), c.after);
         EXPECT_EQ(DailyrewardPopup::LastClaimedDate(), c.added ? Now() : before);
     }
+}
+
+TEST_F(DailyRewardTest, TheBadgeShowsTheTriesOrAdAndStaysHiddenWhileTheMachineIsLocked) {
+    engine::GameObject* go = Rect("badge");
+    auto* badge = go->AddComponent<Glyphor::DailyRewardsTextComponent>();
+    badge->_canvasGroup = go->AddComponent<engine::CanvasGroup>();
+    badge->_text = Rect("count", go->transform())->AddComponent<engine::Text>();
+    badge->_text->SetFontSize(40.0f);
+    struct Case {
+        const char* name;
+        int words;
+        int tries;
+        bool adWatchedJustNow;
+        float alpha;
+        std::string text;
+        float fontSize;
+    };
+    const Case cases[] = {
+        {"99 words: still locked", 99, 2, false, 0.0f, "", 40.0f},
+        {"the 100th word shows the tries", 100, 2, false, 1.0f, "2", 40.0f},
+        {"no try, an ad possible", 100, 0, false, 1.0f, "AD", 20.0f},
+        {"no try, no ad yet", 100, 0, true, 0.0f, "AD", 20.0f},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        PlayerProfile::SetWordsFound(c.words);
+        DailyrewardPopup::SetDailyTriesLeft(c.tries);
+        DailyrewardPopup::SetLastClaimedDate(Now());
+        PlayerPrefsTovo::SetLong(SaveContainer::DailyReward_LastAdSeen, c.adWatchedJustNow ? Now().ticks : 0);
+        host->RunFor(0.6f);
+        EXPECT_EQ(badge->_canvasGroup->GetAlpha(), c.alpha);
+        if (!c.text.empty()) EXPECT_EQ(badge->_text->GetText(), c.text);
+        EXPECT_EQ(badge->_text->GetFontSize(), c.fontSize);
+    }
+    EXPECT_EQ(go->transform()->localScale(), engine::Vector3::one()) << "the pop-in ends at the normal scale";
 }
 
 /// The ads layer as a test drives it.

@@ -53,6 +53,11 @@ struct DailyPlay : PlayFixture {
     }
     DailyPuzzleManager& Daily() { return *DailyPuzzleManager::Instance(); }
 
+    void GoHome() {
+        Tap("GameBackButton");
+        ASSERT_TRUE(host->RunUntil([] { return Showing(scenes::MenuScene::HomeScreenId); }, 300));
+        Settle(0.5f);
+    }
     /// From the home screen into the calendar, as a player taps.
     void OpenDaily() {
         Tap("DailyButton");
@@ -109,10 +114,23 @@ TEST_F(DailyPlay, FromHomeThroughTheCalendarDayByDayToAClaimThenTheBallMachinePa
     FetchRemote(R"({"DailyChallenge_Show_Level": 2, "RewardMachine_Show_Words": 4})");
     ASSERT_EQ(Tovo::Firebase_RemoteConfig::DailyChallenge_Show_Level, 2);
     FinishLevel();
-    FinishLevel();
-    Tap("GameBackButton");
-    ASSERT_TRUE(host->RunUntil([] { return Showing(scenes::MenuScene::HomeScreenId); }, 300));
+    GoHome();
+    ASSERT_TRUE(Active("DailyLock")) << "one level short of the remote threshold";
+    const std::string count = engine::GameObject::Find("DailyLock")
+                                  ->transform()
+                                  ->Find("count")
+                                  ->gameObject()
+                                  ->GetComponent<engine::Text>()
+                                  ->GetText();
+    EXPECT_EQ(count, "1 LEVELS");
+    Tap("DailyButton");
     Settle(0.5f);
+    EXPECT_TRUE(Showing(scenes::MenuScene::HomeScreenId)) << "a locked entry leads nowhere";
+    Tap("PlayButton");
+    ASSERT_TRUE(host->RunUntil([] { return Showing(scenes::MainScene::GameScreenId); }, 300));
+    Settle();
+    FinishLevel();
+    GoHome();
     EXPECT_FALSE(Active("DailyLock")) << "two levels done: the daily entry is open";
     EXPECT_FALSE(Active("MachineLock"));
     OpenDaily();
