@@ -123,6 +123,7 @@ void DailyPuzzleManager::StartLevel(int index) {
     CategoryInfo& landmark = *packInfo->categoryInfos.front();
     landmark.bundleName = backgroundBundleName;
     landmark.imageFileName = std::to_string(backgroundIndex());
+    runningDay_ = index;
     LevelData* level = record.get();
     levels_.push_back(std::move(record));
     GameController::Instance()->StartLevelCustom(level, packInfo.get(), GameTypes::DailyChallenge);
@@ -156,9 +157,10 @@ void DailyPuzzleManager::SaveDailyPuzzleDays() {
 void DailyPuzzleManager::LocalizationChanged() {
     lastUsedLevelFileIndex = std::max(0, lastUsedLevelFileIndex - DailyPuzzleDays::CalendarLength);
     if (GameplayEventStream::GAMETYPE != GameTypes::DailyChallenge) return;
-    // A finished day is not played again: it would be counted a second time.
-    const DailyPuzzleDay* day = GetLevelByIndex(MaxLevel());
-    if (day != nullptr && !day->Completed) StartLevel(MaxLevel());
+    // Only an unfinished running day starts again: a finished one would be counted twice, and the
+    // day after it is not today's to play.
+    const DailyPuzzleDay* day = GetLevelByIndex(runningDay_);
+    if (day != nullptr && !day->Completed && runningDay_ == MaxLevel()) StartLevel(runningDay_);
 }
 
 void DailyPuzzleManager::OnGameEvent(GameplayEvents message, const std::any&) {

@@ -97,6 +97,8 @@ private:
     std::optional<DailyPuzzleDays> dailyPuzzleDays;
     /// The running daily level's record and the one before it (the controller may still read it).
     std::vector<std::unique_ptr<LevelData>> levels_;
+    /// The day whose level was started last, or -1.
+    int runningDay_ = -1;
 };
 
 }  // namespace Glyphor

@@ -163,6 +163,11 @@ TEST_F(DailyPlay, FromHomeThroughTheCalendarDayByDayToAClaimThenTheBallMachinePa
     PlayToday();
     EXPECT_TRUE(Daily().GetLevelByIndex(rewardDay + 1)->Completed);
     EXPECT_EQ(DailyPuzzleManager::completedDaysTotal(), rewardDay + 2);
+    // A language change after the day is done starts neither that day again nor the next one.
+    const Glyphor::LevelData* finished = Level().levelData;
+    Daily().LocalizationChanged();
+    host->RunFrames(5);
+    EXPECT_EQ(Level().levelData, finished);
 
     // The ball machine: a try, the draw, the prize's coins.
     Tap("DailyBackButton");
