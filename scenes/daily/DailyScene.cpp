@@ -57,12 +57,13 @@ engine::Image* Sprite(const UiBuilder& ui, const std::string& name, engine::Tran
 
 /// A dark plate over an entry with a lock and a counter; it takes the presses while shown.
 engine::Text* Lock(const MenuWidgets& w, engine::Transform* entry, const std::string& name,
-                   engine::GameObject** lock) {
+                   const std::string& title, engine::GameObject** lock) {
     engine::RectTransform* rt = w.ui.Stretch(name, entry, -6.0f);
-    w.ui.Panel(*rt->gameObject(), Color{0.05f, 0.06f, 0.12f, 0.78f}, 75.0f, true);
-    w.ui.Label("icon", rt, "\xF0\x9F\x94\x92", 48.0f, w.style.gold, {-120.0f, 0.0f}, {80.0f, 80.0f}, true);
+    w.ui.Panel(*rt->gameObject(), Color{0.09f, 0.10f, 0.18f, 0.96f}, 75.0f, true);
+    Sprite(w.ui, "icon", rt, {-130.0f, 0.0f}, {56.0f, 64.0f}, "lock");
+    w.ui.Label("title", rt, title, 34.0f, w.style.textSoft, {30.0f, 26.0f}, {260.0f, 50.0f}, true);
     *lock = rt->gameObject();
-    return w.ui.Label("count", rt, "", 40.0f, w.style.text, {40.0f, 0.0f}, {260.0f, 70.0f}, true);
+    return w.ui.Label("count", rt, "", 38.0f, w.style.text, {30.0f, -22.0f}, {260.0f, 60.0f}, true);
 }
 
 engine::Prefab TileTemplate(const UiBuilder& ui, const PlayScreenStyle& style) {
@@ -364,7 +365,7 @@ void BuildHomeEntries(const MenuWidgets& w) {
             screens->Show(DailyScene::ScreenId);
     });
     engine::GameObject* lock = nullptr;
-    home->_levelsForEventUnlockText = Lock(w, daily->transform(), "DailyLock", &lock);
+    home->_levelsForEventUnlockText = Lock(w, daily->transform(), "DailyLock", "DAILY", &lock);
     home->_eventUnlockObject = lock;
 
     engine::Button* machine =
@@ -377,7 +378,7 @@ void BuildHomeEntries(const MenuWidgets& w) {
     engine::Transform* machineRoot = machine->transform();
     auto* group = machineRoot->gameObject()->AddComponent<engine::CanvasGroup>();
     home->_machineButton = group;
-    home->_wordsForaAchineUnlockText = Lock(w, machineRoot, "MachineLock", &lock);
+    home->_wordsForaAchineUnlockText = Lock(w, machineRoot, "MachineLock", "REWARD", &lock);
     home->_machineUnlockObject = lock;
     // The tries badge at the entry's corner.
     engine::RectTransform* badge = w.ui.Rect("MachineBadge", machineRoot, {180.0f, 62.0f}, {84.0f, 84.0f});

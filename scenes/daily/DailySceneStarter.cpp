@@ -56,6 +56,8 @@ void DailySceneStarter::OpenView() {
                 if (ref) ref->FlipCoin();
             });
         }
+    } else if (view == "home") {
+        screens->Home();
     } else if (view == "machine") {
         if (zentu::PopupManager* popups = zentu::PopupManager::Instance()) popups->Show("dailyreward");
         Invoke("Engage", 0.5f, [] {

@@ -16,7 +16,7 @@ namespace scenes {
 class DailySceneStarter : public engine::Behaviour {
 public:
     engine::Ref<engine::GameObject> manager;
-    /// "daily", "coinflip" or "machine"; empty: nothing.
+    /// "daily", "coinflip", "machine" or "home"; empty: nothing.
     std::string view;
 
 protected:

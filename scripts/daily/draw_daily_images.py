@@ -177,6 +177,16 @@ def effects():
     save(img, "smoke", 24)
 
 
+def padlock():
+    img = canvas(56, 64)
+    d = ImageDraw.Draw(img)
+    d.rounded_rectangle((22, 6, 90, 80), 30, outline=GOLD_RIM, width=12)
+    rounded(d, (6, 52, 106, 124), 14, GOLD)
+    d.ellipse((46, 74, 66, 94), fill=GOLD_RIM)
+    d.rectangle((52, 88, 60, 108), fill=GOLD_RIM)
+    save(img, "lock", 16)
+
+
 def main():
     os.makedirs(OUT, exist_ok=True)
     tiles()
@@ -186,6 +196,7 @@ def main():
     prizes()
     coin_flips()
     effects()
+    padlock()
 
 
 if __name__ == "__main__":
