@@ -38,6 +38,7 @@
 #include "game/puzzle/UIPoolFactory.h"
 #include "game/puzzle/WordBoardGrid.h"
 #include "scenes/eco/EcoScene.h"
+#include "scenes/daily/DailyScene.h"
 #include "scenes/main/EngineSoundSource.h"
 #include "scenes/main/MainSceneStartup.h"
 #include "scenes/main/PlayScreenHud.h"
@@ -504,6 +505,8 @@ void Build(const MainSceneSettings& settings) {
     MenuFeatures* menus = MenuScene::Build({&ui, &style, canvasRect, gameRect, popupsRect, popups, screens,
                                             rewardCoins, complete, settings.localization});
     EcoScene::Build({&ui, &style, gameRect, out.gameScreen, popupsRect, popups, out.board, {}});
+    DailyScene::Build({&ui, &style, canvasRect, gameRect, popupsRect, popups, screens, rewardCoins, complete,
+                       settings.localization});
 
     engine::RectTransform* flights = ui.Stretch("CoinFlights", canvasRect);
     flights->gameObject()->SetActive(false);
