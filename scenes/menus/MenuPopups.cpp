@@ -271,13 +271,13 @@ void BuildDaily(const MenuWidgets& w, const MenuSceneParts& parts) {
     engine::Button* next = w.Pill("DailyContinueButton", card, {0.0f, -340.0f}, {560.0f, 150.0f},
                                   s.chapterColors.front(), "", 56.0f, nullptr, &label);
     popup->nextLevelButtonText = label;
-    // There is no daily screen in this scene: continuing leaves the finished board.
+    // Continuing leaves the finished board for the daily screen.
     next->onClick.AddListener(popup, [p = engine::Ref<Glyphor::LevelCompletePopupDaily>(popup)] {
-        if (p) p->OnBackClicked();
+        if (p) p->OnContinueClicked();
     });
     auto* timer = next->gameObject()->AddComponent<::UI_ContinueTimerComponent>();
     timer->OnCompleted.AddListener(popup, [p = engine::Ref<Glyphor::LevelCompletePopupDaily>(popup)] {
-        if (p) p->OnBackClicked();
+        if (p) p->OnContinueClicked();
     });
     popup->_uiTimerComponent = timer;
     Register(parts, MenuScene::DailyCompletePopupId, popup);
