@@ -42,6 +42,7 @@
 #include "scenes/main/PlayScreenHud.h"
 #include "scenes/main/PlayTemplates.h"
 #include "scenes/main/RewardCoins.h"
+#include "scenes/main/TutorialHand.h"
 #include "scenes/main/UiBuilder.h"
 #include "scenes/menus/MenuFeatures.h"
 #include "scenes/menus/MenuScene.h"
@@ -65,6 +66,7 @@ struct Built {
     Glyphor::CoinController* coins = nullptr;
     engine::RectTransform* coinIcon = nullptr;
     PlayScreenHud* hud = nullptr;
+    TutorialHand* hand = nullptr;
 };
 
 /// A round-cornered button with a glyph, and a price tag under it when `price` is set.
@@ -169,11 +171,11 @@ void BuildSelectedLetters(const UiBuilder& ui, const PlayScreenStyle& style, eng
 
 void BuildWheel(const UiBuilder& ui, const PlayScreenStyle& style, engine::Transform* screen, Built& out) {
     engine::RectTransform* rt = ui.Rect("LetterWheel", screen, style.wheelCentre, {620.0f, 620.0f});
-    // The wheel's own rect takes the presses; the disc under the letters is only drawn.
-    ui.Panel(*rt->gameObject(), Color{0.0f, 0.0f, 0.0f, 0.0f}, 0.0f, true);
+    // The letters stand on the rect's edge, so the presses are taken by the halo, which covers every
+    // drawn letter whole; the wheel above it in the hierarchy handles them.
     engine::RectTransform* halo = ui.Stretch("halo", rt, -style.wheelRim - 16.0f);
     out.hud->accents.emplace_back(
-        ui.Panel(*halo->gameObject(), style.chapterColors.front().WithAlpha(0.35f), 2000.0f));
+        ui.Panel(*halo->gameObject(), style.chapterColors.front().WithAlpha(0.35f), 2000.0f, true));
     engine::RectTransform* disc = ui.Stretch("disc", rt, -style.wheelRim);
     ui.Panel(*disc->gameObject(), style.wheelDisc, 2000.0f);
     engine::RectTransform* lineRect = ui.Stretch("line", rt);
@@ -321,6 +323,17 @@ Glyphor::LevelCompletePopup* BuildLevelCompletePopup(const UiBuilder& ui, const 
     popup->_playButton = button;
     button->onClick.AddListener(popup, [popup = engine::Ref<Glyphor::LevelCompletePopup>(popup)] {
         if (popup) popup->OnPlayNextClicked();
+    });
+
+    // A way back to the menus instead of on into the next level; the back key does the same.
+    popup->canAndroidBackClosePopup = true;
+    engine::RectTransform* back = ui.Rect("LevelCompleteBackButton", card, {-372.0f, 478.0f}, {96.0f, 96.0f});
+    engine::Image* backFace = ui.Panel(*back->gameObject(), style.ink.WithAlpha(0.08f), 48.0f, true);
+    auto* backButton = back->gameObject()->AddComponent<engine::Button>();
+    backButton->targetGraphic = backFace;
+    ui.Label("glyph", back, "\xE2\x86\x90", 56.0f, style.ink, {0.0f, 4.0f}, {96.0f, 96.0f}, true);
+    backButton->onClick.AddListener(popup, [popup = engine::Ref<Glyphor::LevelCompletePopup>(popup)] {
+        if (popup) popup->OnBackClicked();
     });
     return popup;
 }
@@ -471,8 +484,13 @@ void Build(const MainSceneSettings& settings) {
     screens->screens.emplace_back(gameScreen);
     out.gameScreen = gameScreen;
 
+    // Dims the landmark picture behind the board so that the game reads over it.
+    engine::RectTransform* overlay = ui.Stretch("GameDarkOverlay", gameRect);
+    ui.Panel(*overlay->gameObject(), style.night.WithAlpha(style.gameOverlayAlpha));
+
     auto* hud = gameRect->gameObject()->AddComponent<PlayScreenHud>();
     hud->style = style;
+    hud->localization = settings.localization;
     hud->backdrop = out.backdrop;
     out.hud = hud;
 
@@ -481,6 +499,7 @@ void Build(const MainSceneSettings& settings) {
     BuildSelectedLetters(ui, style, gameRect, out);
     BuildWheel(ui, style, gameRect, out);
     BuildButtons(ui, style, gameRect, out);
+    out.hand = TutorialHand::Build(ui, style, gameRect);
 
     // Board items and flying coins: pooled under their own layers, coins above everything.
     engine::RectTransform* items = ui.Stretch("UIPoolFactory", canvasRect);
@@ -524,6 +543,8 @@ void Build(const MainSceneSettings& settings) {
                            selected = engine::Ref<Glyphor::SelectedLetters>(out.selected),
                            extraWords = engine::Ref<Glyphor::ExtraWords>(out.extraWords),
                            coins = engine::Ref<Glyphor::CoinController>(out.coins),
+                           overlay = engine::Ref<engine::GameObject>(overlay->gameObject()),
+                           hand = engine::Ref<TutorialHand>(out.hand),
                            features = engine::Ref<MenuFeatures>(menus),
                            localization = settings.localization]() -> Glyphor::GameController* {
         engine::GameObject* go = engine::GameObject::Create("GameController");
@@ -534,6 +555,8 @@ void Build(const MainSceneSettings& settings) {
         if (selected) game->selectedLetters = selected.Get();
         if (extraWords) game->extraWords = extraWords.Get();
         if (coins) game->coinController = coins.Get();
+        if (overlay) game->gameDarkOverlay = overlay.Get();
+        if (hand) game->tutorialHand = hand.Get();
         game->localization = localization;
         if (features) game->features = features.Get();
         go->SetActive(true);

@@ -42,6 +42,7 @@ class SdlHost {
 public:
     /// Adds to the frame's drawing after the canvases (the list is cleared first), in screen pixels.
     using DrawCallback = std::function<void(DrawList&)>;
+    /// Sees each input event just before the host hands it to the event system; it must not hand it on.
     using InputCallback = std::function<void(const InputEvent&)>;
 
     /// Opens the window for `engine`, which must outlive the host; installs the SDL_mixer device
