@@ -115,6 +115,8 @@ private:
     int drawCalls_ = 0;
     double frameSeconds_ = 0.0;
     double smoothedMs_ = 0.0;
+    std::uint64_t lastFrameStart_ = 0;
+    double smoothedInterval_ = 0.0;
     std::string screenshotPath_;
     bool screenshotWritten_ = false;
     CanvasView view_;
