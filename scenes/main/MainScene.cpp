@@ -37,6 +37,7 @@
 #include "game/puzzle/SelectedLetters.h"
 #include "game/puzzle/UIPoolFactory.h"
 #include "game/puzzle/WordBoardGrid.h"
+#include "game/services/Firebase_RemoteConfig.h"
 #include "scenes/main/EngineSoundSource.h"
 #include "scenes/main/MainSceneStartup.h"
 #include "scenes/main/PlayScreenHud.h"
@@ -254,8 +255,15 @@ Glyphor::LevelCompletePopup* BuildLevelCompletePopup(const UiBuilder& ui, const 
                                                      engine::Transform* popups, RewardCoins* coins,
                                                      engine::Localization* localization, PlayScreenHud& hud) {
     engine::RectTransform* rt = ui.Stretch(MainScene::LevelCompletePopupId, popups);
-    ui.Panel(*rt->gameObject(), style.dim, 0.0f, true);
+    ui.Panel(*rt->gameObject(), Color{0.0f, 0.0f, 0.0f, 0.0f}, 0.0f, true);
     auto* popup = rt->gameObject()->AddComponent<Glyphor::LevelCompletePopup>();
+    // The finished landmark's picture behind the card, less dimmed than in play.
+    auto* picture = ui.Stretch("picture", rt)->gameObject()->AddComponent<engine::Image>();
+    picture->raycastTarget = false;
+    picture->SetSprite(Glyphor::BundleJsonParser::GetImageFromAtlas(
+        "Images/" + Tovo::Firebase_RemoteConfig::BG_MAIN_ATLAS, Tovo::Firebase_RemoteConfig::BG_MAIN_NAME));
+    popup->backgroundImage = picture;
+    ui.Panel(*ui.Stretch("dim", rt)->gameObject(), style.dim.WithAlpha(style.popupPictureDim));
     popup->coins = coins;
     popup->localization = localization;
     popup->animDuration = style.popupFade;

@@ -36,6 +36,8 @@ struct PlayScreenStyle {
     engine::Color tile{0.96f, 0.96f, 1.0f, 0.92f};
     engine::Color wheelDisc{1.0f, 1.0f, 1.0f, 1.0f};
     engine::Color dim{0.0f, 0.0f, 0.0f, 0.62f};
+    /// How much the level-complete popup dims the landmark picture behind its card.
+    float popupPictureDim = 0.45f;
 
     // Top bar.
     float topBarHeight = 150.0f;

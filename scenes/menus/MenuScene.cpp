@@ -73,6 +73,8 @@ engine::RectTransform* ScrollList(const MenuWidgets& w, engine::Transform* scree
     auto* scroll = view->gameObject()->AddComponent<engine::ScrollRect>();
     scroll->horizontal = false;
     scroll->viewport = view;
+    // A wheel notch moves the list by about one row.
+    scroll->scrollSensitivity = MenuRows::LandmarkHeight;
 
     engine::RectTransform* content = w.ui.Rect("Content", view, {0.0f, 0.0f}, {1080.0f, 0.0f}, {0.5f, 1.0f});
     content->SetPivot({0.5f, 1.0f});
