@@ -76,6 +76,7 @@ void SettingsPopup::TappedVersion() {
 }
 
 void SettingsPopup::OnPrivacyPolicyClicked() {
+    if (privacyPolicyUrl.empty()) return;
     engine::Application::OpenURL(privacyPolicyUrl);
 }
 

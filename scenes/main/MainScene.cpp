@@ -1,5 +1,6 @@
 #include "scenes/main/MainScene.h"
 
+#include <filesystem>
 #include <memory>
 #include <string>
 #include <utility>
@@ -38,6 +39,7 @@
 #include "game/puzzle/UIPoolFactory.h"
 #include "game/puzzle/WordBoardGrid.h"
 #include "game/services/Firebase_RemoteConfig.h"
+#include "scenes/main/ButtonSounds.h"
 #include "scenes/main/EngineSoundSource.h"
 #include "scenes/main/MainSceneStartup.h"
 #include "scenes/main/PlayScreenHud.h"
@@ -457,6 +459,12 @@ void SetUpSounds(zentu::SoundManager& sounds, bool engineAudio) {
     if (engineAudio) sounds.sourceFactory = &EngineSoundSource::Add;
 }
 
+std::string PrivacyPolicyUrl(const MainSceneSettings& settings) {
+    if (!settings.privacyPolicyUrl.empty()) return settings.privacyPolicyUrl;
+    const std::string notice = engine::Resources::Resolve("Privacy", {".txt"});
+    return notice.empty() ? std::string() : "file://" + std::filesystem::absolute(notice).string();
+}
+
 void Build(const MainSceneSettings& settings) {
     const PlayScreenStyle& style = settings.style;
     const UiBuilder ui(settings.font);
@@ -528,7 +536,8 @@ void Build(const MainSceneSettings& settings) {
     popups->popupInfos.push_back(
         {MainScene::NotEnoughCoinsPopupId, BuildNotEnoughCoinsPopup(ui, style, popupsRect, *hud)});
     MenuFeatures* menus = MenuScene::Build({&ui, &style, canvasRect, gameRect, popupsRect, popups, screens,
-                                            rewardCoins, complete, settings.localization});
+                                            rewardCoins, complete, settings.localization,
+                                            PrivacyPolicyUrl(settings)});
 
     engine::RectTransform* flights = ui.Stretch("CoinFlights", canvasRect);
     flights->gameObject()->SetActive(false);
@@ -539,6 +548,10 @@ void Build(const MainSceneSettings& settings) {
     spawner->spawnInterval = style.coinSpawnInterval;
     spawner->_spawnOffset = {40.0f, 40.0f};
     flights->gameObject()->SetActive(true);
+
+    // Until the game is up no screen is whole: this takes every press meanwhile.
+    engine::RectTransform* blocker = ui.Stretch(MainScene::InputBlockerName, canvasRect);
+    ui.Panel(*blocker->gameObject(), Color{0.0f, 0.0f, 0.0f, 0.0f}, 0.0f, true);
 
     // The start order runs from here; the controller comes once the catalogue is ready.
     auto* startup = managers->AddComponent<MainSceneStartup>();
@@ -554,6 +567,7 @@ void Build(const MainSceneSettings& settings) {
                            overlay = engine::Ref<engine::GameObject>(overlay->gameObject()),
                            hand = engine::Ref<TutorialHand>(out.hand),
                            features = engine::Ref<MenuFeatures>(menus),
+                           blocker = engine::Ref<engine::GameObject>(blocker->gameObject()),
                            localization = settings.localization]() -> Glyphor::GameController* {
         engine::GameObject* go = engine::GameObject::Create("GameController");
         go->SetActive(false);
@@ -568,9 +582,11 @@ void Build(const MainSceneSettings& settings) {
         game->localization = localization;
         if (features) game->features = features.Get();
         go->SetActive(true);
+        if (blocker) blocker->SetActive(false);
         return game;
     };
     MenuScene::TakeOver(*startup, menus);
+    AddButtonSounds(*canvasObject);
     managers->SetActive(true);
     popupsRect->gameObject()->SetActive(true);
 }

@@ -14,8 +14,11 @@
 namespace scenes {
 
 void MenuLists::Start() {
-    if (zentu::ScreenManager* screens = zentu::ScreenManager::Instance())
-        screens->OnSwitchingScreens.Add(this, &MenuLists::OnSwitching);
+    zentu::ScreenManager* screens = zentu::ScreenManager::Instance();
+    if (screens == nullptr) return;
+    screens->OnSwitchingScreens.Add(this, &MenuLists::OnSwitching);
+    // The menus start once the catalogue is ready; a chapter list shown before then fills in now.
+    if (screens->CurrentScreenId() == PackScreenId && Glyphor::UIController::Exists()) RebuildPackList();
 }
 
 void MenuLists::OnSwitching(std::string, std::string toScreenId) {
@@ -39,20 +42,12 @@ void MenuLists::OnSwitching(std::string, std::string toScreenId) {
 }
 
 void MenuLists::RebuildPackList() {
-    Glyphor::UIController* menus = Glyphor::UIController::Instance();
-    packListWaiting_ = !Glyphor::GameController::Exists();
-    menus->UpdatePackListUI();
-    scrollIn_ = packListWaiting_ ? 0 : 2;
+    Glyphor::UIController::Instance()->UpdatePackListUI();
+    // Rows have their places once the list has been laid out.
+    scrollIn_ = 2;
 }
 
 void MenuLists::LateUpdate() {
-    if (packListWaiting_ && Glyphor::GameController::Exists() && Glyphor::UIController::Exists()) {
-        if (zentu::ScreenManager* screens = zentu::ScreenManager::Instance();
-            screens != nullptr && screens->CurrentScreenId() == PackScreenId)
-            RebuildPackList();
-        else
-            packListWaiting_ = false;
-    }
     if (scrollIn_ > 0 && --scrollIn_ == 0) ShowCurrentChapter();
 }
 

@@ -8,9 +8,9 @@ namespace scenes {
 
 /// Keeps the lists current on the way to them, also when going back from play: the chapter list
 /// is rebuilt, and the level list too once the landmark's open levels are generated (levels are
-/// generated when first played, so their previews would stay empty otherwise). A chapter list opened
-/// before the game's catalogue is ready fills in when it arrives, and it opens at the chapter the
-/// player is in.
+/// generated when first played, so their previews would stay empty otherwise). A chapter list shown
+/// before the menus start (they wait for the catalogue) fills in when they do, and the chapter list
+/// opens at the chapter the player is in.
 class MenuLists : public engine::Behaviour {
 public:
     static constexpr const char* PackScreenId = "pack";
@@ -26,7 +26,6 @@ private:
     /// Scrolls the chapter list so that the player's chapter is at its top.
     void ShowCurrentChapter();
 
-    bool packListWaiting_ = false;
     /// Frames to let the rebuilt list lay out before it is scrolled; 0 when nothing is due.
     int scrollIn_ = 0;
 };

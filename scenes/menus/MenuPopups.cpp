@@ -21,6 +21,7 @@
 #include "game/puzzle/ChapterRewardPopup.h"
 #include "game/puzzle/DailyLevelCompletePopup.h"
 #include "game/puzzle/LevelCompletePopup.h"
+#include "scenes/main/ButtonSounds.h"
 #include "scenes/main/RewardCoins.h"
 #include "scenes/menus/MenuScene.h"
 #include "scenes/menus/MenuWidgets.h"
@@ -92,6 +93,7 @@ void BuildLanguages(const MenuWidgets& w, const MenuSceneParts& parts) {
                                  engine::Image* face = ui.Panel(go, style.chapterColors.front(), 60.0f, true);
                                  auto* button = go.AddComponent<engine::Button>();
                                  button->targetGraphic = face;
+                                 AddButtonSounds(go);
                                  auto* language = go.AddComponent<Glyphor::LanguageButton>();
                                  language->button = button;
                                  language->textUI = ui.Label("label", go.transform(), "", 52.0f, style.text,
@@ -109,7 +111,7 @@ void BuildSettings(const MenuWidgets& w, const MenuSceneParts& parts) {
     engine::RectTransform* rt = PopupRoot(w, parts, MenuScene::SettingsPopupId);
     auto* popup = rt->gameObject()->AddComponent<Glyphor::SettingsPopup>();
     popup->canAndroidBackClosePopup = true;
-    popup->privacyPolicyUrl = "https://glyphor.example/privacy";
+    popup->privacyPolicyUrl = parts.privacyPolicyUrl;
     engine::RectTransform* card = w.PopupCard(*popup, {820.0f, 1060.0f});
     w.Ribbon(card, 410.0f, "SETTINGS");
     CloseCross(w, card, "SettingsCloseButton", popup);
