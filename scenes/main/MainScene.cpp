@@ -10,6 +10,7 @@
 #include "engine/core/RectTransform.h"
 #include "engine/core/Resources.h"
 #include "engine/core/SceneManager.h"
+#include "engine/fx/ParticleEmitter.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasGroup.h"
@@ -439,6 +440,30 @@ zentu::Popup* BuildNotEnoughCoinsPopup(const UiBuilder& ui, const PlayScreenStyl
     return popup;
 }
 
+/// A burst of gold sparks, shown each time the effect is played.
+engine::ParticleEmitter* Sparks(const UiBuilder& ui, const PlayScreenStyle& style, engine::Transform* parent,
+                                int count, float minSpeed, float maxSpeed, float lifetime) {
+    auto* sparks = ui.Rect("sparks", parent, {0.0f, 0.0f}, {10.0f, 10.0f})
+                       ->gameObject()
+                       ->AddComponent<engine::ParticleEmitter>();
+    sparks->raycastTarget = false;
+    sparks->playOnAwake = false;
+    sparks->looping = false;
+    sparks->duration = lifetime;
+    sparks->rateOverTime = 0.0f;
+    sparks->bursts = {{0.0f, count}};
+    sparks->minLifetime = lifetime * 0.6f;
+    sparks->maxLifetime = lifetime;
+    sparks->minSpeed = minSpeed;
+    sparks->maxSpeed = maxSpeed;
+    sparks->minSize = 12.0f;
+    sparks->maxSize = 24.0f;
+    sparks->sizeOverLifetime = engine::AnimationCurve({{0.0f, 1.0f, 0.0f, -1.0f}, {1.0f, 0.0f, -1.0f, 0.0f}});
+    sparks->startColor = style.gold;
+    sparks->endColor = style.gold.WithAlpha(0.0f);
+    return sparks;
+}
+
 void SetUpSounds(zentu::SoundManager& sounds, bool engineAudio) {
     for (const char* id : MainScene::SoundIds) {
         zentu::SoundManager::SoundInfo info;
@@ -547,6 +572,10 @@ void Build(const MainSceneSettings& settings) {
     spawner->_coinImpactSound = "coin-impact";
     spawner->spawnInterval = style.coinSpawnInterval;
     spawner->_spawnOffset = {40.0f, 40.0f};
+    // A ring of sparks where a burst of coins takes off, and a small one where each lands.
+    engine::RectTransform* burstHolder = ui.Rect("SpawnBurst", flights, {0.0f, 0.0f}, {10.0f, 10.0f});
+    spawner->_spawnVFX = Sparks(ui, style, burstHolder, 22, 260.0f, 520.0f, 0.45f);
+    spawner->_coinVFX = Sparks(ui, style, out.coinIcon, 9, 120.0f, 260.0f, 0.3f);
     flights->gameObject()->SetActive(true);
 
     // Until the game is up no screen is whole: this takes every press meanwhile.
