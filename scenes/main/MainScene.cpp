@@ -260,8 +260,11 @@ Glyphor::LevelCompletePopup* BuildLevelCompletePopup(const UiBuilder& ui, const 
     engine::RectTransform* rt = ui.Stretch(MainScene::LevelCompletePopupId, popups);
     ui.Panel(*rt->gameObject(), Color{0.0f, 0.0f, 0.0f, 0.0f}, 0.0f, true);
     auto* popup = rt->gameObject()->AddComponent<Glyphor::LevelCompletePopup>();
-    // The finished landmark's picture behind the card, less dimmed than in play.
-    auto* picture = ui.Stretch("picture", rt)->gameObject()->AddComponent<engine::Image>();
+    // The finished landmark's picture behind the card, less dimmed than in play; the top bar stays
+    // in sight so that the coins are seen landing on its counter.
+    engine::RectTransform* pictureRect = ui.Stretch("picture", rt);
+    pictureRect->SetOffsetMax({0.0f, -(style.topBarMargin * 2.0f + style.topBarHeight)});
+    auto* picture = pictureRect->gameObject()->AddComponent<engine::Image>();
     picture->raycastTarget = false;
     picture->SetSprite(Glyphor::BundleJsonParser::GetImageFromAtlas(
         "Images/" + Tovo::Firebase_RemoteConfig::BG_MAIN_ATLAS, Tovo::Firebase_RemoteConfig::BG_MAIN_NAME));
