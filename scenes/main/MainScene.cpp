@@ -281,10 +281,9 @@ Glyphor::LevelCompletePopup* BuildLevelCompletePopup(const UiBuilder& ui, const 
     engine::RectTransform* card = ui.Rect("card", rt, {0.0f, 40.0f}, {860.0f, 1080.0f});
     ui.Panel(*card->gameObject(), style.wheelDisc, 64.0f);
     popup->animContainer = card;
-    engine::RectTransform* ribbon = ui.Rect("ribbon", card, {0.0f, 440.0f}, {640.0f, 130.0f});
-    hud.accents.emplace_back(ui.Panel(*ribbon->gameObject(), style.chapterColors.front(), 65.0f));
-    popup->packNameText =
-        ui.Label("pack", ribbon, "", 54.0f, style.text, {0.0f, 2.0f}, {600.0f, 110.0f}, true);
+    engine::Image* accent = nullptr;
+    popup->packNameText = ui.Title("ribbon", card, 440.0f, "", style.ink, style.chapterColors.front(), &accent);
+    hud.accents.emplace_back(accent);
     popup->levelText = ui.Label("level", card, "", 64.0f, style.ink, {0.0f, 325.0f}, {800.0f, 90.0f}, true);
 
     // Points won: the global and the weekly score.
@@ -368,9 +367,9 @@ Glyphor::ExtraWordsPopup* BuildExtraWordsPopup(const UiBuilder& ui, const PlaySc
     engine::RectTransform* card = ui.Rect("card", rt, {0.0f, 40.0f}, {860.0f, 900.0f});
     ui.Panel(*card->gameObject(), style.wheelDisc, 64.0f);
     popup->animContainer = card;
-    engine::RectTransform* ribbon = ui.Rect("ribbon", card, {0.0f, 360.0f}, {600.0f, 120.0f});
-    hud.accents.emplace_back(ui.Panel(*ribbon->gameObject(), style.chapterColors.front(), 60.0f));
-    ui.Label("title", ribbon, "EXTRA WORDS", 52.0f, style.text, {0.0f, 2.0f}, {560.0f, 100.0f}, true);
+    engine::Image* accent = nullptr;
+    ui.Title("ribbon", card, 360.0f, "EXTRA WORDS", style.ink, style.chapterColors.front(), &accent);
+    hud.accents.emplace_back(accent);
     engine::Text* words =
         ui.Label("words", card, "", 34.0f, style.ink.WithAlpha(0.7f), {0.0f, 270.0f}, {740.0f, 100.0f});
     words->SetHorizontalOverflow(engine::HorizontalOverflow::Wrap);
