@@ -238,6 +238,18 @@ TEST_F(GameControllerTest, SingleAndMultiHintsChargeTheirPricesForRevealedLetter
     EXPECT_EQ(PlayerProfile::WordsFound(), 0);
 }
 
+// The free multi hint lends its price only for letters it reveals.
+TEST_F(GameControllerTest, AForcedMultiHintIsFreeAndLeavesNoCoinsOnAFinishedBoard) {
+    PlayerProfile::SetCoins(30);
+    auto* gc = CreateController(Packs(Pack({{CrossLevel()}})));
+    gc->StartLevel(1);
+    gc->ForceMultiHint();
+    EXPECT_EQ(PlayerProfile::Coins(), 30) << "free, though the player could not pay for it";
+    EXPECT_TRUE(gc->IsBoardComplete(*gc->CurrentActiveLevel));
+    gc->ForceMultiHint();
+    EXPECT_EQ(PlayerProfile::Coins(), 30) << "nothing left to reveal: no price kept";
+}
+
 TEST_F(GameControllerTest, AGridHintThatCompletesAWordRaisesItsWordFoundFirst) {
     PlayerProfile::SetCoins(1000);
     auto* gc = CreateController(Packs(Pack({{CrossLevel()}})));
