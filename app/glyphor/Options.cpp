@@ -18,7 +18,8 @@ struct OptionSpec {
 constexpr OptionSpec kOptions[] = {
     {Id::Help, "--help", "", "print these options and exit"},
     {Id::Headless, "--headless", "", "run without a window (for scripted play and checks)"},
-    {Id::Screenshot, "--screenshot", "FILE", "write what the window shows after --frames frames to a PNG file"},
+    {Id::Screenshot, "--screenshot", "FILE",
+     "write what the window shows after --frames frames to a PNG file"},
     {Id::Frames, "--frames", "N", "frames to run before the screenshot or the headless exit (default 1)"},
     {Id::DataDir, "--data-dir", "DIR", "keep the player's data in DIR instead of the usual data folder"},
 };
@@ -57,18 +58,28 @@ GameOptions GameOptions::Parse(const std::vector<std::string>& args) {
             if (hasValue) return Error(std::string(spec->name) + " takes no value");
         } else if (!hasValue) {
             // An option in the value's place means the value was left out.
-            const bool missing = i + 1 >= args.size() ||
-                                 Find(std::string_view(args[i + 1]).substr(0, args[i + 1].find('='))) != nullptr;
+            const bool missing =
+                i + 1 >= args.size() ||
+                Find(std::string_view(args[i + 1]).substr(0, args[i + 1].find('='))) != nullptr;
             if (missing) return Error(std::string(spec->name) + " needs a value " + std::string(spec->value));
             value = args[++i];
         }
         if (!spec->value.empty() && value.empty())
-            return Error(std::string(spec->name) + " needs a value " + std::string(spec->value) + ", not \"\"");
+            return Error(std::string(spec->name) + " needs a value " + std::string(spec->value) +
+                         ", not \"\"");
         switch (spec->id) {
-            case Id::Help: help = true; break;
-            case Id::Headless: o.headless = true; break;
-            case Id::Screenshot: o.screenshot = value; break;
-            case Id::DataDir: o.dataDir = value; break;
+            case Id::Help:
+                help = true;
+                break;
+            case Id::Headless:
+                o.headless = true;
+                break;
+            case Id::Screenshot:
+                o.screenshot = value;
+                break;
+            case Id::DataDir:
+                o.dataDir = value;
+                break;
             case Id::Frames: {
                 auto [end, ec] = std::from_chars(value.data(), value.data() + value.size(), o.frames);
                 if (ec != std::errc() || end != value.data() + value.size() || o.frames < 1)
@@ -86,8 +97,10 @@ std::string GameOptions::Usage() {
     for (const OptionSpec& o : kOptions) {
         std::string left = "  " + std::string(o.name);
         if (!o.value.empty()) left += " " + std::string(o.value);
-        if (left.size() < 24) left.resize(24, ' ');
-        else left += "  ";
+        if (left.size() < 24)
+            left.resize(24, ' ');
+        else
+            left += "  ";
         text += left + std::string(o.help) + "\n";
     }
     text += "\nA value may also follow an equals sign (--data-dir=DIR).\n";

@@ -36,7 +36,9 @@ std::optional<int> ParseNumber(std::string_view text) {
 }
 
 // The game's own reader, so that a file gives the tools the same words (and level ids) as the game.
-std::optional<std::string> ReadFile(const std::string& path) { return engine::Resources::ReadTextFile(path); }
+std::optional<std::string> ReadFile(const std::string& path) {
+    return engine::Resources::ReadTextFile(path);
+}
 
 // Lines as a reader counts them: a final line feed ends the last line rather than starting one.
 int CountLines(std::string_view text) {

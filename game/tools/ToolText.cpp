@@ -64,7 +64,9 @@ std::string JoinLines(const std::vector<std::string>& lines) {
 }
 
 // The game's own reader, so that a file gives the tools the same words (and level ids) as the game.
-std::optional<std::string> ReadFile(const std::string& path) { return engine::Resources::ReadTextFile(path); }
+std::optional<std::string> ReadFile(const std::string& path) {
+    return engine::Resources::ReadTextFile(path);
+}
 
 std::string StemOf(const std::string& path) {
     return std::filesystem::path(path).stem().string();

@@ -282,7 +282,8 @@ Glyphor::LevelCompletePopup* BuildLevelCompletePopup(const UiBuilder& ui, const 
     ui.Panel(*card->gameObject(), style.wheelDisc, 64.0f);
     popup->animContainer = card;
     engine::Image* accent = nullptr;
-    popup->packNameText = ui.Title("ribbon", card, 440.0f, "", style.ink, style.chapterColors.front(), &accent);
+    popup->packNameText =
+        ui.Title("ribbon", card, 440.0f, "", style.ink, style.chapterColors.front(), &accent);
     hud.accents.emplace_back(accent);
     popup->levelText = ui.Label("level", card, "", 64.0f, style.ink, {0.0f, 325.0f}, {800.0f, 90.0f}, true);
 
@@ -562,9 +563,9 @@ void Build(const MainSceneSettings& settings) {
                                   BuildExtraWordsPopup(ui, style, popupsRect, settings.localization, *hud)});
     popups->popupInfos.push_back(
         {MainScene::NotEnoughCoinsPopupId, BuildNotEnoughCoinsPopup(ui, style, popupsRect, *hud)});
-    MenuFeatures* menus = MenuScene::Build({&ui, &style, canvasRect, gameRect, popupsRect, popups, screens,
-                                            rewardCoins, complete, settings.localization,
-                                            PrivacyPolicyUrl(settings)});
+    MenuFeatures* menus =
+        MenuScene::Build({&ui, &style, canvasRect, gameRect, popupsRect, popups, screens, rewardCoins,
+                          complete, settings.localization, PrivacyPolicyUrl(settings)});
 
     engine::RectTransform* flights = ui.Stretch("CoinFlights", canvasRect);
     flights->gameObject()->SetActive(false);

@@ -64,11 +64,11 @@ void PlayScreenHud::Refresh() {
     if (engine::Text* t = chapterTitle.Get()) {
         const int chapterNumber = level->packInfo != nullptr ? level->packInfo->packIndex : 0;
         const int landmark = level->categoryInfo != nullptr ? level->categoryInfo->index : 0;
-        t->SetText(chapterNumber > 0 ? Glyphor::TranslateTerm(localization, "Main/Chapter") + " " +
-                                           std::to_string(chapterNumber) + " \xC2\xB7 " +
-                                           Glyphor::TranslateTerm(localization, "Main/GroupX",
-                                                                  std::to_string(landmark))
-                                     : std::string());
+        t->SetText(chapterNumber > 0
+                       ? Glyphor::TranslateTerm(localization, "Main/Chapter") + " " +
+                             std::to_string(chapterNumber) + " \xC2\xB7 " +
+                             Glyphor::TranslateTerm(localization, "Main/GroupX", std::to_string(landmark))
+                       : std::string());
     }
 }
 

@@ -92,7 +92,8 @@ engine::Prefab PlayTemplates::FlyingCoin(const UiBuilder& ui, const PlayScreenSt
                 trail->minSize = 10.0f;
                 trail->maxSize = 22.0f;
                 trail->radius = 18.0f;
-                trail->sizeOverLifetime = engine::AnimationCurve({{0.0f, 1.0f, 0.0f, -1.0f}, {1.0f, 0.0f, -1.0f, 0.0f}});
+                trail->sizeOverLifetime =
+                    engine::AnimationCurve({{0.0f, 1.0f, 0.0f, -1.0f}, {1.0f, 0.0f, -1.0f, 0.0f}});
                 trail->startColor = style.gold;
                 trail->endColor = style.gold.WithAlpha(0.0f);
                 mover->trailEffect = trail;

@@ -5,8 +5,8 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/RectTransform.h"
 #include "game/content/CategoryInfo.h"
-#include "game/content/PackInfo.h"
 #include "game/content/LevelData.h"
+#include "game/content/PackInfo.h"
 #include "game/framework/ScreenManager.h"
 #include "game/menus/UIController.h"
 #include "game/puzzle/GameController.h"
@@ -52,14 +52,16 @@ void MenuLists::LateUpdate() {
 }
 
 void MenuLists::ShowCurrentChapter() {
-    Glyphor::UIController* menus = Glyphor::UIController::Exists() ? Glyphor::UIController::Instance() : nullptr;
+    Glyphor::UIController* menus =
+        Glyphor::UIController::Exists() ? Glyphor::UIController::Instance() : nullptr;
     Glyphor::GameController* game =
         Glyphor::GameController::Exists() ? Glyphor::GameController::Instance() : nullptr;
     engine::Transform* list = menus != nullptr ? menus->packListContainer.Get() : nullptr;
     if (game == nullptr || list == nullptr) return;
     const Glyphor::CategoryInfo* current =
         game->GetCategoryInfoForLevelNumber(Glyphor::GameController::LastCompletedLevelNumber() + 1);
-    if (current == nullptr) current = game->GetCategoryInfoForLevelNumber(Glyphor::GameController::LastCompletedLevelNumber());
+    if (current == nullptr)
+        current = game->GetCategoryInfoForLevelNumber(Glyphor::GameController::LastCompletedLevelNumber());
     int chapter = 0;
     for (std::size_t i = 0; i < game->packInfos.size(); ++i)
         for (const auto& c : game->packInfos[i]->categoryInfos)

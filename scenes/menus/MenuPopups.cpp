@@ -96,7 +96,8 @@ void BuildLanguages(const MenuWidgets& w, const MenuSceneParts& parts) {
                                  engine::Image* face = ui.Panel(go, style.chapterColors.front(), 60.0f, true);
                                  auto* button = go.AddComponent<engine::Button>();
                                  button->targetGraphic = face;
-                                 // The current language cannot be pressed, yet it reads as chosen, not greyed.
+                                 // The current language cannot be pressed, yet it reads as chosen, not
+                                 // greyed.
                                  button->colors.disabledColor = engine::Color::white();
                                  AddButtonSounds(go);
                                  auto* language = go.AddComponent<Glyphor::LanguageButton>();

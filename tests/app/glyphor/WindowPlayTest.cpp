@@ -275,8 +275,7 @@ TEST_F(WindowPlay, TwoLevelsWithMouseFingerAndBackKey) {
     EXPECT_EQ(zentu::ScreenManager::Instance()->CurrentScreenId(), scenes::MenuScene::HomeScreenId);
     EXPECT_EQ(PlayerProfile::MaxLevel(), 2);
     EXPECT_EQ(PlayerProfile::GlobalScore(), points + 1);
-    const std::string shown =
-        engine::GameObject::Find("CoinsText")->GetComponent<engine::Text>()->GetText();
+    const std::string shown = engine::GameObject::Find("CoinsText")->GetComponent<engine::Text>()->GetText();
     EXPECT_EQ(shown, std::to_string(PlayerProfile::Coins())) << "the counter shows what was credited";
     Frames(120);
     EXPECT_EQ(Level().levelData->GameLevelNumber, 2) << "no countdown pushed the player on";

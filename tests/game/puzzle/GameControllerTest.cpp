@@ -257,13 +257,13 @@ TEST_F(GameControllerTest, AGridHintThatCompletesAWordRaisesItsWordFoundFirst) {
     wheel->OnWordSelected.Invoke("TO");
     log.clear();
     gc->ShowHint();  // AN's A: completes TA across
-    EXPECT_EQ(log, (CallLog{"coins.950", "grid.ShowWord TA pay", "grid.ShowLetter AN 0 pay", "sound hint-used",
-                            "event USED_HINT"}));
+    EXPECT_EQ(log, (CallLog{"coins.950", "grid.ShowWord TA pay", "grid.ShowLetter AN 0 pay",
+                            "sound hint-used", "event USED_HINT"}));
     log.clear();
     gc->ShowHint();  // AN's N: completes AN and the board
-    EXPECT_EQ(log, (CallLog{"coins.900", "grid.ShowWord AN pay", "event WORD_FOUND", "grid.ShowLetter AN 1 pay",
-                            "sound completed", "attribution.LevelCompleted 1", "event GAME_COMPLETE",
-                            "sound hint-used", "event USED_HINT"}));
+    EXPECT_EQ(log, (CallLog{"coins.900", "grid.ShowWord AN pay", "event WORD_FOUND",
+                            "grid.ShowLetter AN 1 pay", "sound completed", "attribution.LevelCompleted 1",
+                            "event GAME_COMPLETE", "sound hint-used", "event USED_HINT"}));
     log.clear();
     gc->ShowHint();
     gc->ShowMultiHint();

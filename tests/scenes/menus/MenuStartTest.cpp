@@ -88,7 +88,8 @@ TEST_F(MenuStart, TheChapterListOpensAtThePlayersChapterAndScrollsARowANotch) {
     ASSERT_EQ(ScreenId(), MenuScene::PackScreenId);
     const std::vector<engine::RectTransform*> rows = ChapterRows();
     ASSERT_GT(rows.size(), 3u);
-    auto* content = Glyphor::UIController::Instance()->packListContainer->gameObject()
+    auto* content = Glyphor::UIController::Instance()
+                        ->packListContainer->gameObject()
                         ->GetComponent<engine::RectTransform>();
     auto* view = dynamic_cast<engine::RectTransform*>(content->transform()->parent());
     ASSERT_NE(view, nullptr);

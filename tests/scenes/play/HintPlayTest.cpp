@@ -66,7 +66,8 @@ TEST_F(HintPlay, ABonusLevelFinishedByHintsPaysEveryCoin) {
         Settle(0.2f);
     }
     ASSERT_TRUE(Game().IsBoardComplete(Level())) << "hints finish the board";
-    EXPECT_EQ(coinsAtEnd, 2000 - hints * Glyphor::GameController::CoinCostPerHint() + coinCells + landmarkCoins);
+    EXPECT_EQ(coinsAtEnd,
+              2000 - hints * Glyphor::GameController::CoinCostPerHint() + coinCells + landmarkCoins);
 }
 
 }  // namespace

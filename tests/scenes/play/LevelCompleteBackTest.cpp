@@ -40,7 +40,10 @@ TEST_F(LevelCompleteBack, TheBackButtonAndTheBackKeyGoHomeWithTheOwedCoinsCredit
             if (!IsFound(word)) Trace(word);
         }
         ASSERT_TRUE(host->RunUntil(
-            [] { return zentu::PopupManager::Instance()->IsPopupShowing(scenes::MainScene::LevelCompletePopupId); },
+            [] {
+                return zentu::PopupManager::Instance()->IsPopupShowing(
+                    scenes::MainScene::LevelCompletePopupId);
+            },
             600));
         host->RunFor(0.4f);
         EXPECT_EQ(PlayerProfile::Coins(), coins) << "the double flow has credited nothing yet";
@@ -51,7 +54,8 @@ TEST_F(LevelCompleteBack, TheBackButtonAndTheBackKeyGoHomeWithTheOwedCoinsCredit
             Tap("LevelCompleteBackButton");
         }
         Settle(0.6f);
-        EXPECT_FALSE(zentu::PopupManager::Instance()->IsPopupShowing(scenes::MainScene::LevelCompletePopupId));
+        EXPECT_FALSE(
+            zentu::PopupManager::Instance()->IsPopupShowing(scenes::MainScene::LevelCompletePopupId));
         EXPECT_EQ(zentu::ScreenManager::Instance()->CurrentScreenId(), scenes::MenuScene::HomeScreenId);
         EXPECT_EQ(PlayerProfile::Coins(), coins + Firebase_RemoteConfig::REWARD_EXTRA_WORD);
         EXPECT_EQ(PlayerProfile::MaxLevel(), 3);
