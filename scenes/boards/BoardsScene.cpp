@@ -1,5 +1,6 @@
 #include "scenes/boards/BoardsScene.h"
 
+#include <algorithm>
 #include <cstdlib>
 #include <memory>
 #include <string>
@@ -32,6 +33,7 @@
 #include "game/framework/PopupManager.h"
 #include "game/menus/MainScreen.h"
 #include "game/puzzle/LevelCompletePopup.h"
+#include "game/saves/PlayerPrefsTovo.h"
 #include "game/saves/PlayerProfile.h"
 #include "scenes/boards/BoardLists.h"
 #include "scenes/menus/MenuScene.h"
@@ -64,6 +66,23 @@ private:
         image->SetSprite(a != nullptr ? a->sprite : nullptr);
     }
 };
+
+#if GLYPHOR_DEV_BUILD
+/// Screenshot aid: a player some way into the week, so the boards and the profile have something to show.
+class BoardsShowcase : public engine::Behaviour {
+protected:
+    void Update() override {
+        if (done_ || !PlayerPrefsTovo::IsInitialized()) return;
+        done_ = true;
+        if (PlayerProfile::WeeklyScore() == 0) PlayerProfile::SetWeeklyScore(160);
+        if (PlayerProfile::GlobalScore() < 40) PlayerProfile::SetGlobalScore(40);
+        PlayerProfile::SetCoins(std::max(PlayerProfile::Coins(), 900));
+    }
+
+private:
+    bool done_ = false;
+};
+#endif
 
 /// The avatars: the board's ten animals (the first three free, the rest unlocked by points), three
 /// bought with coins, and the flags.
@@ -411,6 +430,10 @@ void BuildVictoryBoard(const MenuWidgets& w, const MenuSceneParts& parts) {
 
 void BoardsScene::Build(const MenuWidgets& w, const MenuSceneParts& parts) {
     BuildManagers(nullptr);
+#if GLYPHOR_DEV_BUILD
+    if (std::getenv("GLYPHOR_BOARDS_SAMPLE") != nullptr)
+        engine::GameObject::Create("BoardsShowcase")->AddComponent<BoardsShowcase>();
+#endif
     BuildLeaderboard(w, parts);
     BuildWeekRewards(w, parts);
     BuildTierRewards(w, parts);
