@@ -49,17 +49,20 @@ Glyphor::LeaderboardCellView* BoardList::Row(const MenuWidgets& w, engine::RectT
     engine::RectTransform* avatar = ui.Rect("avatar", rt, {left + 172.0f, 0.0f}, {96.0f, 96.0f});
     view->_avatarImage = avatar->gameObject()->AddComponent<engine::Image>();
     view->_avatarImage->raycastTarget = false;
-    view->_nameText = ui.Label("name", rt, "", 38.0f, s.ink, {left + 240.0f + 190.0f, 0.0f}, {380.0f, 70.0f}, true,
+    // A name too long for its place loses its last words rather than running into the score.
+    view->_nameText = ui.Label("name", rt, "", 32.0f, s.ink, {left + 232.0f + 170.0f, 0.0f}, {340.0f, 50.0f}, true,
                                engine::TextAnchor::MiddleLeft);
-    view->_scoreText = ui.Label("score", rt, "", 40.0f, s.ink.WithAlpha(0.8f), {width * 0.5f - 290.0f, 0.0f},
-                                {140.0f, 70.0f}, true, engine::TextAnchor::MiddleRight);
+    view->_nameText->SetHorizontalOverflow(engine::HorizontalOverflow::Wrap);
+    view->_nameText->SetVerticalOverflow(engine::VerticalOverflow::Truncate);
+    view->_scoreText = ui.Label("score", rt, "", 36.0f, s.ink.WithAlpha(0.8f), {width * 0.5f - 295.0f, 0.0f},
+                                {120.0f, 70.0f}, true, engine::TextAnchor::MiddleRight);
     for (int i = 0; i < 4; ++i) {
         const float edge = 58.0f - 6.0f * static_cast<float>(i);
         engine::RectTransform* coin =
-            ui.Coin("reward" + std::to_string(i + 1), rt, {width * 0.5f - 175.0f, 0.0f}, edge, s.gold, s.goldRim);
+            ui.Coin("reward" + std::to_string(i + 1), rt, {width * 0.5f - 190.0f, 0.0f}, edge, s.gold, s.goldRim);
         view->_rewardImagesObjects.emplace_back(coin->gameObject());
     }
-    view->_rewardText = ui.Label("reward", rt, "", 34.0f, s.goldRim, {width * 0.5f - 80.0f, 0.0f}, {130.0f, 60.0f},
+    view->_rewardText = ui.Label("reward", rt, "", 32.0f, s.goldRim, {width * 0.5f - 85.0f, 0.0f}, {130.0f, 60.0f},
                                  true, engine::TextAnchor::MiddleLeft);
     return view;
 }

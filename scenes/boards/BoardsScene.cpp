@@ -35,6 +35,7 @@
 #include "game/puzzle/LevelCompletePopup.h"
 #include "game/saves/PlayerPrefsTovo.h"
 #include "game/saves/PlayerProfile.h"
+#include "game/saves/SaveContainer.h"
 #include "scenes/boards/BoardLists.h"
 #include "scenes/menus/MenuScene.h"
 #include "scenes/menus/MenuWidgets.h"
@@ -77,6 +78,7 @@ protected:
         if (PlayerProfile::WeeklyScore() == 0) PlayerProfile::SetWeeklyScore(160);
         if (PlayerProfile::GlobalScore() < 40) PlayerProfile::SetGlobalScore(40);
         PlayerProfile::SetCoins(std::max(PlayerProfile::Coins(), 900));
+        PlayerPrefsTovo::SetBool(SaveContainer::Ranking_Tutorial, true);
     }
 
 private:
@@ -292,9 +294,19 @@ engine::GameObject* AvatarCell(const UiBuilder& ui, const PlayScreenStyle& s, en
     engine::RectTransform* picture = ui.Rect("Picture", frame, {0.0f, 0.0f}, {150.0f, 150.0f});
     cell->_image = picture->gameObject()->AddComponent<engine::Image>();
     cell->_image->raycastTarget = false;
+    // A dimmed picture with a padlock badge: the shackle a rounded frame, its hole in the badge's colour.
     engine::RectTransform* lock = ui.Rect("Lock", frame, {0.0f, 0.0f}, {150.0f, 150.0f});
-    ui.Panel(*lock->gameObject(), {0.0f, 0.0f, 0.0f, 0.45f}, 75.0f);
-    ui.Label("glyph", lock, "\xF0\x9F\x94\x92", 56.0f, s.text, {0.0f, 0.0f}, {150.0f, 150.0f}, true);
+    ui.Panel(*lock->gameObject(), {0.0f, 0.0f, 0.0f, 0.40f}, 75.0f);
+    const Color slate{0.30f, 0.33f, 0.45f, 1.0f};
+    const Color metal{0.86f, 0.88f, 0.95f, 1.0f};
+    engine::RectTransform* badge = ui.Rect("Padlock", lock, {52.0f, -52.0f}, {64.0f, 64.0f});
+    ui.Panel(*badge->gameObject(), slate, 32.0f);
+    engine::RectTransform* shackle = ui.Rect("shackle", badge, {0.0f, 5.0f}, {23.0f, 27.0f});
+    ui.Panel(*shackle->gameObject(), metal, 11.5f);
+    engine::RectTransform* hole = ui.Rect("hole", shackle, {0.0f, -1.0f}, {13.0f, 19.0f});
+    ui.Panel(*hole->gameObject(), slate, 6.5f);
+    engine::RectTransform* body = ui.Rect("body", badge, {0.0f, -8.0f}, {32.0f, 23.0f});
+    ui.Panel(*body->gameObject(), metal, 4.5f);
     cell->_lockIcon = lock->gameObject();
     engine::RectTransform* needs = ui.Rect("ScoreNeeded", rt, {0.0f, -95.0f}, {190.0f, 56.0f});
     ui.Label("star", needs, "\xE2\x98\x85", 36.0f, s.gold, {-55.0f, 2.0f}, {50.0f, 50.0f}, true);
@@ -351,7 +363,7 @@ void BuildProfile(const MenuWidgets& w, const MenuSceneParts& parts) {
         if (i == 0) profile->starsText = value; else profile->weeklyText = value;
     }
 
-    engine::RectTransform* view = w.ui.Rect("AvatarGrid", card, {0.0f, -330.0f}, {920.0f, 1040.0f});
+    engine::RectTransform* view = w.ui.Rect("AvatarGrid", card, {0.0f, -245.0f}, {920.0f, 1070.0f});
     w.ui.Panel(*view->gameObject(), s.ink.WithAlpha(0.04f), 30.0f, true);
     view->gameObject()->AddComponent<engine::Mask>()->showMaskGraphic = true;
     auto* scroll = view->gameObject()->AddComponent<engine::ScrollRect>();
@@ -444,7 +456,7 @@ void BoardsScene::Build(const MenuWidgets& w, const MenuSceneParts& parts) {
 
 void BoardsScene::AddHomeEntries(const MenuWidgets& w, engine::RectTransform* home, zentu::MainScreen& screen) {
     const PlayScreenStyle& s = w.style;
-    engine::Button* boards = w.Round("BoardsButton", home, {400.0f, 800.0f}, 150.0f, s.wheelDisc, "\xF0\x9F\x8F\x86",
+    engine::Button* boards = w.Round("BoardsButton", home, {400.0f, 800.0f}, 150.0f, s.wheelDisc, "\xE2\x99\x9B",
                                      s.chapterColors.front());
     boards->onClick.AddListener(boards, [] {
         if (zentu::PopupManager* popups = zentu::PopupManager::Instance()) popups->Show(LeaderboardPopupId);
