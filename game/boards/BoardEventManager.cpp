@@ -48,11 +48,12 @@ void BoardEventManager::CheckIftimeHasPassed() {
 }
 
 void BoardEventManager::WeekChangedActions() {
-    if (!HasChangedWeek()) return;
-    CloseWeek();
-    if (BoardsState::Current().weekReward && zentu::PopupManager::Exists())
+    const bool changed = HasChangedWeek();
+    if (changed) CloseWeek();
+    // Also a reward left unclaimed when the app last closed.
+    if (OwedWeekReward() && zentu::PopupManager::Exists())
         zentu::PopupManager::Instance()->Show(WeekRewardsPopupId);
-    OnWeekChanged().Invoke();
+    if (changed) OnWeekChanged().Invoke();
 }
 
 engine::Event<>& BoardEventManager::OnWeekChanged() {
@@ -61,13 +62,26 @@ engine::Event<>& BoardEventManager::OnWeekChanged() {
 
 void BoardEventManager::CloseWeek() {
     const bool ranked = PlayerPrefsTovo::GetInt(K::Ranking_LastRankGlobal, -1) >= 0;
-    BoardsState::Current().weekReward =
-        ranked ? WeeklyBoardRules::WeekRewardFor(PlayerProfile::WeeklyGlobalRank_Last()) : std::nullopt;
+    const int rank = PlayerProfile::WeeklyGlobalRank_Last();
+    if (ranked && WeeklyBoardRules::WeekRewardFor(rank)) {
+        PlayerPrefsTovo::SetInt(WeekRewardOwedKey, rank);
+    } else {
+        PlayerPrefsTovo::DeleteKey(WeekRewardOwedKey);
+    }
     PlayerProfile::SetWeeklyScore_Last(PlayerProfile::WeeklyScore());
     PlayerProfile::SetWeeklyScore(0);
     PlayerProfile::SetWeeklyRank(0);
     PlayerProfile::SetWeeklyTierCurrent(std::numeric_limits<int>::max());
     BoardVictoryAnimation::ClearAllTierSaves();
+}
+
+std::optional<WeekReward> BoardEventManager::OwedWeekReward() {
+    if (!PlayerPrefsTovo::HasKey(WeekRewardOwedKey)) return std::nullopt;
+    return WeeklyBoardRules::WeekRewardFor(PlayerPrefsTovo::GetInt(WeekRewardOwedKey, -1));
+}
+
+void BoardEventManager::ClearOwedWeekReward() {
+    PlayerPrefsTovo::DeleteKey(WeekRewardOwedKey);
 }
 
 bool BoardEventManager::HasChangedWeek() {

@@ -1,7 +1,11 @@
 #pragma once
 
+#include <optional>
+#include <string_view>
+
 #include "engine/core/DateTime.h"
 #include "engine/core/Event.h"
+#include "game/boards/BoardsState.h"
 #include "game/framework/SingletonComponent.h"
 
 namespace Glyphor {
@@ -13,6 +17,8 @@ namespace Glyphor {
 class BoardEventManager : public zentu::SingletonComponent<BoardEventManager> {
 public:
     static constexpr const char* WeekRewardsPopupId = "weekRewards";
+    /// Store key of the global rank whose week's reward is owed until claimed; absent when none is.
+    static constexpr std::string_view WeekRewardOwedKey = "weekRewardRank";
 
     /// Seconds until the next poll.
     float ellapsedCheck = 0.5f;
@@ -32,9 +38,13 @@ public:
     /// The last such weekday on or before start.
     static engine::DateTime GetPreviousWeekday(engine::DateTime start, engine::DayOfWeek day);
     void SendDayAnalytic();
-    /// The week's end: the reward owed for the last place shown is kept for the popup, then the
-    /// weekly score and the places shown start again.
+    /// The week's end: the reward owed for the last place shown is noted in the store (so that a
+    /// quit before the claim loses nothing), then the weekly score and the places shown start again.
     static void CloseWeek();
+    /// The week's reward still to be claimed, or none.
+    static std::optional<WeekReward> OwedWeekReward();
+    /// The reward has been paid.
+    static void ClearOwedWeekReward();
 
 protected:
     void Start() override;

@@ -26,8 +26,6 @@ struct BoardsState {
     engine::DateTime lastInitData{0};
     /// Integer in [min, maxExclusive); unset means the engine's random source.
     std::function<int(int, int)> random;
-    /// The week's reward the week popup shows and pays once; none when nothing is owed.
-    std::optional<WeekReward> weekReward;
     /// The coins the new-class popup shows and pays once; none when nothing is owed.
     std::optional<int> tierReward;
     /// Raised after a week change.

@@ -7,6 +7,7 @@
 #include "engine/loc/Localization.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
+#include "game/boards/BoardEventManager.h"
 #include "game/boards/BoardsState.h"
 #include "game/boards/FakeLeaderboardDataController.h"
 #include "game/puzzle/GameController.h"
@@ -40,7 +41,7 @@ void Popup_WeekRewards::OnDestroy() {
 }
 
 void Popup_WeekRewards::UpdateUI() {
-    const std::optional<WeekReward>& owed = BoardsState::Current().weekReward;
+    const std::optional<WeekReward> owed = BoardEventManager::OwedWeekReward();
     const WeekReward shown = owed.value_or(WeekReward{});
     coins = owed ? shown.coins : 0;
     stars = owed ? shown.stars : 0;
@@ -53,10 +54,10 @@ void Popup_WeekRewards::UpdateUI() {
 }
 
 void Popup_WeekRewards::OnClaimButton() {
-    std::optional<WeekReward>& owed = BoardsState::Current().weekReward;
+    const std::optional<WeekReward> owed = BoardEventManager::OwedWeekReward();
     if (!owed) return;
     const WeekReward reward = *owed;
-    owed.reset();
+    BoardEventManager::ClearOwedWeekReward();
     CreditCoins(reward.coins);
     GameController::AddScoreGlobal(reward.stars, true);
     const engine::Vector3 origin =

@@ -80,10 +80,10 @@ TEST_F(WeeklyCycle, ARunningGameClosesTheWeekAtLocalMidnightInEveryZone) {
         ShownAt(237, 140);
         engine::GameObject::Create("Boards")->AddComponent<BoardEventManager>();
         host->RunFor(30.0f, 0.1f);
-        EXPECT_FALSE(Glyphor::BoardsState::Current().weekReward) << "still Sunday locally " << offset;
+        EXPECT_FALSE(BoardEventManager::OwedWeekReward()) << "still Sunday locally " << offset;
         EXPECT_EQ(PlayerProfile::WeeklyScore(), 140);
         host->RunFor(100.0f, 0.1f);  // past 00:00 local and the next poll
-        const auto& reward = Glyphor::BoardsState::Current().weekReward;
+        const auto reward = BoardEventManager::OwedWeekReward();
         ASSERT_TRUE(reward) << offset;
         EXPECT_EQ(reward->tier, 2);
         EXPECT_EQ(reward->place, 37);

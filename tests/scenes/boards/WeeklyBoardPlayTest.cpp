@@ -93,10 +93,14 @@ TEST_F(WeeklyBoardPlay, PointsOnTheBoardThenTheWeeksRewardOnceAtTheNextStart) {
     const int stars = PlayerProfile::GlobalScore();
     Quit();
 
-    // The next Monday: the week's reward opens a second after the start and pays once.
+    // The next Monday: the week's reward opens a second after the start; closed without a claim
+    // (the app quits), it opens again at the next start, and pays once.
     Boot(engine::DateTime::FromParts(2026, 3, 9, 8, 0, 0));
     ASSERT_TRUE(Popups().IsPopupShowing(BoardsScene::WeekRewardsPopupId));
     EXPECT_EQ(PlayerProfile::WeeklyScore(), 0) << "the new week starts from zero";
+    Quit();
+    Boot(engine::DateTime::FromParts(2026, 3, 9, 8, 30, 0));
+    ASSERT_TRUE(Popups().IsPopupShowing(BoardsScene::WeekRewardsPopupId));
     Tap("ClaimButton");
     Settle(2.0f);
     EXPECT_FALSE(Popups().IsPopupShowing(BoardsScene::WeekRewardsPopupId));
