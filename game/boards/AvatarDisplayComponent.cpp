@@ -83,6 +83,8 @@ void AvatarDisplayComponent::OnClick() {
 
 void AvatarNewIndicatorComponent::Start() {
     AvatarController::OnAvatarNotificationReset().Add(this, &AvatarNewIndicatorComponent::UpdateUI);
+    // The avatars' controller may wake after this badge's first enable.
+    UpdateUI();
 }
 
 void AvatarNewIndicatorComponent::UpdateUI() {

@@ -456,8 +456,14 @@ void BoardsScene::Build(const MenuWidgets& w, const MenuSceneParts& parts) {
 
 void BoardsScene::AddHomeEntries(const MenuWidgets& w, engine::RectTransform* home, zentu::MainScreen& screen) {
     const PlayScreenStyle& s = w.style;
-    engine::Button* boards = w.Round("BoardsButton", home, {400.0f, 800.0f}, 150.0f, s.wheelDisc, "\xE2\x99\x9B",
-                                     s.chapterColors.front());
+    engine::Button* boards = w.Round("BoardsButton", home, {400.0f, 800.0f}, 150.0f, s.wheelDisc, "", s.ink);
+    // A podium: the places one, two and three.
+    const float bars[][2] = {{-34.0f, 44.0f}, {0.0f, 66.0f}, {34.0f, 30.0f}};
+    for (const auto& bar : bars) {
+        engine::RectTransform* rt = w.ui.Rect("podium", boards->transform(), {bar[0], bar[1] * 0.5f - 30.0f},
+                                             {30.0f, bar[1]});
+        w.ui.Panel(*rt->gameObject(), s.chapterColors.front(), 6.0f);
+    }
     boards->onClick.AddListener(boards, [] {
         if (zentu::PopupManager* popups = zentu::PopupManager::Instance()) popups->Show(LeaderboardPopupId);
     });
@@ -475,6 +481,7 @@ void BoardsScene::AddHomeEntries(const MenuWidgets& w, engine::RectTransform* ho
     });
     engine::RectTransform* badge = w.ui.Rect("NewAvatars", rt, {52.0f, 52.0f}, {44.0f, 44.0f});
     w.ui.Panel(*badge->gameObject(), {0.92f, 0.25f, 0.3f, 1.0f}, 22.0f);
+    badge->gameObject()->SetActive(false);
     auto* indicator = rt->gameObject()->AddComponent<Glyphor::AvatarNewIndicatorComponent>();
     indicator->_notification = badge->gameObject();
 }
