@@ -121,6 +121,16 @@ void BoardVictoryAnimation::RandRankData(LeaderboardRows& data) {
 void BoardVictoryAnimation::OnShow() {
     if (!Tovo::Firebase_RemoteConfig::UseBoardsFeature) return;
     bHasInit = true;
+    if (climbing_) {
+        // A climb cut short leaves the marker pinned; it follows its row again.
+        StopAllRoutines();
+        climbing_ = false;
+        if (_locationSetter) {
+            _locationSetter->SetCanUpdate(true);
+            _locationSetter->DataIndexTarget = -1;
+            _locationSetter->interpolate = -1.0f;
+        }
+    }
     SetBoardAlpha(0.0f);
     if (_locationSetter) _locationSetter->HideSelf();
     SetMyScoreViewAlpha(0.0f);

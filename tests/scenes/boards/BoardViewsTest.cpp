@@ -161,5 +161,20 @@ TEST_F(BoardViews, TheVictoryBoardClimbsOnABetterPlaceAndPaysANewClassOnce) {
     }
 }
 
+TEST_F(BoardViews, AShowDuringAClimbLeavesTheMarkerFollowingThePlayer) {
+    Board::GetDataWeekly();
+    PlayerProfile::SetWeeklyScore(ScoreAt(445));
+    victory->OnShow();
+    host.RunFor(0.5f);
+    ASSERT_TRUE(victory->IsClimbing());
+    ASSERT_FALSE(list.marker->canUpdate);
+    PlayerProfile::SetWeeklyScore(ScoreAt(460));  // a worse place: no climb this time
+    victory->OnShow();
+    host.RunFrames(3);
+    EXPECT_FALSE(victory->IsClimbing());
+    EXPECT_TRUE(list.marker->canUpdate);
+    ASSERT_TRUE(list.controller->GetSelfUserData()) << "the player's row is in the list";
+}
+
 }  // namespace
 }  // namespace boards_views_test
