@@ -9,6 +9,7 @@
 
 #include "engine/core/Clock.h"
 #include "engine/core/ContextState.h"
+#include "engine/core/Engine.h"
 #include "engine/core/Log.h"
 #include "engine/core/Random.h"
 #include "engine/data/Rounding.h"
@@ -57,6 +58,8 @@ BoardsState& BoardsState::Current() {
 }
 
 int BoardsState::Range(int min, int maxExclusive) {
+    // Without an engine context (a tool reading the profile) there is no source to draw from.
+    if (engine::Engine::CurrentOrNull() == nullptr) return min;
     BoardsState& s = Current();
     return s.random ? s.random(min, maxExclusive) : engine::Random::Range(min, maxExclusive);
 }
