@@ -12,6 +12,7 @@
 #include "game/boards/AvatarController.h"
 #include "game/boards/FakeLeaderboardDataController.h"
 #include "game/boards/NicknameRules.h"
+#include "game/puzzle/LevelCompletePopupViews.h"
 #include "game/saves/PlayerProfile.h"
 
 namespace Glyphor {
@@ -86,8 +87,8 @@ void LeaderboardCellView::UpdateRewards(int d) {
             if (_rewardImagesObjects[i]) _rewardImagesObjects[i]->SetActive(weekly && i == on);
     }
     if (_rewardText) {
-        _rewardText->SetText(weekly ? "+" + std::to_string(FakeLeaderboardDataController::GetRewardCoinsForTier(
-                                                FakeLeaderboardDataController::GetPlayerTier(), d - 1))
+        _rewardText->SetText(weekly ? GainText(FakeLeaderboardDataController::GetRewardCoinsForTier(
+                                          FakeLeaderboardDataController::GetPlayerTier(), d - 1))
                                     : std::string());
     }
 }
