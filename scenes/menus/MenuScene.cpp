@@ -24,6 +24,7 @@
 #include "game/puzzle/GameController.h"
 #include "game/puzzle/LevelCompletePopup.h"
 #include "game/services/Firebase_RemoteConfig.h"
+#include "scenes/boards/BoardsScene.h"
 #include "scenes/main/MainSceneStartup.h"
 #include "scenes/menus/MenuFeatures.h"
 #include "scenes/menus/MenuLists.h"
@@ -216,6 +217,7 @@ MenuFeatures* MenuScene::Build(const MenuSceneParts& parts) {
     auto* home = homeRect->gameObject()->AddComponent<zentu::MainScreen>();
     AddScreen(home, *parts.screens);
     BuildHome(w, homeRect, *menus, *home);
+    BoardsScene::AddHomeEntries(w, homeRect, *home);
 
     engine::RectTransform* packRect = screenRect(PackScreenId);
     ui.Panel(*packRect->gameObject(), style.night.WithAlpha(0.45f));
@@ -256,6 +258,7 @@ MenuFeatures* MenuScene::Build(const MenuSceneParts& parts) {
     parts.screens->homeScreenId = HomeScreenId;
 
     MenuPopups::Build(w, parts);
+    BoardsScene::Build(w, parts);
     if (parts.levelComplete != nullptr) MenuPopups::AddCountdown(w, *parts.levelComplete);
     return features;
 }
