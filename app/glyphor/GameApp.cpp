@@ -1,17 +1,15 @@
 #include "app/glyphor/GameApp.h"
 
 #include <filesystem>
+#include <utility>
 
 #include <SDL.h>
-#include <utility>
 
 #include "engine/backend/sdl/SdlHost.h"
 #include "engine/core/Application.h"
 #include "engine/core/Log.h"
 #include "engine/core/SceneManager.h"
 #include "engine/core/Screen.h"
-#include "engine/ui/Canvas.h"
-#include "engine/ui/EventSystem.h"
 #include "game/startup/SmallComponents.h"
 #include "scenes/main/MainScene.h"
 #include "scenes/startup/StartupScenes.h"
@@ -23,7 +21,7 @@ void GameApp::ConfigureWindow(engine::SdlHostSettings& settings) {
 }
 
 bool GameApp::Load(std::shared_ptr<const engine::Font> font, bool engineAudio, const std::string& firstScene,
-                   const std::vector<std::string>& args) {
+                   const std::vector<std::string>& kitSwitches) {
     const std::string first = scenes::StartupScenes::FirstScene(firstScene);
     if (first.empty()) {
         engine::Log::Error("glyphor: \"" + firstScene + "\" is not a first scene (Boot or Loading)");
@@ -33,10 +31,9 @@ bool GameApp::Load(std::shared_ptr<const engine::Font> font, bool engineAudio, c
 #ifdef GLYPHOR_VERSION
     engine::Application::SetVersion(GLYPHOR_VERSION);
 #endif
-    kits_.Open(engine::Application::persistentDataPath(), args);
+    kits_.Open(engine::Application::persistentDataPath(), kitSwitches);
     // The start-up scenes pick the language before the game scene exists, so the terms come first.
-    const std::filesystem::path terms =
-        std::filesystem::path(engine::Application::assetsPath()) / "Localization";
+    const std::filesystem::path terms = std::filesystem::path(engine::Application::assetsPath()) / "Localization";
     if (std::filesystem::is_directory(terms)) localization_.LoadFolder(terms);
     scenes::StartupSceneSettings startup;
     startup.font = font;
@@ -53,31 +50,13 @@ bool GameApp::Load(std::shared_ptr<const engine::Font> font, bool engineAudio, c
 }
 
 void GameApp::Attach(engine::SdlHost& host) {
-    Tovo::ClipboardExtension::SetSystemClipboard(
-        [](const std::string& text) { SDL_SetClipboardText(text.c_str()); });
-    host.SetDraw([](engine::DrawList& list) { list = engine::Canvas::FrameDrawList(); });
+    // The host draws the canvases and hands every press to the scene's event system itself: adding
+    // either here would draw each frame twice and make one press two pointers.
+    host.SetDraw(nullptr);
+    // Only watches for the reachability key; the host delivers every event itself.
     host.SetInput([](const engine::InputEvent& e) {
-        engine::EventSystem* events = engine::EventSystem::Current();
-        if (events == nullptr) return;
-        // The mouse and the first finger are one pointer to the game.
-        const int id = e.pointerId < 0 ? 0 : e.pointerId;
-        const engine::Vector2 at{e.x, e.y};
-        switch (e.type) {
-            case engine::InputEvent::Type::PointerDown:
-                events->PointerDown(id, at);
-                break;
-            case engine::InputEvent::Type::PointerMove:
-                events->PointerMove(id, at);
-                break;
-            case engine::InputEvent::Type::PointerUp:
-                events->PointerUp(id, at);
-                break;
-            case engine::InputEvent::Type::Key:
-                if (e.key == engine::InputKey::Back) events->KeyDown(engine::UiKey::Escape);
-                if (e.key == engine::InputKey::F8) scenes::StartupTimeline::ToggleReachability();
-                break;
-            default:
-                break;
-        }
+        if (e.type == engine::InputEvent::Type::Key && e.key == engine::InputKey::F8)
+            scenes::StartupTimeline::ToggleReachability();
     });
+    Tovo::ClipboardExtension::SetSystemClipboard([](const std::string& text) { SDL_SetClipboardText(text.c_str()); });
 }

@@ -23,11 +23,11 @@ public:
 
     /// Lays the window's draw list out on the game's canvas.
     static void ConfigureWindow(engine::SdlHostSettings& settings);
-    /// Opens the stand-ins from the data folder's configuration and the command line, registers the
-    /// start-up scenes and the game scene in the current engine context, and loads `firstScene`
-    /// ("Boot" or "Loading"); false when that is no first scene.
+    /// Opens the stand-ins from the data folder's kits.json and `kitSwitches`, registers the start-up
+    /// scenes and the game scene in the current engine context, and loads `firstScene` ("Boot" when
+    /// empty, or "Loading"); false when that is no first scene.
     bool Load(std::shared_ptr<const engine::Font> font, bool engineAudio, const std::string& firstScene = {},
-              const std::vector<std::string>& args = {});
+              const std::vector<std::string>& kitSwitches = {});
     /// Draws the scene's canvases into the window and hands the window's input to the scene.
     void Attach(engine::SdlHost& host);
 
