@@ -507,8 +507,8 @@ void Build(const MainSceneSettings& settings) {
     engine::GameObject* managers = engine::GameObject::Create("Managers");
     managers->SetActive(false);
     // A start-up chain hands over the parsers it kept alive; a scene loaded on its own makes its own.
-    Glyphor::CSVLevelParser* levelParser = Glyphor::CSVLevelParser::Instance();
-    Glyphor::BundleJsonParser* world = Glyphor::BundleJsonParser::Instance();
+    Glyphor::CSVLevelParser* levelParser = engine::FindObjectOfType<Glyphor::CSVLevelParser>();
+    Glyphor::BundleJsonParser* world = engine::FindObjectOfType<Glyphor::BundleJsonParser>();
     if (levelParser == nullptr || world == nullptr) {
         levelParser = managers->AddComponent<Glyphor::CSVLevelParser>();
         world = managers->AddComponent<Glyphor::BundleJsonParser>();
