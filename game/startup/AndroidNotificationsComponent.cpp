@@ -6,6 +6,7 @@
 #include "engine/core/Log.h"
 #include "engine/core/Time.h"
 #include "engine/loc/Localization.h"
+#include "game/boards/BoardEventManager.h"
 #include "game/framework/AdjustRectTransformForSafeArea.h"
 #include "game/framework/PopupManager.h"
 #include "game/saves/PlayerPrefsTovo.h"
@@ -250,7 +251,7 @@ void AppNotifications::ScheduleNotificationForUnactivity(int daysAhead) {
 
 void AppNotifications::ScheduleNextWeekResults() {
     const engine::DateTime end =
-        weeklyRankEndDate ? weeklyRankEndDate() : NotificationDates::WeekEnd(engine::Clock::Now());
+        weeklyRankEndDate ? weeklyRankEndDate() : Glyphor::BoardEventManager::GetWeeklyRankEndDate();
     const engine::DateTime t = end.Date().AddHours(11);
     engine::Log::Info("NOTIFICATION WEEK REWARDS: " + ShortDate(t) + " " + std::to_string(t.Hour()) + ":" +
                       std::to_string(t.Minute()) + ":" + std::to_string(t.Second()));

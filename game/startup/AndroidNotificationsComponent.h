@@ -80,7 +80,7 @@ public:
 
     std::string smallIconName = "icon_0";
     std::string largeIconName = "icon_1";
-    /// The weekly board's end; the next Monday 00:00 until the weekly cycle provides it.
+    /// The weekly board's end; unset: the weekly cycle's.
     std::function<engine::DateTime()> weeklyRankEndDate;
 
     void InitializeGameChannel();
