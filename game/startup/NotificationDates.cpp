@@ -24,8 +24,4 @@ engine::DateTime NotificationDates::ComeBack(engine::DateTime now) {
     return soon;
 }
 
-engine::DateTime NotificationDates::WeekEnd(engine::DateTime now) {
-    return GetNextDayOfWeek(now, engine::DayOfWeek::Monday);
-}
-
 }  // namespace Tovo

@@ -16,8 +16,6 @@ struct NotificationDates {
     static engine::DateTime Weekday(engine::DateTime now, engine::DayOfWeek weekday);
     /// 30 minutes from now; when that falls at 21:00 or later, tomorrow at 12:00:00.
     static engine::DateTime ComeBack(engine::DateTime now);
-    /// The week's end: the next Monday at 00:00 (today's Monday counts as past).
-    static engine::DateTime WeekEnd(engine::DateTime now);
 };
 
 }  // namespace Tovo
