@@ -37,6 +37,13 @@ constexpr OptionSpec kOptions[] = {
     {Id::Kit, "--notification-permission", "NAME", "answer to the notification permission request (Allowed, Denied, ...)"},
     {Id::Kit, "--notification-permission-delay-ms", "N", "its answer's delay"},
     {Id::Kit, "--notifications-desktop", "on|off", "show due notifications on the desktop"},
+    {Id::Kit, "--cloud-dir", "DIR", "the cloud folder that devices of one player share (default: the data folder's cloud/)"},
+    {Id::Kit, "--account", "NAME", "the platform account to sign in with (else the cloud popup asks)"},
+    {Id::Kit, "--auth", "OUTCOME", "sign-in stand-in: success, failure, refuse or never"},
+    {Id::Kit, "--auth-delay-ms", "N", "its answer's delay"},
+    {Id::Kit, "--database", "OUTCOME", "cloud database stand-in: success, failure or never"},
+    {Id::Kit, "--database-delay-ms", "N", "its answer's delay"},
+    {Id::Kit, "--database-url", "URL", "use the hosted database's REST interface at this https URL"},
 };
 
 const OptionSpec* Find(std::string_view name) {
