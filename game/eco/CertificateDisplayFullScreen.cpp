@@ -15,6 +15,7 @@
 #include "game/eco/CertificateService.h"
 #include "game/framework/SoundManager.h"
 #include "kits/ImpactCertificates.h"
+#include "kits/Share.h"
 
 namespace {
 
@@ -126,7 +127,11 @@ void CertificateDisplayFullScreen::ShowPicture() {
 }
 
 void CertificateDisplayFullScreen::Share() {
-    engine::Log::Info("Tovo.VUZO share sheet: Impact Certificate");
+    kits::ShareRequest request;
+    request.subject = "Impact Certificate";
+    request.text = "Check out my impact: " + myCertificate.certificate_url;
+    if (!CertificateService::ShareKit().Open(request))
+        engine::Log::Warning("Tovo.VUZO the share sheet did not open");
 }
 
 void CertificateDisplayFullScreen::OpenInBrowser() {

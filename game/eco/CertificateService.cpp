@@ -10,12 +10,16 @@
 #include "engine/core/Log.h"
 #include "engine/core/MainThreadQueue.h"
 #include "engine/data/AtomicFile.h"
+#include "game/startup/SmallComponents.h"
 #include "kits/ImpactCertificates.h"
+#include "kits/KitConfig.h"
+#include "kits/Share.h"
 
 namespace {
 
 struct ServiceState {
     std::unique_ptr<kits::ImpactCertificates> kit;
+    std::unique_ptr<kits::Share> share;
     std::string deviceId;
 };
 
@@ -45,6 +49,23 @@ kits::ImpactCertificates& CertificateService::Kit() {
 
 void CertificateService::Use(const kits::ImpactCertificateOptions& options) {
     engine::ContextState<ServiceState>().kit = std::make_unique<kits::ImpactCertificates>(options);
+}
+
+kits::Share& CertificateService::ShareKit() {
+    ServiceState& state = engine::ContextState<ServiceState>();
+    if (!state.share) {
+        const std::filesystem::path folder = engine::Application::persistentDataPath();
+        auto options = kits::ShareOptions::ForFolder(folder);
+        kits::KitConfig::Load(folder, engine::Engine::Current().settings().args).ApplyTo("share", options);
+        UseShare(std::move(options));
+    }
+    return *state.share;
+}
+
+void CertificateService::UseShare(kits::ShareOptions options) {
+    if (!options.copyText)
+        options.copyText = [](const std::string& text) { Tovo::ClipboardExtension::CopyToClipboard(text); };
+    engine::ContextState<ServiceState>().share = std::make_unique<kits::Share>(std::move(options));
 }
 
 std::string CertificateService::DeviceId() {

@@ -9,6 +9,8 @@
 namespace kits {
 struct ImpactCertificateOptions;
 class ImpactCertificates;
+class Share;
+struct ShareOptions;
 }  // namespace kits
 
 /// The impact-certificate kit this engine context talks to. Made on first use: the embedded
@@ -19,6 +21,11 @@ public:
     static kits::ImpactCertificates& Kit();
     /// Replaces the kit (tests, configuration).
     static void Use(const kits::ImpactCertificateOptions& options);
+    /// The share sheet of this engine context, made on first use from the "share" section of
+    /// "kits.json" and the "--share..." switches; its text also goes to the game's clipboard.
+    static kits::Share& ShareKit();
+    /// Replaces the share sheet (tests, configuration).
+    static void UseShare(kits::ShareOptions options);
     /// A random id made once per install and kept in the data folder; never a hardware id.
     static std::string DeviceId();
     /// Asks the kit; `done` runs on the main thread with the certificate or nothing.

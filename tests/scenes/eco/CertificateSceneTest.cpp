@@ -1,14 +1,18 @@
 #include <gtest/gtest.h>
 
 #include <chrono>
+#include <fstream>
 #include <filesystem>
 #include <memory>
 #include <string>
 #include <thread>
 
+#include <nlohmann/json.hpp>
+
 #include "engine/backend/headless/TestHost.h"
 #include "engine/core/Application.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/Log.h"
 #include "engine/core/RectTransform.h"
 #include "engine/core/Resources.h"
 #include "engine/core/SceneManager.h"
@@ -29,7 +33,9 @@
 #include "game/framework/SoundManager.h"
 #include "game/saves/PlayerPrefsTovo.h"
 #include "game/services/Firebase_RemoteConfig.h"
+#include "game/startup/SmallComponents.h"
 #include "kits/ImpactCertificates.h"
+#include "kits/Share.h"
 #include "scenes/eco/EcoScene.h"
 #include "tests/fixtures/PlayProcess.h"
 #include "tests/fixtures/ScriptedHttpServer.h"
@@ -318,6 +324,36 @@ TEST_F(CertificateSceneTest, TheSliderRevealsOnceAndNeverSlidesBack) {
     screen->OpenInBrowser();
     ASSERT_EQ(engine::Application::openedUrls().size(), 2u);
     EXPECT_EQ(engine::Application::openedUrls().back(), "https://impact.example.org/c/1");
+}
+
+TEST_F(CertificateSceneTest, TheShareButtonHandsTheCertificateLinkToTheShareSheet) {
+    Register();
+    UseKit(StandIn());
+    Claim();
+    ASSERT_TRUE(Answered());
+    host->RunFor(1.0f);
+    DragSliderTo(1.0f);
+    CertificateDisplayFullScreen* screen = Screen();
+    ASSERT_TRUE(screen->IsRevealed());
+    const std::string expected = "Check out my impact: " + screen->myCertificate.certificate_url;
+    Tap(*screen->returnToGameButton->GetComponent<engine::RectTransform>());
+    std::ifstream in(dir_ / "shares.jsonl");
+    std::string line;
+    ASSERT_TRUE(std::getline(in, line)) << "the share went to the sheet";
+    const auto shared = nlohmann::json::parse(line);
+    EXPECT_EQ(shared["subject"], "Impact Certificate");
+    EXPECT_EQ(shared["text"], expected);
+    EXPECT_FALSE(std::getline(in, line)) << "one tap, one share";
+    EXPECT_EQ(Tovo::ClipboardExtension::LastCopied(), expected);
+
+    // A sheet that does not open is logged as such; nothing is recorded.
+    auto failing = kits::ShareOptions::ForFolder(dir_ / "refused");
+    failing.fail = true;
+    CertificateService::UseShare(failing);
+    engine::LogCapture log;
+    Tap(*screen->returnToGameButton->GetComponent<engine::RectTransform>());
+    EXPECT_TRUE(log.Contains("the share sheet did not open"));
+    EXPECT_FALSE(std::filesystem::exists(dir_ / "refused" / "shares.jsonl"));
 }
 
 TEST_F(CertificateSceneTest, AStoredCertificateOpensRevealedWithoutASoundAndClearsTheSavedDetails) {
