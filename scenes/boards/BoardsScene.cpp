@@ -193,6 +193,30 @@ void BuildLeaderboard(const MenuWidgets& w, const MenuSceneParts& parts) {
     popup->OnShowEvent.AddListener(board, [b = engine::Ref<Glyphor::LeaderboardPopup>(board)] {
         if (b) b->OnShow();
     });
+
+    // The global board's panel and info exist for the swap, which has no other board to show.
+    board->globalScoresCanvasGroup = Overlay(w, list.view, "GlobalScores", "");
+    board->infoGlobalCanvasGroup = Overlay(w, list.view, "BoardInfoGlobal", "");
+    engine::RectTransform* info = w.ui.Rect("BoardInfoWeekly", card, {0.0f, 200.0f}, {860.0f, 400.0f});
+    w.ui.Panel(*info->gameObject(), s.ink.WithAlpha(0.92f), 36.0f);
+    w.ui.Label("text", info,
+               "Complete levels to earn points for this week's board. When the week ends, the best places of "
+               "your class win stars and coins.",
+               40.0f, s.text, {0.0f, 0.0f}, {780.0f, 340.0f});
+    auto* infoGroup = info->gameObject()->AddComponent<engine::CanvasGroup>();
+    infoGroup->SetAlpha(0.0f);
+    infoGroup->blocksRaycasts = false;
+    board->infoWeeklyCanvasGroup = infoGroup;
+    const Vector2 corner = card->sizeDelta() * 0.5f;
+    engine::Button* infoButton = w.Round("BoardInfoButton", card, {-corner.x + 70.0f, corner.y - 70.0f}, 100.0f,
+                                         engine::Color{0.93f, 0.94f, 0.97f, 1.0f}, "i", s.ink);
+    infoButton->onClick.AddListener(board, [b = engine::Ref<Glyphor::LeaderboardPopup>(board)] {
+        if (b) b->ShowInfoPopup();
+    });
+    engine::Text* swapLabel = nullptr;
+    board->swapScoresbutton = w.Pill("BoardSwapButton", card, {370.0f, 610.0f}, {220.0f, 80.0f},
+                                     s.chapterColors[3], "GLOBAL", 32.0f, nullptr, &swapLabel);
+    board->swapScoresText = swapLabel;
 }
 
 engine::Button* Claim(const MenuWidgets& w, engine::RectTransform* card, Vector2 at) {

@@ -30,6 +30,7 @@
 #include "game/framework/UISpriteAnimation.h"
 #include "game/menus/MainScreen.h"
 #include "game/menus/UIController.h"
+#include "scenes/daily/DailyInfoTrigger.h"
 #include "scenes/daily/DailySceneStarter.h"
 #include "scenes/main/RewardCoins.h"
 #include "scenes/menus/MenuWidgets.h"
@@ -352,6 +353,27 @@ void BuildMachine(const MenuWidgets& w, const MenuSceneParts& parts) {
     parts.popupManager->popupInfos.push_back({DailyScene::RewardPopupId, popup});
 }
 
+/// The introduction to the daily challenge, shown once when it opens for the player.
+void BuildInfo(const MenuWidgets& w, const MenuSceneParts& parts) {
+    const UiBuilder& ui = w.ui;
+    const PlayScreenStyle& s = w.style;
+    engine::RectTransform* rt = ui.Stretch(DailyScene::InfoPopupId, parts.popups);
+    ui.Panel(*rt->gameObject(), s.dim, 0.0f, true);
+    auto* popup = rt->gameObject()->AddComponent<zentu::Popup>();
+    engine::RectTransform* card = w.PopupCard(*popup, {900.0f, 900.0f});
+    w.Ribbon(card, 380.0f, "DAILY CHALLENGE");
+    ui.Label("Body", card,
+             "A new level every day. Play one a day for 30 days and collect the coins on the reward days.",
+             46.0f, s.ink, {0.0f, 60.0f}, {760.0f, 420.0f});
+    engine::Button* ok =
+        w.Pill("DailyInfoOkButton", card, {0.0f, -320.0f}, {420.0f, 140.0f}, s.chapterColors[4], "OK", 56.0f);
+    ok->onClick.AddListener(popup, [p = engine::Ref<zentu::Popup>(popup)] {
+        if (p) p->Hide(false);
+    });
+    popup->canAndroidBackClosePopup = true;
+    parts.popupManager->popupInfos.push_back({DailyScene::InfoPopupId, popup});
+}
+
 void BuildHomeEntries(const MenuWidgets& w) {
     auto* home = engine::FindObjectOfType<zentu::MainScreen>(true);
     if (home == nullptr) return;
@@ -406,7 +428,11 @@ void DailyScene::Build(const MenuSceneParts& parts) {
 
     BuildScreen(w, parts);
     BuildMachine(w, parts);
+    BuildInfo(w, parts);
     BuildHomeEntries(w);
+    auto* info = engine::GameObject::Create("DailyInfoTrigger")->AddComponent<DailyInfoTrigger>();
+    info->homeScreenId = MenuScene::HomeScreenId;
+    info->dailyScreenId = DailyScene::ScreenId;
 }
 
 }  // namespace scenes

@@ -11,6 +11,7 @@ class DailyScene {
 public:
     static constexpr const char* ScreenId = "daily";
     static constexpr const char* RewardPopupId = "dailyreward";
+    static constexpr const char* InfoPopupId = "dailychallenge_info";
 
     /// Builds it all into the parts the menus were built into; the calendar starts with the game.
     static void Build(const MenuSceneParts& parts);

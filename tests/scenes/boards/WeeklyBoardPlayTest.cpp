@@ -5,7 +5,9 @@
 #include "engine/core/Clock.h"
 #include "engine/ui/Text.h"
 #include "game/boards/BoardsState.h"
+#include "engine/ui/CanvasGroup.h"
 #include "game/boards/LeaderboardCellView.h"
+#include "game/boards/LeaderboardPopup.h"
 #include "game/boards/LeaderboardScrollerController.h"
 #include "game/boards/WeeklyBoardRules.h"
 #include "game/framework/ScreenManager.h"
@@ -85,6 +87,33 @@ TEST_F(WeeklyBoardPlay, PointsOnTheBoardThenTheWeeksRewardOnceAtTheNextStart) {
     EXPECT_EQ(me->_scoreText->GetText(), std::to_string(weekly));
     EXPECT_EQ(me->_nameText->GetText(), PlayerProfile::Nickname());
     EXPECT_FALSE(PlayerProfile::Nickname().empty());
+
+    // The info panel: a tap shows it and it hides itself after five seconds; a second tap hides it.
+    auto* board = Popups().GetPopupById(BoardsScene::LeaderboardPopupId)
+                      ->gameObject()
+                      ->GetComponent<Glyphor::LeaderboardPopup>();
+    ASSERT_NE(board, nullptr);
+    auto infoAlpha = [board] { return board->infoWeeklyCanvasGroup->GetAlpha(); };
+    EXPECT_EQ(infoAlpha(), 0.0f);
+    Tap("BoardInfoButton");
+    EXPECT_EQ(infoAlpha(), 1.0f);
+    host->RunFor(4.5f);
+    EXPECT_EQ(infoAlpha(), 1.0f);
+    host->RunFor(1.0f);
+    EXPECT_EQ(infoAlpha(), 0.0f) << "the panel hides itself";
+    Tap("BoardInfoButton");
+    Tap("BoardInfoButton");
+    EXPECT_EQ(infoAlpha(), 0.0f) << "a second tap hides it";
+    host->RunFor(6.0f);
+    EXPECT_EQ(infoAlpha(), 0.0f);
+    // The swap button names the other board and leaves the weekly one in place.
+    EXPECT_EQ(board->swapScoresText->GetText(), "GLOBAL");
+    Tap("BoardSwapButton");
+    Settle(0.3f);
+    EXPECT_TRUE(Popups().IsPopupShowing(BoardsScene::LeaderboardPopupId));
+    EXPECT_EQ(board->localScoresCanvasGroup->GetAlpha(), 1.0f);
+    EXPECT_EQ(board->globalScoresCanvasGroup->GetAlpha(), 0.0f);
+    ASSERT_NE(MyRow(), nullptr);
     Tap("CloseButton");
     Settle(0.6f);
     const auto owed = Glyphor::WeeklyBoardRules::WeekRewardFor(shownRank);

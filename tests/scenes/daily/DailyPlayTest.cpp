@@ -13,6 +13,8 @@
 #include "game/daily/Screen_DailyPuzzle.h"
 #include "game/daily/SlotMachine.h"
 #include "game/framework/ScreenManager.h"
+#include "game/saves/PlayerPrefsTovo.h"
+#include "game/saves/SaveContainer.h"
 #include "game/services/ServiceKits.h"
 #include "kits/RemoteConfig.h"
 #include "scenes/daily/DailyScene.h"
@@ -133,7 +135,16 @@ TEST_F(DailyPlay, FromHomeThroughTheCalendarDayByDayToAClaimThenTheBallMachinePa
     GoHome();
     EXPECT_FALSE(Active("DailyLock")) << "two levels done: the daily entry is open";
     EXPECT_FALSE(Active("MachineLock"));
+    zentu::PopupManager* popups = zentu::PopupManager::Instance();
+    ASSERT_TRUE(host->RunUntil([popups] { return popups->IsPopupShowing(scenes::DailyScene::InfoPopupId); }, 60))
+        << "the first time the entry is open, the introduction shows";
+    EXPECT_TRUE(PlayerPrefsTovo::GetBool(SaveContainer::DailyPuzzle_ShowDailyInfo, false));
+    Settle(0.5f);
+    Tap("DailyInfoOkButton");
+    Settle(0.5f);
+    EXPECT_FALSE(popups->IsPopupShowing(scenes::DailyScene::InfoPopupId));
     OpenDaily();
+    EXPECT_FALSE(popups->IsPopupShowing(scenes::DailyScene::InfoPopupId)) << "once only";
     auto* screen = engine::FindObjectOfType<Glyphor::Screen_DailyPuzzle>();
     ASSERT_NE(screen, nullptr);
     EXPECT_EQ(screen->_gridElements.size(), 30u);
@@ -173,6 +184,7 @@ TEST_F(DailyPlay, FromHomeThroughTheCalendarDayByDayToAClaimThenTheBallMachinePa
     Tap("DailyBackButton");
     ASSERT_TRUE(host->RunUntil([] { return Showing(scenes::MenuScene::HomeScreenId); }, 300));
     Settle(0.5f);
+    EXPECT_FALSE(popups->IsPopupShowing(scenes::DailyScene::InfoPopupId)) << "not again on the way home";
     Tap("MachineButton");
     ASSERT_TRUE(host->RunUntil(
         [] { return zentu::PopupManager::Instance()->IsPopupShowing(scenes::DailyScene::RewardPopupId); },
