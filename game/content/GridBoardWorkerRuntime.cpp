@@ -20,6 +20,8 @@ using Direction = GridBoardWorkerRuntime::Direction;
 
 struct GridWord {
     const std::u16string* word = nullptr;
+    // Letter-map entry of each letter, in word order.
+    std::vector<int32_t> entries;
     bool isPlaced = false;
     bool isVertical = false;
     int32_t rowOriginOffset = 0;
@@ -37,6 +39,8 @@ struct GridWordLetter {
 struct LetterMapEntry {
     char16_t letter = 0;
     std::vector<GridWordLetter> letters;
+    // Letters of the entry whose word is not on the grid: a cell with none offers nothing.
+    int32_t unplaced = 0;
 };
 
 // A complete board as found: only its size and word positions, so that the many
@@ -76,7 +80,8 @@ private:
                       int32_t startLimit, int32_t endLimit) const;
 
     int32_t PlaceWord(GridWord& word, int32_t r, int32_t c, Direction direction);
-    const std::vector<GridWordLetter>* LettersFor(char16_t letter) const;
+    void ClearPlacedLetters(int32_t n);
+    void SetPlaced(GridWord& word, bool placed);
 
     bool CapReached() const {
         return static_cast<int64_t>(boards.size()) >= static_cast<int64_t>(owner.currentMaxBoards);
@@ -95,8 +100,8 @@ private:
     bool hasBonusWord = false;
     std::vector<GridWord> words;
     std::vector<LetterMapEntry> letterMap;
-    // Letter-map lookup for the common small code units; 0 means no entry, else index + 1.
-    std::array<uint8_t, 128> asciiEntry{};
+    // The letter-map entry of every tracked placed letter, beside the grid's stack of them.
+    std::vector<int32_t> placedEntries;
     int32_t numPlacedWords = 0;
     // One candidate list per search depth, reused so the search does not allocate.
     std::vector<std::vector<GridWordLetter>> candidateLists;
@@ -160,8 +165,10 @@ void GridBoardWorkerRuntime::Search::CreateGrid() {
         return;
     }
     bonusWord.word = &owner.BonusWord;
+    bonusWord.entries.assign(owner.BonusWord.size(), -1);
     PlaceWord(bonusWord, 0, 0, Direction::Horizontal);
     grid.ForgetPlacedLetters();
+    placedEntries.clear();
     grid.AddRow(false);
     grid.AddRow(false);
     grid.AddCol(false);
@@ -184,28 +191,39 @@ void GridBoardWorkerRuntime::Search::CreateGridWords() {
         gridWord.word = &word;
         words.push_back(gridWord);
     }
+    size_t totalLetters = owner.BonusWord.size();
     for (int32_t w = 0; w < static_cast<int32_t>(words.size()); ++w) {
-        const std::u16string& word = *words[static_cast<size_t>(w)].word;
+        GridWord& gridWord = words[static_cast<size_t>(w)];
+        const std::u16string& word = *gridWord.word;
+        gridWord.entries.reserve(word.size());
+        totalLetters += word.size();
         for (int32_t i = 0; i < static_cast<int32_t>(word.size()); ++i) {
             const char16_t letter = word[static_cast<size_t>(i)];
             auto entry = std::find_if(letterMap.begin(), letterMap.end(),
                                       [letter](const LetterMapEntry& e) { return e.letter == letter; });
             if (entry == letterMap.end()) {
-                letterMap.push_back({letter, {}});
+                letterMap.push_back({letter, {}, 0});
                 entry = letterMap.end() - 1;
             }
             entry->letters.push_back({w, letter, i});
+            ++entry->unplaced;
+            gridWord.entries.push_back(static_cast<int32_t>(entry - letterMap.begin()));
         }
     }
-    for (size_t e = 0; e < letterMap.size() && e < 255; ++e) {
-        if (letterMap[e].letter < asciiEntry.size()) {
-            asciiEntry[letterMap[e].letter] = static_cast<uint8_t>(e + 1);
-        }
+    // Everything the search grows is sized here, so the search itself does not allocate.
+    size_t widestEntry = 0;
+    for (const LetterMapEntry& entry : letterMap) {
+        widestEntry = std::max(widestEntry, entry.letters.size());
     }
     candidateLists.resize(words.size() + 1);
     for (auto& list : candidateLists) {
-        list.reserve(owner.Words.empty() ? 0 : 64);
+        list.reserve(widestEntry);
     }
+    grid.ReservePlacedLetters(totalLetters);
+    placedEntries.reserve(totalLetters);
+    const auto boardCap = static_cast<size_t>(std::clamp(owner.MaxBoards, 0, 1 << 12));
+    boards.reserve(boardCap);
+    placements.reserve(boardCap * (words.size() + 1));
 }
 
 std::vector<Offsets> GridBoardWorkerRuntime::Search::GetStartingGridCells() const {
@@ -235,12 +253,25 @@ void GridBoardWorkerRuntime::Search::PlaceWordAndCreateBoards(int32_t word, int3
     }
     GridWord& gridWord = words[static_cast<size_t>(word)];
     const int32_t written = PlaceWord(gridWord, r, c, direction);
-    gridWord.isPlaced = true;
+    SetPlaced(gridWord, true);
     ++numPlacedWords;
     CreateBoards();
-    gridWord.isPlaced = false;
+    SetPlaced(gridWord, false);
     --numPlacedWords;
-    grid.ClearPlacedLetters(written);
+    ClearPlacedLetters(written);
+}
+
+void GridBoardWorkerRuntime::Search::SetPlaced(GridWord& word, bool placed) {
+    word.isPlaced = placed;
+    const int32_t step = placed ? -1 : 1;
+    for (const int32_t entry : word.entries) {
+        letterMap[static_cast<size_t>(entry)].unplaced += step;
+    }
+}
+
+void GridBoardWorkerRuntime::Search::ClearPlacedLetters(int32_t n) {
+    grid.ClearPlacedLetters(n);
+    placedEntries.resize(placedEntries.size() - static_cast<size_t>(n));
 }
 
 void GridBoardWorkerRuntime::Search::CreateBoards() {
@@ -250,35 +281,35 @@ void GridBoardWorkerRuntime::Search::CreateBoards() {
     }
     std::vector<GridWordLetter>& candidates = candidateLists[static_cast<size_t>(numPlacedWords)];
     for (size_t k = 0; k < grid.PlacedLetters().size() && !owner.Stopping() && !CapReached(); ++k) {
+        // The cell tests draw nothing from the random source, so the cheap ones
+        // run first; only TryPlaceWords draws, and it is reached exactly as before.
+        const LetterMapEntry& entry = letterMap[static_cast<size_t>(placedEntries[k])];
+        if (entry.unplaced == 0) {
+            continue;
+        }
         const Offsets cell = grid.PlacedLetters()[k];
         const int32_t r = grid.RowOrigin() + cell.row;
         const int32_t c = grid.ColOrigin() + cell.col;
-        // The cell tests draw nothing from the random source, so the cheap ones
-        // run first; only TryPlaceWords draws, and it is reached exactly as before.
         const bool inVertical = grid.IsPartOfVerticalWord(r, c);
         if (inVertical && grid.IsPartOfHorizontalWord(r, c)) {
             continue;
         }
-        candidates.clear();
-        if (const std::vector<GridWordLetter>* letters = LettersFor(grid.At(r, c).letter)) {
-            for (const GridWordLetter& letter : *letters) {
-                if (!words[static_cast<size_t>(letter.gridWord)].isPlaced) {
-                    candidates.push_back(letter);
-                }
-            }
-        }
-        if (candidates.empty()) {
-            continue;
-        }
         int32_t startLimit = -1;
         int32_t endLimit = -1;
-        if (inVertical) {
-            if (grid.CanPlaceAnyWordHorizontally(r, c, startLimit, endLimit)) {
-                TryPlaceWords(Direction::Horizontal, candidates, cell, startLimit, endLimit);
-            }
-        } else if (grid.CanPlaceAnyWordVertically(r, c, startLimit, endLimit)) {
-            TryPlaceWords(Direction::Vertical, candidates, cell, startLimit, endLimit);
+        const bool fits = inVertical ? grid.CanPlaceAnyWordHorizontally(r, c, startLimit, endLimit)
+                                     : grid.CanPlaceAnyWordVertically(r, c, startLimit, endLimit);
+        if (!fits) {
+            continue;
         }
+        // Not empty: the entry still has letters of unplaced words.
+        candidates.clear();
+        for (const GridWordLetter& letter : entry.letters) {
+            if (!words[static_cast<size_t>(letter.gridWord)].isPlaced) {
+                candidates.push_back(letter);
+            }
+        }
+        TryPlaceWords(inVertical ? Direction::Horizontal : Direction::Vertical, candidates, cell, startLimit,
+                      endLimit);
     }
 }
 
@@ -337,25 +368,15 @@ int32_t GridBoardWorkerRuntime::Search::PlaceWord(GridWord& word, int32_t r, int
     int32_t written = 0;
     const std::u16string& text = *word.word;
     for (int32_t i = 0; i < static_cast<int32_t>(text.size()); ++i) {
-        written += grid.PlaceLetter(text[static_cast<size_t>(i)], vertical ? r + i : r, vertical ? c : c + i);
+        if (grid.PlaceLetter(text[static_cast<size_t>(i)], vertical ? r + i : r, vertical ? c : c + i) != 0) {
+            ++written;
+            placedEntries.push_back(word.entries[static_cast<size_t>(i)]);
+        }
     }
     word.isVertical = vertical;
     word.rowOriginOffset = r - grid.RowOrigin();
     word.colOriginOffset = c - grid.ColOrigin();
     return written;
-}
-
-const std::vector<GridWordLetter>* GridBoardWorkerRuntime::Search::LettersFor(char16_t letter) const {
-    if (letter < asciiEntry.size() && letterMap.size() < 255) {
-        const uint8_t e = asciiEntry[letter];
-        return e == 0 ? nullptr : &letterMap[e - 1].letters;
-    }
-    for (const LetterMapEntry& entry : letterMap) {
-        if (entry.letter == letter) {
-            return &entry.letters;
-        }
-    }
-    return nullptr;
 }
 
 void GridBoardWorkerRuntime::Search::CreateBoard() {
