@@ -2,6 +2,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <string_view>
 #include <vector>
 
 namespace Glyphor {
@@ -57,6 +58,35 @@ public:
         cell.letter = letter;
         placedLetters.push_back({r - rowOrigin, c - colOrigin});
         return 1;
+    }
+    /// PlaceLetter for each letter of text from (r, c) down or right; onWritten(i) is called
+    /// for each letter i newly written. Returns the number written.
+    template <typename OnWritten>
+    int32_t PlaceRun(std::u16string_view text, int32_t r, int32_t c, bool vertical, OnWritten onWritten) {
+        const auto length = static_cast<int32_t>(text.size());
+        if (length == 0) {
+            return 0;
+        }
+        // Growing for the last letter first leaves the grid as growing letter by letter would.
+        const int32_t lastRow = vertical ? r + length - 1 : r;
+        const int32_t lastCol = vertical ? c : c + length - 1;
+        if (lastRow >= numRows || lastCol >= numCols) {
+            GrowToInclude(lastRow, lastCol);
+        }
+        Cell* cell = &cells[Index(r, c)];
+        const std::ptrdiff_t step = vertical ? static_cast<std::ptrdiff_t>(stride) : 1;
+        Offsets offsets{r - rowOrigin, c - colOrigin};
+        int32_t written = 0;
+        for (int32_t i = 0; i < length; ++i, cell += step) {
+            if (cell->letter == 0) {
+                cell->letter = text[static_cast<std::size_t>(i)];
+                placedLetters.push_back(offsets);
+                onWritten(i);
+                ++written;
+            }
+            (vertical ? offsets.row : offsets.col) += 1;
+        }
+        return written;
     }
     /// Empties the last n placed cells, newest first, and makes them placeable.
     void ClearPlacedLetters(int32_t n) {

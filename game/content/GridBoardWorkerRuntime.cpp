@@ -32,8 +32,8 @@ struct GridWord {
 
 struct GridWordLetter {
     int32_t gridWord = 0;  // index into the run's words
-    char16_t letter = 0;
-    int32_t index = 0;  // position in the word
+    int32_t index = 0;     // position in the word
+    int32_t tail = 0;      // letters after it in the word
 };
 
 struct LetterMapEntry {
@@ -74,7 +74,7 @@ private:
     void BeginCreateBoards(int32_t word, int32_t r, int32_t c, int32_t budget);
     void PlaceWordAndCreateBoards(int32_t word, int32_t r, int32_t c, Direction direction);
     void CreateBoards();
-    void TryPlaceWords(Direction direction, std::vector<GridWordLetter>& candidates, Offsets cell,
+    void TryPlaceWords(Direction direction, GridWordLetter* candidates, int32_t n, Offsets cell,
                        int32_t startLimit, int32_t endLimit);
     bool CanPlaceWord(Direction direction, const GridWordLetter& candidate, int32_t r, int32_t c,
                       int32_t startLimit, int32_t endLimit) const;
@@ -83,9 +83,7 @@ private:
     void ClearPlacedLetters(int32_t n);
     void SetPlaced(GridWord& word, bool placed);
 
-    bool CapReached() const {
-        return static_cast<int64_t>(boards.size()) >= static_cast<int64_t>(owner.currentMaxBoards);
-    }
+    bool CapReached() const { return boardsFound >= owner.currentMaxBoards; }
     bool ShouldEnd() const { return owner.Stopping() || CapReached(); }
 
     void CreateBoard();
@@ -99,12 +97,16 @@ private:
     GridWord bonusWord;
     bool hasBonusWord = false;
     std::vector<GridWord> words;
+    // Whether each word is on the grid, packed for the candidate filter.
+    std::vector<uint8_t> wordPlaced;
+    int32_t boardsFound = 0;
     std::vector<LetterMapEntry> letterMap;
     // The letter-map entry of every tracked placed letter, beside the grid's stack of them.
     std::vector<int32_t> placedEntries;
     int32_t numPlacedWords = 0;
     // One candidate list per search depth, reused so the search does not allocate.
-    std::vector<std::vector<GridWordLetter>> candidateLists;
+    std::vector<GridWordLetter> candidateStore;
+    size_t candidateStride = 0;
     std::vector<FoundBoard> boards;
     std::vector<Placement> placements;
 };
@@ -186,6 +188,7 @@ void GridBoardWorkerRuntime::Search::CreateGrid() {
 
 void GridBoardWorkerRuntime::Search::CreateGridWords() {
     words.reserve(owner.Words.size());
+    wordPlaced.assign(owner.Words.size(), 0);
     for (const std::u16string& word : owner.Words) {
         GridWord gridWord;
         gridWord.word = &word;
@@ -205,7 +208,7 @@ void GridBoardWorkerRuntime::Search::CreateGridWords() {
                 letterMap.push_back({letter, {}, 0});
                 entry = letterMap.end() - 1;
             }
-            entry->letters.push_back({w, letter, i});
+            entry->letters.push_back({w, i, static_cast<int32_t>(word.size()) - i - 1});
             ++entry->unplaced;
             gridWord.entries.push_back(static_cast<int32_t>(entry - letterMap.begin()));
         }
@@ -215,10 +218,8 @@ void GridBoardWorkerRuntime::Search::CreateGridWords() {
     for (const LetterMapEntry& entry : letterMap) {
         widestEntry = std::max(widestEntry, entry.letters.size());
     }
-    candidateLists.resize(words.size() + 1);
-    for (auto& list : candidateLists) {
-        list.reserve(widestEntry);
-    }
+    candidateStride = widestEntry;
+    candidateStore.resize((words.size() + 1) * widestEntry);
     grid.ReservePlacedLetters(totalLetters);
     placedEntries.reserve(totalLetters);
     const auto boardCap = static_cast<size_t>(std::clamp(owner.MaxBoards, 0, 1 << 12));
@@ -263,6 +264,7 @@ void GridBoardWorkerRuntime::Search::PlaceWordAndCreateBoards(int32_t word, int3
 
 void GridBoardWorkerRuntime::Search::SetPlaced(GridWord& word, bool placed) {
     word.isPlaced = placed;
+    wordPlaced[static_cast<size_t>(&word - words.data())] = placed ? 1 : 0;
     const int32_t step = placed ? -1 : 1;
     for (const int32_t entry : word.entries) {
         letterMap[static_cast<size_t>(entry)].unplaced += step;
@@ -279,19 +281,18 @@ void GridBoardWorkerRuntime::Search::CreateBoards() {
         CreateBoard();
         return;
     }
-    std::vector<GridWordLetter>& candidates = candidateLists[static_cast<size_t>(numPlacedWords)];
+    GridWordLetter* candidates = candidateStore.data() + static_cast<size_t>(numPlacedWords) * candidateStride;
     for (size_t k = 0; k < grid.PlacedLetters().size() && !owner.Stopping() && !CapReached(); ++k) {
         // The cell tests draw nothing from the random source, so the cheap ones
         // run first; only TryPlaceWords draws, and it is reached exactly as before.
+        // A cell offers nothing when no unplaced word carries its letter or it is already
+        // crossed; the tests are combined without short cuts, as one hard-to-predict branch.
         const LetterMapEntry& entry = letterMap[static_cast<size_t>(placedEntries[k])];
-        if (entry.unplaced == 0) {
-            continue;
-        }
         const Offsets cell = grid.PlacedLetters()[k];
         const int32_t r = grid.RowOrigin() + cell.row;
         const int32_t c = grid.ColOrigin() + cell.col;
         const bool inVertical = grid.IsPartOfVerticalWord(r, c);
-        if (inVertical && grid.IsPartOfHorizontalWord(r, c)) {
+        if ((entry.unplaced == 0) | (inVertical & grid.IsPartOfHorizontalWord(r, c))) {
             continue;
         }
         int32_t startLimit = -1;
@@ -301,22 +302,21 @@ void GridBoardWorkerRuntime::Search::CreateBoards() {
         if (!fits) {
             continue;
         }
-        // Not empty: the entry still has letters of unplaced words.
-        candidates.clear();
+        // Not empty: the entry still has letters of unplaced words. Written without a branch
+        // per letter; the list has room for the whole entry.
+        int32_t count = 0;
         for (const GridWordLetter& letter : entry.letters) {
-            if (!words[static_cast<size_t>(letter.gridWord)].isPlaced) {
-                candidates.push_back(letter);
-            }
+            candidates[count] = letter;
+            count += wordPlaced[static_cast<size_t>(letter.gridWord)] == 0 ? 1 : 0;
         }
-        TryPlaceWords(inVertical ? Direction::Horizontal : Direction::Vertical, candidates, cell, startLimit,
-                      endLimit);
+        TryPlaceWords(inVertical ? Direction::Horizontal : Direction::Vertical, candidates, count, cell,
+                      startLimit, endLimit);
     }
 }
 
 void GridBoardWorkerRuntime::Search::TryPlaceWords(Direction direction,
-                                                   std::vector<GridWordLetter>& candidates, Offsets cell,
+                                                   GridWordLetter* candidates, int32_t n, Offsets cell,
                                                    int32_t startLimit, int32_t endLimit) {
-    const auto n = static_cast<int32_t>(candidates.size());
     for (int32_t i = 0; i < n; ++i) {
         // Shuffle as we go: one draw per step, made before the cap test, so an
         // unwinding search still draws once at every open level.
@@ -351,28 +351,18 @@ bool GridBoardWorkerRuntime::Search::CanPlaceWord(Direction direction, const Gri
                                                   int32_t r, int32_t c, int32_t startLimit,
                                                   int32_t endLimit) const {
     const int32_t index = candidate.index;
-    const int32_t length = words[static_cast<size_t>(candidate.gridWord)].Length();
-    if (startLimit != -1 && index > startLimit) {
-        return false;
-    }
-    if (endLimit != -1 && length - index - 1 > endLimit) {
-        return false;
-    }
     // With a bonus word nothing may grow above row 0 or left of column 0.
     const int32_t first = (direction == Direction::Vertical ? r : c) - index;
-    return !(hasBonusWord && first < 0);
+    return ((startLimit == -1) | (index <= startLimit)) & ((endLimit == -1) | (candidate.tail <= endLimit)) &
+           !(hasBonusWord & (first < 0));
 }
 
 int32_t GridBoardWorkerRuntime::Search::PlaceWord(GridWord& word, int32_t r, int32_t c, Direction direction) {
     const bool vertical = direction == Direction::Vertical;
-    int32_t written = 0;
     const std::u16string& text = *word.word;
-    for (int32_t i = 0; i < static_cast<int32_t>(text.size()); ++i) {
-        if (grid.PlaceLetter(text[static_cast<size_t>(i)], vertical ? r + i : r, vertical ? c : c + i) != 0) {
-            ++written;
-            placedEntries.push_back(word.entries[static_cast<size_t>(i)]);
-        }
-    }
+    const int32_t written = grid.PlaceRun(text, r, c, vertical, [&](int32_t i) {
+        placedEntries.push_back(word.entries[static_cast<size_t>(i)]);
+    });
     word.isVertical = vertical;
     word.rowOriginOffset = r - grid.RowOrigin();
     word.colOriginOffset = c - grid.ColOrigin();
@@ -416,6 +406,7 @@ void GridBoardWorkerRuntime::Search::CreateBoard() {
     board.numRows = maxRow - minRow + 1;
     board.numCols = maxCol - minCol + 1;
     boards.push_back(board);
+    ++boardsFound;
 }
 
 float GridBoardWorkerRuntime::Search::CalculateValue(const FoundBoard& board) const {
