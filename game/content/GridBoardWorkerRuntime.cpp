@@ -129,7 +129,47 @@ void GridBoardWorkerRuntime::DoWork() {
     Stop();
 }
 
+bool GridBoardWorkerRuntime::CannotPlaceAll(const std::vector<std::u16string>& words) {
+    if (words.size() < 2) {
+        return false;
+    }
+    // Union-find over the words, joined through the first word seen with each letter.
+    std::vector<size_t> parent(words.size());
+    for (size_t w = 0; w < words.size(); ++w) {
+        parent[w] = w;
+    }
+    const auto root = [&parent](size_t w) {
+        while (parent[w] != w) {
+            parent[w] = parent[parent[w]];
+            w = parent[w];
+        }
+        return w;
+    };
+    std::vector<std::pair<char16_t, size_t>> firstWithLetter;
+    for (size_t w = 0; w < words.size(); ++w) {
+        for (const char16_t letter : words[w]) {
+            const auto seen = std::find_if(firstWithLetter.begin(), firstWithLetter.end(),
+                                           [letter](const auto& entry) { return entry.first == letter; });
+            if (seen == firstWithLetter.end()) {
+                firstWithLetter.emplace_back(letter, w);
+            } else {
+                parent[root(w)] = root(seen->second);
+            }
+        }
+    }
+    const size_t first = root(0);
+    for (size_t w = 1; w < words.size(); ++w) {
+        if (root(w) != first) {
+            return true;
+        }
+    }
+    return false;
+}
+
 void GridBoardWorkerRuntime::Search::Run() {
+    if (CannotPlaceAll(owner.Words)) {
+        return;
+    }
     CreateGrid();
     CreateGridWords();
     const std::vector<Offsets> starts = GetStartingGridCells();
