@@ -31,6 +31,9 @@ void GridBoardGrid::Reallocate(int32_t spareTop, int32_t spareBottom, int32_t sp
     storageRows = newRows;
     top = spareTop;
     left = spareLeft;
+    for (std::size_t k = 0; k < placedLetters.size(); ++k) {
+        placedCells[k] = Index(rowOrigin + placedLetters[k].row, colOrigin + placedLetters[k].col);
+    }
 }
 
 void GridBoardGrid::AddRow(bool insertAtBeginning) {

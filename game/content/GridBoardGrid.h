@@ -57,6 +57,7 @@ public:
         }
         cell.letter = letter;
         placedLetters.push_back({r - rowOrigin, c - colOrigin});
+        placedCells.push_back(Index(r, c));
         return 1;
     }
     /// PlaceLetter for each letter of text from (r, c) down or right; onWritten(i) is called
@@ -81,6 +82,7 @@ public:
             if (cell->letter == 0) {
                 cell->letter = text[static_cast<std::size_t>(i)];
                 placedLetters.push_back(offsets);
+                placedCells.push_back(static_cast<std::size_t>(cell - cells.data()));
                 onWritten(i);
                 ++written;
             }
@@ -91,14 +93,23 @@ public:
     /// Empties the last n placed cells, newest first, and makes them placeable.
     void ClearPlacedLetters(int32_t n) {
         for (int32_t i = 0; i < n; ++i) {
-            const Offsets offsets = placedLetters.back();
+            Cell& cell = cells[placedCells.back()];
+            placedCells.pop_back();
             placedLetters.pop_back();
-            Cell& cell = At(rowOrigin + offsets.row, colOrigin + offsets.col);
             cell.canPlaceLetter = true;
             cell.letter = 0;
         }
     }
 
+    /// The k-th placed cell (see PlacedLetters).
+    const Cell* PlacedCell(std::size_t k) const { return &cells[placedCells[k]]; }
+    /// True when the placed cell has letters both above or below and left or right of it.
+    bool IsCrossed(const Cell* cell) const {
+        return (((cell - stride)->letter | (cell + stride)->letter) != 0) & (((cell - 1)->letter | (cell + 1)->letter) != 0);
+    }
+    bool IsPartOfVerticalWord(const Cell* cell) const {
+        return ((cell - stride)->letter | (cell + stride)->letter) != 0;
+    }
     /// True when the cell has a letter directly above or below it.
     bool IsPartOfVerticalWord(int32_t r, int32_t c) const {
         const Cell* cell = &cells[Index(r, c)];
@@ -125,9 +136,15 @@ public:
     /// Cells written since the last ForgetPlacedLetters, in writing order.
     const std::vector<Offsets>& PlacedLetters() const { return placedLetters; }
     /// Keeps the letters but stops tracking them (they are never offered or cleared).
-    void ForgetPlacedLetters() { placedLetters.clear(); }
+    void ForgetPlacedLetters() {
+        placedLetters.clear();
+        placedCells.clear();
+    }
     /// Room for n placed letters without reallocating during a search.
-    void ReservePlacedLetters(std::size_t n) { placedLetters.reserve(n); }
+    void ReservePlacedLetters(std::size_t n) {
+        placedLetters.reserve(n);
+        placedCells.reserve(n);
+    }
 
 private:
     // The grid sits inside larger storage with at least one spare cell on every
@@ -181,6 +198,8 @@ private:
     int32_t rowOrigin = 0;
     int32_t colOrigin = 0;
     std::vector<Offsets> placedLetters;
+    // Storage index of each placed cell; only a reallocation moves them.
+    std::vector<std::size_t> placedCells;
 };
 
 }  // namespace Glyphor

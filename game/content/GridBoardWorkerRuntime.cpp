@@ -328,13 +328,14 @@ void GridBoardWorkerRuntime::Search::CreateBoards() {
         // A cell offers nothing when no unplaced word carries its letter or it is already
         // crossed; the tests are combined without short cuts, as one hard-to-predict branch.
         const LetterMapEntry& entry = letterMap[static_cast<size_t>(placedEntries[k])];
+        const GridBoardGrid::Cell* placed = grid.PlacedCell(k);
+        if ((entry.unplaced == 0) | grid.IsCrossed(placed)) {
+            continue;
+        }
+        const bool inVertical = grid.IsPartOfVerticalWord(placed);
         const Offsets cell = grid.PlacedLetters()[k];
         const int32_t r = grid.RowOrigin() + cell.row;
         const int32_t c = grid.ColOrigin() + cell.col;
-        const bool inVertical = grid.IsPartOfVerticalWord(r, c);
-        if ((entry.unplaced == 0) | (inVertical & grid.IsPartOfHorizontalWord(r, c))) {
-            continue;
-        }
         int32_t startLimit = -1;
         int32_t endLimit = -1;
         const bool fits = inVertical ? grid.CanPlaceAnyWordHorizontally(r, c, startLimit, endLimit)
