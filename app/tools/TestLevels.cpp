@@ -1,5 +1,6 @@
 #include "app/tools/TestLevels.h"
 
+#include <algorithm>
 #include <chrono>
 #include <cstdio>
 #include <optional>
@@ -11,6 +12,7 @@
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
 #include "engine/core/Resources.h"
+#include "game/content/LevelContentCheck.h"
 #include "game/content/LevelWordLists.h"
 
 namespace Glyphor::Tools {
@@ -18,6 +20,7 @@ namespace Glyphor::Tools {
 namespace {
 
 constexpr int kUsageError = 2;
+constexpr int kWriteError = 3;
 constexpr int kBarWidth = 40;
 
 // A one-line bar redrawn in place; whoever writes a line of their own interrupts it first.
@@ -83,6 +86,7 @@ public:
 struct Failure {
     std::string_view file;
     int level;
+    std::string invalid;  // why the line is invalid content; empty when it merely has no board
 };
 
 }  // namespace
@@ -113,7 +117,9 @@ int RunTestLevels(std::span<const std::string> args, std::ostream& out, std::ost
         if (!asset) return std::nullopt;
         return std::move(asset->text);
     };
-    if (!lists.GetChapterFile() || !lists.GetDailyChallengeFile()) {
+    const std::optional<std::string> chapterText = lists.GetChapterFile();
+    const std::optional<std::string> dailyText = lists.GetDailyChallengeFile();
+    if (!chapterText || !dailyText) {
         err << "glyphor-tools test-levels: no chapter or daily word list for \"" << *language << "\" in "
             << engine::Application::assetsPath() << "\n";
         return kUsageError;
@@ -123,9 +129,11 @@ int RunTestLevels(std::span<const std::string> args, std::ostream& out, std::ost
     struct Pass {
         std::string_view file;
         FileGameMode mode;
+        size_t count;  // a final line feed starts no level here
     };
-    const Pass passes[] = {{"chapter", FileGameMode::CHAPTER}, {"daily", FileGameMode::DAILYCHALLENGE}};
-    const size_t total = lists.levelsChapters.size() + lists.levelsDailyChallenge.size();
+    const Pass passes[] = {{"chapter", FileGameMode::CHAPTER, LevelContentCheck::CountLines(*chapterText)},
+                           {"daily", FileGameMode::DAILYCHALLENGE, LevelContentCheck::CountLines(*dailyText)}};
+    const size_t total = passes[0].count + passes[1].count;
     std::vector<Failure> failures;
     double totalSeconds = 0.0;
     double worstSeconds = 0.0;
@@ -136,9 +144,16 @@ int RunTestLevels(std::span<const std::string> args, std::ostream& out, std::ost
         LogToStream logs(err, bar);
         bar.Draw(0);
         for (const Pass& pass : passes) {
-            const int count = static_cast<int>(lists.GetLevels(pass.mode).size());
+            const std::vector<LevelWordLists::WordList>& levels = lists.GetLevels(pass.mode);
+            const int count = static_cast<int>(std::min(pass.count, levels.size()));
             for (int n = 1; n <= count; ++n) {
                 const auto start = std::chrono::steady_clock::now();
+                // Lines no word-wheel level can come from are reported, never searched.
+                if (auto reason = LevelContentCheck::InvalidReason(levels[static_cast<size_t>(n) - 1])) {
+                    failures.push_back({pass.file, n, std::move(*reason)});
+                    bar.Draw(++done);
+                    continue;
+                }
                 const bool ok = lists.GetLevelFromFileIndexTesting(n, pass.mode);
                 const double seconds =
                     std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
@@ -147,7 +162,7 @@ int RunTestLevels(std::span<const std::string> args, std::ostream& out, std::ost
                     worstSeconds = seconds;
                     worst = {pass.file, n};
                 }
-                if (!ok) failures.push_back({pass.file, n});
+                if (!ok) failures.push_back({pass.file, n, {}});
                 bar.Draw(++done);
             }
         }
@@ -158,17 +173,25 @@ int RunTestLevels(std::span<const std::string> args, std::ostream& out, std::ost
         out << "LANGUAGE " << *language << " SUCCESS\n";
     } else {
         out << "FAILED LEVELS IN " << *language << "\n";
-        for (const Failure& failure : failures) out << failure.file << ' ' << failure.level << "\n";
+        for (const Failure& failure : failures) {
+            out << failure.file << ' ' << failure.level;
+            if (!failure.invalid.empty()) out << " invalid content: " << failure.invalid;
+            out << "\n";
+        }
     }
     char times[160];
     std::snprintf(times, sizeof times,
                   "%zu levels (%zu chapter, %zu daily), %zu failed; mean %.3f ms, worst %.3f ms", total,
-                  lists.levelsChapters.size(), lists.levelsDailyChallenge.size(), failures.size(),
+                  passes[0].count, passes[1].count, failures.size(),
                   total == 0 ? 0.0 : totalSeconds / static_cast<double>(total) * 1e3, worstSeconds * 1e3);
     out << times;
     if (worst.level > 0) out << " (" << worst.file << ' ' << worst.level << ')';
     out << "\n";
     out.flush();
+    if (!out) {
+        err << "glyphor-tools test-levels: cannot write the output\n";
+        return kWriteError;
+    }
     return failures.empty() ? 0 : 1;
 }
 
