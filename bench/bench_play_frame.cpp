@@ -1,5 +1,6 @@
 // One frame of the play screen over the English content: headless (update, layout and the draw
-// list), and through the window backend offscreen (the same plus rendering).
+// list), and through the window backend offscreen (the same plus rendering, until drawn).
+// SDL_RENDER_DRIVER picks the renderer (software by default under the offscreen driver).
 
 #include <benchmark/benchmark.h>
 
@@ -79,7 +80,11 @@ void BM_PlayFrameOffscreen(benchmark::State& state) {
         game.Attach(host);
         for (int i = 0; i < 2000 && !LevelRunning(); ++i) host.Frame(1.0f / 60.0f);
         for (int i = 0; i < 120; ++i) host.Frame(1.0f / 60.0f);
-        for (auto _ : state) host.Frame(1.0f / 60.0f);
+        // Each frame counts until it is drawn, not only submitted.
+        for (auto _ : state) {
+            host.Frame(1.0f / 60.0f);
+            host.renderer().FinishDrawing();
+        }
         state.counters["draw_calls"] = host.drawCalls();
         host.Shutdown();
     }

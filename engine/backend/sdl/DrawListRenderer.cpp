@@ -117,6 +117,57 @@ void DrawListRenderer::Quad(const DrawItem& item, const Source& source) {
     for (int i : {0, 1, 2, 0, 2, 3}) indices_.push_back(base + i);
 }
 
+void DrawListRenderer::PixelQuad(float x0, float y0, float x1, float y1, SDL_Color c, float u0, float v0, float u1,
+                                 float v1) {
+    const int base = static_cast<int>(vertices_.size());
+    vertices_.push_back({{x0, y0}, c, {u0, v0}});
+    vertices_.push_back({{x1, y0}, c, {u1, v0}});
+    vertices_.push_back({{x1, y1}, c, {u1, v1}});
+    vertices_.push_back({{x0, y1}, c, {u0, v1}});
+    for (int i : {0, 1, 2, 0, 2, 3}) indices_.push_back(base + i);
+}
+
+bool DrawListRenderer::RoundedRect(const DrawItem& item) {
+    const SDL_Color c = ToSdl(item.color);
+    if (c.a == 0) return true;
+    // Whole pixels, so that the pieces meet without a gap or an overlap (which would show
+    // through a translucent colour).
+    const SDL_FPoint tl = view_.ToOutput(item.rect.xMin, item.rect.yMax);
+    const SDL_FPoint br = view_.ToOutput(item.rect.xMax, item.rect.yMin);
+    const float x0 = std::round(tl.x), y0 = std::round(tl.y), x1 = std::round(br.x), y1 = std::round(br.y);
+    if (x1 <= x0 || y1 <= y0) return true;
+    const int radius = std::clamp(static_cast<int>(std::lround(item.cornerRadius * view_.scale)), 0,
+                                  static_cast<int>(std::min(x1 - x0, y1 - y0)) / 2);
+    const AtlasGlyph& disc = glyphs_.Disc(radius);
+    if (radius > 0 && !disc.texture) return false;
+    const SDL_Rect clip = ClipFor(item);
+    const auto r = static_cast<float>(radius);
+    // The bands between the corners: flat, from the white texel when flat colours batch with the atlas.
+    Source flat;
+    if (flatFromAtlas_) {
+        flat.texture = glyphs_.WhitePage();
+        flat.u0 = flat.v0 = glyphs_.WhiteUv();
+    }
+    SetState(flat.texture, clip);
+    const float w = flat.u0;
+    if (x1 - x0 > 2 * r) PixelQuad(x0 + r, y0, x1 - r, y1, c, w, w, w, w);
+    if (y1 - y0 > 2 * r && r > 0) {
+        PixelQuad(x0, y0 + r, x0 + r, y1 - r, c, w, w, w, w);
+        PixelQuad(x1 - r, y0 + r, x1, y1 - r, c, w, w, w, w);
+    }
+    if (radius == 0) return true;
+    SetState(disc.texture, clip);
+    const float inv = 1.0f / static_cast<float>(glyphs_.pageSize());
+    const float du0 = static_cast<float>(disc.x) * inv, dv0 = static_cast<float>(disc.y) * inv;
+    const float dum = (static_cast<float>(disc.x) + r) * inv, dvm = (static_cast<float>(disc.y) + r) * inv;
+    const float du1 = static_cast<float>(disc.x + disc.width) * inv, dv1 = static_cast<float>(disc.y + disc.height) * inv;
+    PixelQuad(x0, y0, x0 + r, y0 + r, c, du0, dv0, dum, dvm);
+    PixelQuad(x1 - r, y0, x1, y0 + r, c, dum, dv0, du1, dvm);
+    PixelQuad(x0, y1 - r, x0 + r, y1, c, du0, dvm, dum, dv1);
+    PixelQuad(x1 - r, y1 - r, x1, y1, c, dum, dvm, du1, dv1);
+    return true;
+}
+
 void DrawListRenderer::Mesh(const DrawList& list, const DrawItem& item, const Source& source) {
     const auto& verts = list.Vertices();
     const auto& idx = list.Indices();
@@ -175,6 +226,12 @@ void DrawListRenderer::Text(const DrawList& list, const DrawItem& item) {
     }
 }
 
+void DrawListRenderer::FinishDrawing() {
+    Uint32 pixel = 0;
+    const SDL_Rect one{0, 0, 1, 1};
+    SDL_RenderReadPixels(renderer_, &one, SDL_PIXELFORMAT_ARGB8888, &pixel, 4);
+}
+
 void DrawListRenderer::Render(const DrawList& list) {
     drawCalls_ = 0;
     clipStack_.clear();
@@ -191,6 +248,7 @@ void DrawListRenderer::Render(const DrawList& list) {
                 break;
             }
             case DrawKind::Mesh: {
+                if (item.cornerRadius > 0 && !item.sprite && RoundedRect(item)) break;
                 const Source source = SourceOf(item);
                 SetState(source.texture, ClipFor(item));
                 Mesh(list, item, source);

@@ -53,6 +53,9 @@ public:
 
     /// Draws the list over whatever the target holds (no clear, no present).
     void Render(const DrawList& list);
+    /// Waits until everything submitted so far is drawn, by reading one pixel back: a GPU
+    /// renderer otherwise returns from a frame before it has drawn it.
+    void FinishDrawing();
     /// Geometry calls made by the last Render.
     int drawCalls() const { return drawCalls_; }
 
@@ -70,6 +73,11 @@ private:
     };
     void Quad(const DrawItem& item, const Source& source);
     void Mesh(const DrawList& list, const DrawItem& item, const Source& source);
+    /// A flat rounded rectangle from the atlas's disc quadrants and flat bands; false when the
+    /// disc does not fit the atlas (the caller draws the mesh).
+    bool RoundedRect(const DrawItem& item);
+    /// Appends an axis-aligned quad in output pixels with texture coordinates u0..u1, v0..v1.
+    void PixelQuad(float x0, float y0, float x1, float y1, SDL_Color c, float u0, float v0, float u1, float v1);
     void Text(const DrawList& list, const DrawItem& item);
     SDL_Rect ClipFor(const DrawItem& item) const;
     Source SourceOf(const DrawItem& item);
