@@ -47,7 +47,10 @@ SDL_Rect CanvasView::Viewport() const {
 
 DrawListRenderer::DrawListRenderer(SDL_Renderer* renderer, std::shared_ptr<TtfFaces> faces)
     : renderer_(renderer), glyphs_(renderer, std::move(faces)), textures_(renderer),
-      defaultFont_(TtfFaces::DefaultFontPath()) {}
+      defaultFont_(TtfFaces::DefaultFontPath()) {
+    // The first atlas page is made now, at start-up, not in the first frame that shows text.
+    glyphs_.WhitePage();
+}
 
 SDL_Rect DrawListRenderer::ClipFor(const DrawItem& item) const {
     SDL_Rect clip = clipStack_.empty() ? view_.Viewport() : clipStack_.back();
@@ -200,6 +203,14 @@ void DrawListRenderer::Text(const DrawList& list, const DrawItem& item) {
     // keeps it legible until the font is given real metrics.
     const bool measured = dynamic_cast<const TtfFontMetrics*>(&font.Metrics()) != nullptr;
     const SDL_Rect clip = ClipFor(item);
+    // Bounded, since animated text passes through many sizes.
+    constexpr std::size_t kPrefilledFaces = 48;
+    if (prefillLetters_ && prefilled_.size() < kPrefilledFaces &&
+        std::find(prefilled_.begin(), prefilled_.end(), std::tuple(path, pixelSize, style)) == prefilled_.end()) {
+        prefilled_.emplace_back(path, pixelSize, style);
+        for (const char32_t c : std::u32string_view(U"ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789"))
+            glyphs_.Get(path, pixelSize, style, c);
+    }
     const auto& glyphs = list.Glyphs();
     for (std::uint32_t i = 0; i < item.glyphCount && item.firstGlyph + i < glyphs.size(); ++i) {
         const DrawGlyph& g = glyphs[item.firstGlyph + i];

@@ -3,6 +3,7 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <tuple>
 #include <vector>
 
 #include <SDL_rect.h>
@@ -51,6 +52,10 @@ public:
     /// GPU renderers; the software renderer fills untextured triangles faster.
     void SetFlatFromAtlas(bool enabled) { flatFromAtlas_ = enabled; }
 
+    /// The first time a face shows at a pixel size, puts its common letters (A-Z, a-z, 0-9) into
+    /// the atlas with it, so that letters appearing later at that size add nothing mid-play.
+    void SetPrefillLetters(bool enabled) { prefillLetters_ = enabled; }
+
     /// Draws the list over whatever the target holds (no clear, no present).
     void Render(const DrawList& list);
     /// Waits until everything submitted so far is drawn, by reading one pixel back: a GPU
@@ -93,8 +98,11 @@ private:
     SDL_Texture* texture_ = nullptr;
     SDL_Rect clip_{};
     std::vector<SDL_Rect> clipStack_;
+    // Faces (file, pixel size, style) whose common letters are in the atlas already.
+    std::vector<std::tuple<std::string, int, int>> prefilled_;
     int drawCalls_ = 0;
     bool flatFromAtlas_ = false;
+    bool prefillLetters_ = false;
 };
 
 }  // namespace engine

@@ -10,6 +10,7 @@
 #include <filesystem>
 #include <memory>
 #include <string>
+#include <string_view>
 #include <utility>
 #include <vector>
 
@@ -271,6 +272,37 @@ TEST(DrawListRenderer, DrawsTextOfEveryScriptThroughFallbackFaces) {
     EXPECT_EQ(c.drawer->glyphs().glyphCount(), 4u);
     c.Render(list);
     EXPECT_EQ(c.drawer->glyphs().glyphCount(), 4u) << "glyphs are rendered once and cached";
+}
+
+// With the prefill, a face's first showing at a size brings its common letters along: later
+// letters at that size add nothing, another size gets its own.
+TEST(DrawListRenderer, PrefillPutsAFacesCommonLettersInTheAtlasAtOnce) {
+    Canvas c(200, 100, 200, 100);
+    c.drawer->SetPrefillLetters(true);
+    auto font = engine::TtfFontMetrics::MakeFont(c.faces, "Default");
+    ASSERT_FALSE(font->Path().empty());
+    const auto draw = [&](std::u32string_view letters, float size) {
+        engine::DrawList list;
+        std::vector<engine::DrawGlyph> glyphs;
+        float x = 10;
+        for (const char32_t letter : letters) {
+            glyphs.push_back({letter, {x, 20, x + 20, 80}, {1, 1, 1, 1}});
+            x += 20;
+        }
+        engine::DrawItem& text = list.AddText(glyphs);
+        text.font = font;
+        text.fontSize = size;
+        c.Render(list);
+        return c.drawer->glyphs().glyphCount();
+    };
+    const std::size_t first = draw(U"A", 30);
+    EXPECT_GE(first, 62u);
+    EXPECT_EQ(draw(U"Zebra42", 30), first);
+    EXPECT_GE(draw(U"A", 20), 2 * first);
+    int lit = 0;
+    for (int y = 0; y < 100; ++y)
+        for (int x = 0; x < 200; ++x) lit += c.At(x, y).r > 128 ? 1 : 0;
+    EXPECT_GT(lit, 20) << "the letters themselves are drawn";
 }
 
 }  // namespace
