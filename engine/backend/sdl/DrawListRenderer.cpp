@@ -50,6 +50,8 @@ DrawListRenderer::DrawListRenderer(SDL_Renderer* renderer, std::shared_ptr<TtfFa
       defaultFont_(TtfFaces::DefaultFontPath()) {
     // The first atlas page is made now, at start-up, not in the first frame that shows text.
     glyphs_.WhitePage();
+    SDL_RendererInfo info;
+    software_ = SDL_GetRendererInfo(renderer_, &info) == 0 && (info.flags & SDL_RENDERER_SOFTWARE) != 0;
 }
 
 SDL_Rect DrawListRenderer::ClipFor(const DrawItem& item) const {
@@ -89,6 +91,7 @@ DrawListRenderer::Source DrawListRenderer::SourceOf(const DrawItem& item) {
 }
 
 void DrawListRenderer::SetState(SDL_Texture* texture, const SDL_Rect& clip) {
+    FlushFills();
     if (texture == texture_ && SameRect(clip, clip_)) return;
     Flush();
     texture_ = texture;
@@ -96,6 +99,16 @@ void DrawListRenderer::SetState(SDL_Texture* texture, const SDL_Rect& clip) {
         clip_ = clip;
         SDL_RenderSetClipRect(renderer_, &clip_);
     }
+}
+
+void DrawListRenderer::FlushFills() {
+    if (fills_.empty()) return;
+    SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
+    SDL_SetRenderDrawColor(renderer_, fillColor_.r, fillColor_.g, fillColor_.b, fillColor_.a);
+    SDL_RenderFillRectsF(renderer_, fills_.data(), static_cast<int>(fills_.size()));
+    SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
+    ++drawCalls_;
+    fills_.clear();
 }
 
 void DrawListRenderer::Flush() {
@@ -168,6 +181,59 @@ bool DrawListRenderer::RoundedRect(const DrawItem& item) {
     PixelQuad(x1 - r, y0, x1, y0 + r, c, dum, dv0, du1, dvm);
     PixelQuad(x0, y1 - r, x0 + r, y1, c, du0, dvm, dum, dv1);
     PixelQuad(x1 - r, y1 - r, x1, y1, c, dum, dvm, du1, dv1);
+    return true;
+}
+
+bool DrawListRenderer::QuadAsRect(const DrawItem& item, const Source& source) {
+    const SDL_Color c = ToSdl(item.color);
+    if (c.a == 0) return true;
+    if (!source.texture && c.a != 255) return false;
+    const SDL_FPoint tl = view_.ToOutput(item.rect.xMin, item.rect.yMax);
+    const SDL_FPoint br = view_.ToOutput(item.rect.xMax, item.rect.yMin);
+    const SDL_FRect dst{tl.x, tl.y, br.x - tl.x, br.y - tl.y};
+    if (dst.w <= 0 || dst.h <= 0) return true;
+    const SDL_Rect clip = ClipFor(item);
+    if (!source.texture) {
+        // Neighbouring fills of one colour and clip go out together.
+        const bool same = fillColor_.r == c.r && fillColor_.g == c.g && fillColor_.b == c.b && fillColor_.a == c.a;
+        if (!fills_.empty() && (!same || !SameRect(clip, clip_))) FlushFills();
+        if (fills_.empty()) {
+            SetState(nullptr, clip);
+            Flush();  // what came before is drawn first
+            fillColor_ = c;
+        }
+        fills_.push_back(dst);
+        return true;
+    }
+    SetState(source.texture, clip);
+    Flush();
+    ++drawCalls_;
+    int w = 0, h = 0;
+    TextureCache::Size(source.texture, w, h);
+    const SDL_FPoint a = source.Map(item.uv.xMin, item.uv.yMax);
+    const SDL_FPoint b = source.Map(item.uv.xMax, item.uv.yMin);
+    int flip = SDL_FLIP_NONE;
+    float sx0 = a.x * static_cast<float>(w), sx1 = b.x * static_cast<float>(w);
+    float sy0 = a.y * static_cast<float>(h), sy1 = b.y * static_cast<float>(h);
+    if (sx1 < sx0) {
+        std::swap(sx0, sx1);
+        flip |= SDL_FLIP_HORIZONTAL;
+    }
+    if (sy1 < sy0) {
+        std::swap(sy0, sy1);
+        flip |= SDL_FLIP_VERTICAL;
+    }
+    const SDL_Rect src{static_cast<int>(std::lround(sx0)), static_cast<int>(std::lround(sy0)),
+                       static_cast<int>(std::lround(sx1 - sx0)), static_cast<int>(std::lround(sy1 - sy0))};
+    if (src.w <= 0 || src.h <= 0) return true;
+    const bool opaque = c.a == 255 && textures_.IsOpaque(source.texture);
+    SDL_SetTextureColorMod(source.texture, c.r, c.g, c.b);
+    SDL_SetTextureAlphaMod(source.texture, c.a);
+    SDL_SetTextureBlendMode(source.texture, opaque ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
+    SDL_RenderCopyExF(renderer_, source.texture, &src, &dst, 0.0, nullptr, static_cast<SDL_RendererFlip>(flip));
+    SDL_SetTextureBlendMode(source.texture, SDL_BLENDMODE_BLEND);
+    SDL_SetTextureColorMod(source.texture, 255, 255, 255);
+    SDL_SetTextureAlphaMod(source.texture, 255);
     return true;
 }
 
@@ -254,6 +320,7 @@ void DrawListRenderer::Render(const DrawList& list) {
         switch (item.kind) {
             case DrawKind::Quad: {
                 const Source source = SourceOf(item);
+                if (software_ && QuadAsRect(item, source)) break;
                 SetState(source.texture, ClipFor(item));
                 Quad(item, source);
                 break;
@@ -278,6 +345,7 @@ void DrawListRenderer::Render(const DrawList& list) {
                 break;
         }
     }
+    FlushFills();
     Flush();
     SDL_RenderSetClipRect(renderer_, nullptr);
 }

@@ -70,6 +70,8 @@ public:
 private:
     void SetState(SDL_Texture* texture, const SDL_Rect& clip);
     void Flush();
+    /// Draws the opaque flat rects gathered so far in one call.
+    void FlushFills();
     /// A texture and the map from a sprite's uv (0..1, y up) to the texture's (y down).
     struct Source {
         SDL_Texture* texture = nullptr;
@@ -77,6 +79,9 @@ private:
         SDL_FPoint Map(float u, float v) const { return {u0 + u * su, v0 + v * sv}; }
     };
     void Quad(const DrawItem& item, const Source& source);
+    /// Software renderer: an opaque flat quad as a plain fill, a textured one as a copy, which
+    /// SDL's software renderer does far faster than filling triangles. False to draw it as geometry.
+    bool QuadAsRect(const DrawItem& item, const Source& source);
     void Mesh(const DrawList& list, const DrawItem& item, const Source& source);
     /// A flat rounded rectangle from the atlas's disc quadrants and flat bands; false when the
     /// disc does not fit the atlas (the caller draws the mesh).
@@ -95,6 +100,8 @@ private:
 
     std::vector<SDL_Vertex> vertices_;
     std::vector<int> indices_;
+    std::vector<SDL_FRect> fills_;
+    SDL_Color fillColor_{};
     SDL_Texture* texture_ = nullptr;
     SDL_Rect clip_{};
     std::vector<SDL_Rect> clipStack_;
@@ -103,6 +110,7 @@ private:
     int drawCalls_ = 0;
     bool flatFromAtlas_ = false;
     bool prefillLetters_ = false;
+    bool software_ = false;
 };
 
 }  // namespace engine

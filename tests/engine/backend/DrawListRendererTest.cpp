@@ -230,6 +230,32 @@ TEST(DrawListRenderer, DrawsTheSpritesPartOfItsTexture) {
         EXPECT_EQ(got.g, c.expected.g);
         EXPECT_EQ(got.b, c.expected.b);
     }
+    // The whole picture, mirrored and tinted, then half transparent over a white quad: copied
+    // by the software renderer, it must still flip, tint and blend.
+    {
+        Canvas canvas(40, 40, 40, 40);
+        auto sprite = std::make_shared<engine::Sprite>();
+        sprite->texturePath = path;
+        engine::DrawList list;
+        engine::DrawItem& mirrored = Quad(list, {0, 0, 40, 20}, {1, 1, 0, 1});  // tinted yellow
+        mirrored.sprite = sprite;
+        mirrored.uv = {1, 0, 0, 1};
+        Quad(list, {0, 20, 40, 40}, {1, 1, 1, 1});
+        Quad(list, {0, 20, 40, 40}, {1, 1, 1, 0.5f}).sprite = sprite;
+        canvas.Render(list);
+        // Output rows 20..39 show the mirrored picture: green, red above; white, blue below; tinted.
+        struct Probe {
+            int x, y;
+            int r, g, b;
+        };
+        for (const Probe p : {Probe{5, 25, 0, 255, 0}, Probe{35, 25, 255, 0, 0}, Probe{5, 35, 255, 255, 0},
+                              Probe{35, 35, 0, 0, 0}, Probe{5, 5, 255, 128, 128}, Probe{35, 5, 128, 255, 128}, Probe{5, 15, 128, 128, 255}}) {
+            const SDL_Color got = canvas.At(p.x, p.y);
+            EXPECT_NEAR(got.r, p.r, 8) << p.x << "," << p.y;
+            EXPECT_NEAR(got.g, p.g, 8) << p.x << "," << p.y;
+            EXPECT_NEAR(got.b, p.b, 8) << p.x << "," << p.y;
+        }
+    }
     engine::LogCapture log;
     Canvas canvas(10, 10, 10, 10);
     auto missing = std::make_shared<engine::Sprite>();
