@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <unistd.h>
+
 #include <filesystem>
 #include <fstream>
 #include <sstream>
@@ -132,6 +134,21 @@ TEST(GlyphorTools, LevelsWithAnUnwritableOutputExitsNonZero) {
     EXPECT_NE(status, 0);
     EXPECT_NE(err.str().find("cannot write"), std::string::npos) << err.str();
     EXPECT_EQ(err.str().find("levels written"), std::string::npos) << err.str();
+}
+
+// An editor's byte-order mark changes no word and no id, as in the game, which drops it on reading.
+TEST(GlyphorTools, LevelsOfAFileWithAByteOrderMarkAreTheGames) {
+    std::ifstream file(kSample, std::ios::binary);
+    std::stringstream text;
+    text << file.rdbuf();
+    const std::filesystem::path marked =
+        std::filesystem::temp_directory_path() / ("glyphor_bom_" + std::to_string(::getpid()) + ".txt");
+    std::ofstream(marked, std::ios::binary) << "\xEF\xBB\xBF" << text.str();
+    const ToolRun plain = Tool({"levels", kSample});
+    const ToolRun withMark = Tool({"levels", marked.string()});
+    std::filesystem::remove(marked);
+    ASSERT_EQ(withMark.status, 0) << withMark.err;
+    EXPECT_EQ(withMark.out, plain.out);
 }
 
 }  // namespace
