@@ -570,7 +570,7 @@ void Build(const MainSceneSettings& settings) {
                           complete, settings.localization, PrivacyPolicyUrl(settings)});
     EcoScene::Build({&ui, &style, gameRect, out.gameScreen, popupsRect, popups, out.board, {}});
     DailyScene::Build({&ui, &style, canvasRect, gameRect, popupsRect, popups, screens, rewardCoins, complete,
-                       settings.localization});
+                       settings.localization, {}});
 
     engine::RectTransform* flights = ui.Stretch("CoinFlights", canvasRect);
     flights->gameObject()->SetActive(false);

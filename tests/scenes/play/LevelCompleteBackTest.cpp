@@ -48,8 +48,14 @@ TEST_F(LevelCompleteBack, TheBackButtonAndTheBackKeyGoHomeWithTheOwedCoinsCredit
         host->RunFor(0.4f);
         EXPECT_EQ(PlayerProfile::Coins(), coins) << "the double flow has credited nothing yet";
         if (c.byKey) {
-            engine::EventSystem::Current()->KeyDown(engine::UiKey::Escape);
-            host->RunFrame();
+            // The weekly board's first-time card opens over the popup; the back key closes it first.
+            for (int press = 0; press < 3 && zentu::PopupManager::Instance()->IsPopupShowing(
+                                                 scenes::MainScene::LevelCompletePopupId);
+                 ++press) {
+                engine::EventSystem::Current()->KeyDown(engine::UiKey::Escape);
+                host->RunFrame();
+                Settle(0.6f);
+            }
         } else {
             Tap("LevelCompleteBackButton");
         }
