@@ -109,7 +109,7 @@ int RunLevels(Args args, std::ostream& out, std::ostream& err) {
 constexpr Command kCommands[] = {
     {"levels", "levels FILE [FIRST [LAST]]   each level's number, id and JSON text, one per line", RunLevels},
     {"test-levels",
-     "test-levels LANG [--assets DIR]   which chapter and daily levels of a language get no board",
+     "test-levels LANG [--assets DIR] [--jobs N]   which chapter and daily levels of a language get no board",
      RunTestLevels},
     {"pack-info", "pack-info (--levels N | --countries LIST|all) [--clipboard]   the world's pack JSON",
      RunPackInfo},

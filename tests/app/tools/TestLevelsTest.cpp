@@ -90,4 +90,21 @@ TEST(GlyphorToolsTestLevels, AnUnwritableOutputExitsNonZero) {
     EXPECT_NE(err.str().find("cannot write"), std::string::npos) << err.str();
 }
 
+// Levels run on several threads give the same report, in file order, as on one.
+TEST(GlyphorToolsTestLevels, JobsChangeNothingButTheTime) {
+    const ToolRun one = TestLevels({"xx", "--assets", kAssets, "--jobs", "1"});
+    const ToolRun three = TestLevels({"xx", "--assets", kAssets, "--jobs", "3"});
+    EXPECT_EQ(one.status, 1);
+    EXPECT_EQ(three.status, 1);
+    const auto report = [](const std::string& out) { return out.substr(0, out.rfind("; mean")); };
+    EXPECT_EQ(report(three.out), report(one.out));
+    const ToolRun de = TestLevels({"de", "--assets", kAssets, "--jobs", "4"});
+    EXPECT_EQ(de.out.substr(0, de.out.find("6 levels")), "FAILED LEVELS IN de\nchapter 2\nchapter 3\ndaily 1\n");
+    for (const char* bad : {"0", "9", "x", ""}) {
+        const ToolRun run = TestLevels({"en", "--assets", kAssets, "--jobs", bad});
+        EXPECT_EQ(run.status, 2) << bad;
+        EXPECT_EQ(run.out, "") << bad;
+    }
+}
+
 }  // namespace
