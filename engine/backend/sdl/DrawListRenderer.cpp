@@ -326,7 +326,8 @@ void DrawListRenderer::Render(const DrawList& list) {
                 break;
             }
             case DrawKind::Mesh: {
-                if (item.cornerRadius > 0 && !item.sprite && RoundedRect(item)) break;
+                // A GPU fills the fan of triangles at no cost and batches it with the rest.
+                if (software_ && item.cornerRadius > 0 && !item.sprite && RoundedRect(item)) break;
                 const Source source = SourceOf(item);
                 SetState(source.texture, ClipFor(item));
                 Mesh(list, item, source);

@@ -83,7 +83,7 @@ private:
     /// SDL's software renderer does far faster than filling triangles. False to draw it as geometry.
     bool QuadAsRect(const DrawItem& item, const Source& source);
     void Mesh(const DrawList& list, const DrawItem& item, const Source& source);
-    /// A flat rounded rectangle from the atlas's disc quadrants and flat bands; false when the
+    /// Software renderer: a flat rounded rectangle from the atlas's disc quadrants and flat bands; false when the
     /// disc does not fit the atlas (the caller draws the mesh).
     bool RoundedRect(const DrawItem& item);
     /// Appends an axis-aligned quad in output pixels with texture coordinates u0..u1, v0..v1.
