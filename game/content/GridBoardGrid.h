@@ -110,17 +110,17 @@ public:
     bool IsPartOfVerticalWord(const Cell* cell) const {
         return ((cell - stride)->letter | (cell + stride)->letter) != 0;
     }
-    /// True when the cell has a letter directly above or below it.
+    /// True when the cell (inside the grid) has a letter directly above or below it.
     bool IsPartOfVerticalWord(int32_t r, int32_t c) const {
         const Cell* cell = &cells[Index(r, c)];
         return ((cell - stride)->letter | (cell + stride)->letter) != 0;
     }
-    /// True when the cell has a letter directly left or right of it.
+    /// True when the cell (inside the grid) has a letter directly left or right of it.
     bool IsPartOfHorizontalWord(int32_t r, int32_t c) const {
         const Cell* cell = &cells[Index(r, c)];
         return ((cell - 1)->letter | (cell + 1)->letter) != 0;
     }
-    /// Free-run test through the cell (r, c) for a vertical word: startLimit and
+    /// Free-run test through the cell (r, c), inside the grid, for a vertical word: startLimit and
     /// endLimit get the usable cells above and below (-1 when the run reaches the
     /// grid's edge). False only when both limits are set and equal.
     bool CanPlaceAnyWordVertically(int32_t r, int32_t c, int32_t& startLimit, int32_t& endLimit) const {
