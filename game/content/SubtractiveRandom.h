@@ -27,9 +27,10 @@ public:
                                       static_cast<uint32_t>(state[static_cast<std::size_t>(nextp)]));
         if (r == kModulus) {
             --r;
-        } else if (r < 0) {
-            r = static_cast<int32_t>(static_cast<uint32_t>(r) + static_cast<uint32_t>(kModulus));
         }
+        // A negative difference takes M once; without a branch, since its sign is a coin toss.
+        r = static_cast<int32_t>(static_cast<uint32_t>(r) +
+                                 (static_cast<uint32_t>(r >> 31) & static_cast<uint32_t>(kModulus)));
         state[static_cast<std::size_t>(next)] = r;
         return r;
     }
