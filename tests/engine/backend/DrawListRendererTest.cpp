@@ -188,7 +188,7 @@ TEST(DrawListRenderer, RoundedRectanglesFromCachedCornersMatchTheirMesh) {
     item.color = {1, 1, 1, 0.5f};
     item.cornerRadius = 20;
     c.Render(list);
-    for (const auto [x, y] : {std::pair{50, 50}, {12, 50}, {50, 12}, {88, 50}, {50, 88}, {30, 30}, {70, 70}, {30, 70}}) {
+    for (const auto& [x, y] : {std::pair{50, 50}, {12, 50}, {50, 12}, {88, 50}, {50, 88}, {30, 30}, {70, 70}, {30, 70}}) {
         EXPECT_NEAR(c.At(x, y).r, 128, 2) << x << "," << y;
     }
     EXPECT_EQ(c.At(11, 11).r, 0) << "past the arc";
