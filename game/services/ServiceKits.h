@@ -4,6 +4,7 @@
 
 namespace kits {
 class Accounts;
+class AdNetwork;
 class Analytics;
 class RemoteConfig;
 class TreeDatabase;
@@ -20,6 +21,8 @@ struct ServiceKits {
 
     kits::RemoteConfig* remoteConfig = nullptr;
     kits::Analytics* analytics = nullptr;
+    /// The ad-mediation kit.
+    kits::AdNetwork* adNetwork = nullptr;
     /// Account sign-in and authentication, and the tree database of the cloud copy.
     kits::Accounts* accounts = nullptr;
     kits::TreeDatabase* database = nullptr;
