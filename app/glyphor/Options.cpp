@@ -95,13 +95,15 @@ GameOptions GameOptions::Parse(const std::vector<std::string>& args) {
 std::string GameOptions::Usage() {
     std::string text = "usage: glyphor [options]\n\noptions:\n";
     for (const OptionSpec& o : kOptions) {
-        std::string left = "  " + std::string(o.name);
-        if (!o.value.empty()) left += " " + std::string(o.value);
+        // Appended piece by piece: GCC 12 takes `" " + std::string(...)` for an overlapping copy.
+        std::string left = "  ";
+        left.append(o.name);
+        if (!o.value.empty()) left.append(" ").append(o.value);
         if (left.size() < 24)
             left.resize(24, ' ');
         else
             left += "  ";
-        text += left + std::string(o.help) + "\n";
+        text.append(left).append(o.help).append("\n");
     }
     text += "\nA value may also follow an equals sign (--data-dir=DIR).\n";
     return text;
