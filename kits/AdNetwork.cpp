@@ -1,5 +1,7 @@
 #include "kits/AdNetwork.h"
 
+#include <limits>
+
 #include <nlohmann/json.hpp>
 
 #include "engine/core/Log.h"
@@ -213,7 +215,9 @@ bool AdNetwork::ShowAd(AdFormat format, const std::string& adUnitId, const std::
     }
     ++shows_;
     units_[{format, adUnitId}].ready = false;
-    const double closes = outcome == ShowOutcome::CloseEarly ? options_.showSeconds * 0.3 : options_.showSeconds;
+    const double closes = options_.waitForPlayer                    ? std::numeric_limits<double>::infinity()
+                          : outcome == ShowOutcome::CloseEarly ? options_.showSeconds * 0.3
+                                                               : options_.showSeconds;
     shown_ = Shown{format, record, now_ + closes, now_ + options_.showSeconds * kRewardFraction, outcome};
     if (callbacks.displayed) callbacks.displayed(format, record);
     if (callbacks.revenuePaid) callbacks.revenuePaid(format, record);

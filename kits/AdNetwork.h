@@ -61,6 +61,9 @@ struct AdNetworkOptions {
     std::vector<ShowOutcome> outcomes;
     /// Seconds a full-screen ad stays up before it closes by itself in a windowless run.
     double showSeconds = 0.5;
+    /// A window shows the ad: it stays up until the player closes it, paying a rewarded ad only once
+    /// its countdown has run.
+    bool waitForPlayer = false;
     /// Adaptive banner height in density-independent points.
     double bannerHeightDp = 50.0;
     std::uint32_t seed = 1;

@@ -3,6 +3,7 @@
 #include <utility>
 
 #include "engine/backend/sdl/SdlHost.h"
+#include "engine/core/Application.h"
 #include "engine/core/SceneManager.h"
 #include "engine/core/Screen.h"
 #include "scenes/main/MainScene.h"
@@ -14,6 +15,8 @@ void GameApp::ConfigureWindow(engine::SdlHostSettings& settings) {
 
 void GameApp::Load(std::shared_ptr<const engine::Font> font, bool engineAudio) {
     engine::Screen::SetSize(static_cast<int>(Width), static_cast<int>(Height));
+    // A font comes with a window, where the player closes each ad; headless ads close by themselves.
+    if (!ads_) ads_ = std::make_unique<scenes::AdsKit>(engine::Application::persistentDataPath(), font != nullptr);
     scenes::MainSceneSettings settings;
     settings.font = std::move(font);
     settings.localization = &localization_;

@@ -3,6 +3,7 @@
 #include <memory>
 
 #include "engine/loc/Localization.h"
+#include "scenes/ads/AdsKit.h"
 
 namespace engine {
 class Font;
@@ -28,4 +29,6 @@ public:
 private:
     /// Outlives every load of the scene.
     engine::Localization localization_;
+    /// The ad network, made with the first load.
+    std::unique_ptr<scenes::AdsKit> ads_;
 };

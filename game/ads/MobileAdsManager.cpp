@@ -213,6 +213,25 @@ void MobileAdsManager::SetUserConsent(bool consent) {
     Ads_Applovin::SetUserConsent(consent);
 }
 
+void MobileAdsManager::ApplyDefaultConsent() {
+    Shared& s = S();
+    if (!s.hasStarted || UserConsentWasSet()) return;
+    if (!Ads_Applovin::IsInitialized()) {
+        // Where consent applies is known only once the SDK is up.
+        s.OnInitializeComplete.Add(this, &MobileAdsManager::ApplyDefaultConsent);
+        return;
+    }
+    s.OnInitializeComplete.Remove(this, &MobileAdsManager::ApplyDefaultConsent);
+    if (!IsInConsentRegion()) {
+        SetUserConsent(true);
+        return;
+    }
+    Ads_Applovin::ShowConsentDialog([ref = engine::Ref<MobileAdsManager>(this)](const std::string&) {
+        MobileAdsManager* self = ref.Get();
+        if (self != nullptr && Ads_Applovin::HasSetConsent()) self->SetUserConsent(Ads_Applovin::GetUserConsent());
+    });
+}
+
 bool MobileAdsManager::UserConsentWasSet() const {
     return S().hasStarted && Ads_Applovin::HasSetConsent();
 }

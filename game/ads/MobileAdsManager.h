@@ -59,6 +59,9 @@ public:
     void StartMaxConsentFlow();
     bool IsInConsentRegion() const;
     void SetUserConsent(bool consent);
+    /// The home screen's default step: with no consent held, asks the player where consent applies
+    /// (once the ad SDK is up) and takes consent as given elsewhere; unknown never becomes granted.
+    void ApplyDefaultConsent();
     bool UserConsentWasSet() const;
     /// False until the player has answered (unknown consent is no consent).
     bool GetUserConsent() const;
