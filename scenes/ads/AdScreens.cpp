@@ -27,13 +27,16 @@ void Shown(const engine::Ref<engine::GameObject>& go, bool shown) {
 }  // namespace
 
 void AdScreens::Awake() {
-    if (close) close->onClick.AddListener(this, [] {
+    if (close)
+        close->onClick.AddListener(this, [] {
             if (kits::AdNetwork* n = Network()) n->CloseShowing();
         });
-    if (accept) accept->onClick.AddListener(this, [] {
+    if (accept)
+        accept->onClick.AddListener(this, [] {
             if (kits::AdNetwork* n = Network()) n->AnswerConsent(true);
         });
-    if (reject) reject->onClick.AddListener(this, [] {
+    if (reject)
+        reject->onClick.AddListener(this, [] {
             if (kits::AdNetwork* n = Network()) n->AnswerConsent(false);
         });
 }
@@ -56,7 +59,8 @@ void AdScreens::LateUpdate() {
 
     // The strip is as tall as the banner the layouts make room for.
     zentu::MobileAdsManager* ads = zentu::MobileAdsManager::Instance();
-    const float pixels = ads != nullptr && network != nullptr && network->IsBannerVisible() ? ads->GetBannerHeight() : 0.0f;
+    const float pixels =
+        ads != nullptr && network != nullptr && network->IsBannerVisible() ? ads->GetBannerHeight() : 0.0f;
     if (banner) {
         Shown(engine::Ref<engine::GameObject>(banner->gameObject()), pixels > 0.0f);
         const float scale = canvas && canvas->ScaleFactor() > 0.0f ? canvas->ScaleFactor() : 1.0f;

@@ -29,14 +29,16 @@ AdsKit::AdsKit(const std::filesystem::path& dataFolder, bool windowed) {
         std::ifstream in(file);
         const nlohmann::json config = nlohmann::json::parse(in, nullptr, false);
         if (config.is_discarded() || !options.Apply(config))
-            engine::Log::Warning("Ad network: " + file.string() + " is not a valid setting; using the defaults");
+            engine::Log::Warning("Ad network: " + file.string() +
+                                 " is not a valid setting; using the defaults");
     }
     network_ = std::make_unique<kits::AdNetwork>(std::move(options));
     Tovo::ServiceKits::Current().adNetwork = network_.get();
 }
 
 AdsKit::~AdsKit() {
-    if (Tovo::ServiceKits::Current().adNetwork == network_.get()) Tovo::ServiceKits::Current().adNetwork = nullptr;
+    if (Tovo::ServiceKits::Current().adNetwork == network_.get())
+        Tovo::ServiceKits::Current().adNetwork = nullptr;
 }
 
 }  // namespace scenes

@@ -30,7 +30,8 @@ using engine::Color;
 class AdsStarter : public engine::Behaviour {
 protected:
     void Start() override {
-        if (zentu::MobileAdsManager* ads = gameObject()->GetComponent<zentu::MobileAdsManager>()) ads->Initialize();
+        if (zentu::MobileAdsManager* ads = gameObject()->GetComponent<zentu::MobileAdsManager>())
+            ads->Initialize();
     }
 };
 
@@ -41,9 +42,10 @@ void BuildFullScreenAd(const UiBuilder& ui, const PlayScreenStyle& style, engine
     ui.Panel(*rt->gameObject(), Color{0.10f, 0.11f, 0.20f, 1.0f}, 0.0f, true);
     engine::RectTransform* frame = ui.Rect("frame", rt, {0.0f, 60.0f}, {900.0f, 1300.0f});
     ui.Panel(*frame->gameObject(), Color{1.0f, 1.0f, 1.0f, 0.08f}, 48.0f);
-    screens.title = ui.Label("title", frame, "TEST AD", 64.0f, style.gold, {0.0f, 460.0f}, {860.0f, 100.0f}, true);
-    ui.Label("note", frame, "This is a test advertisement.\nNo real ad network is used.", 40.0f, style.textSoft,
-             {0.0f, 120.0f}, {820.0f, 200.0f});
+    screens.title =
+        ui.Label("title", frame, "TEST AD", 64.0f, style.gold, {0.0f, 460.0f}, {860.0f, 100.0f}, true);
+    ui.Label("note", frame, "This is a test advertisement.\nNo real ad network is used.", 40.0f,
+             style.textSoft, {0.0f, 120.0f}, {820.0f, 200.0f});
     screens.countdown =
         ui.Label("countdown", frame, "", 56.0f, style.text, {0.0f, -220.0f}, {820.0f, 90.0f}, true);
     screens.close = w.Pill("CloseButton", rt, {0.0f, -760.0f}, {460.0f, 130.0f}, style.chapterColors.front(),
@@ -62,10 +64,10 @@ void BuildConsentDialog(const UiBuilder& ui, const PlayScreenStyle& style, engin
     ui.Label("title", card, "Your privacy", 60.0f, style.ink, {0.0f, 260.0f}, {820.0f, 90.0f}, true);
     ui.Label("text", card, "May our ad partners use data from this device\nto show ads that suit you?", 38.0f,
              style.ink.WithAlpha(0.75f), {0.0f, 60.0f}, {820.0f, 200.0f});
-    screens.accept = w.Pill("AcceptButton", card, {0.0f, -150.0f}, {560.0f, 120.0f}, style.chapterColors.front(),
-                            "ACCEPT", 48.0f);
-    screens.reject = w.Pill("RejectButton", card, {0.0f, -290.0f}, {560.0f, 110.0f}, style.ink.WithAlpha(0.55f),
-                            "NO, THANKS", 42.0f);
+    screens.accept = w.Pill("AcceptButton", card, {0.0f, -150.0f}, {560.0f, 120.0f},
+                            style.chapterColors.front(), "ACCEPT", 48.0f);
+    screens.reject = w.Pill("RejectButton", card, {0.0f, -290.0f}, {560.0f, 110.0f},
+                            style.ink.WithAlpha(0.55f), "NO, THANKS", 42.0f);
     screens.consent = rt->gameObject();
     rt->gameObject()->SetActive(false);
 }
@@ -103,7 +105,8 @@ void BuildGrantedPopup(const UiBuilder& ui, const PlayScreenStyle& style, const 
     claim->onClick.AddListener(popup, [p = engine::Ref<Glyphor::RewardAdGrantedPopup>(popup)] {
         if (p) p->OnClaimButtonClicked();
     });
-    if (parts.popupManager != nullptr) parts.popupManager->popupInfos.push_back({Glyphor::RewardAdGrantedPopup::Id, popup});
+    if (parts.popupManager != nullptr)
+        parts.popupManager->popupInfos.push_back({Glyphor::RewardAdGrantedPopup::Id, popup});
 }
 
 }  // namespace
@@ -121,9 +124,12 @@ void AdsScene::Build(const Parts& parts) {
 
     if (parts.canvas != nullptr) {
         engine::GameObject* canvasObject = parts.canvas->gameObject();
-        for (auto* popup : canvasObject->GetComponentsInChildren<DoubleRewardsPopup>(true)) popup->rewardedAds = rewarded;
-        for (auto* screen : canvasObject->GetComponentsInChildren<Glyphor::Screen_DailyPuzzle>(true)) screen->ads = rewarded;
-        for (auto* popup : canvasObject->GetComponentsInChildren<Glyphor::DailyrewardPopup>(true)) popup->ads = rewarded;
+        for (auto* popup : canvasObject->GetComponentsInChildren<DoubleRewardsPopup>(true))
+            popup->rewardedAds = rewarded;
+        for (auto* screen : canvasObject->GetComponentsInChildren<Glyphor::Screen_DailyPuzzle>(true))
+            screen->ads = rewarded;
+        for (auto* popup : canvasObject->GetComponentsInChildren<Glyphor::DailyrewardPopup>(true))
+            popup->ads = rewarded;
     }
     if (parts.ui == nullptr || parts.canvas == nullptr) return;
     engine::RectTransform* root = parts.ui->Stretch("AdScreens", parts.canvas);
@@ -136,8 +142,8 @@ void AdsScene::Build(const Parts& parts) {
     root->gameObject()->SetActive(true);
 }
 
-void AdsScene::AddRewardButtons(const UiBuilder& ui, const PlayScreenStyle& style, engine::RectTransform* parent,
-                                zentu::Popup* popup) {
+void AdsScene::AddRewardButtons(const UiBuilder& ui, const PlayScreenStyle& style,
+                                engine::RectTransform* parent, zentu::Popup* popup) {
     const MenuWidgets w(ui, style);
     const auto add = [&](const char* name, float y, bool useHint, const char* caption) {
         engine::Text* label = nullptr;

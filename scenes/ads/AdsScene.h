@@ -39,8 +39,8 @@ public:
     static void Build(const Parts& parts);
     /// The buttons that pay for a refused hint or for coins with a rewarded ad, under `parent`
     /// (the not-enough-coins popup, which closes as the ad starts).
-    static void AddRewardButtons(const UiBuilder& ui, const PlayScreenStyle& style, engine::RectTransform* parent,
-                                 zentu::Popup* popup);
+    static void AddRewardButtons(const UiBuilder& ui, const PlayScreenStyle& style,
+                                 engine::RectTransform* parent, zentu::Popup* popup);
 };
 
 }  // namespace scenes
