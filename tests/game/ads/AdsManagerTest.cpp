@@ -205,6 +205,37 @@ TEST_F(AdsFixture, ConsentIsUnknownUntilThePlayerAnswersAndTheRegionDecidesTheFl
     }
 }
 
+// The home screen's default step: it waits for the network, asks where consent applies, and never
+// turns unknown consent into granted.
+TEST_F(AdsFixture, TheDefaultConsentStepAsksInAConsentRegionAndGrantsElsewhere) {
+    struct Case {
+        kits::ConsentGeography geography;
+        bool dialog;
+        bool answer;
+    };
+    for (const Case& c : {Case{kits::ConsentGeography::Gdpr, true, true}, Case{kits::ConsentGeography::Unknown, true, false},
+                          Case{kits::ConsentGeography::Other, false, true}}) {
+        Start([&](kits::AdNetworkOptions& o) { o.geography = c.geography; });
+        manager_->Initialize();
+        manager_->ApplyDefaultConsent();
+        EXPECT_FALSE(network_->ConsentDialogShowing()) << "nothing is asked before the network knows the region";
+        EXPECT_FALSE(manager_->UserConsentWasSet());
+        host_->RunFor(1.0f);
+        EXPECT_EQ(network_->ConsentDialogShowing(), c.dialog);
+        if (c.dialog) {
+            EXPECT_FALSE(manager_->GetUserConsent()) << "unknown is not granted";
+            network_->AnswerConsent(c.answer);
+        }
+        EXPECT_TRUE(manager_->UserConsentWasSet());
+        EXPECT_EQ(manager_->GetUserConsent(), c.answer);
+        // A later step leaves an answer alone.
+        manager_->ApplyDefaultConsent();
+        EXPECT_FALSE(network_->ConsentDialogShowing());
+        EXPECT_EQ(manager_->GetUserConsent(), c.answer);
+        TearDown();
+    }
+}
+
 TEST_F(AdsFixture, TheDefaultConsentEventIsSentOnTheFirstStartOnly) {
     Start();
     manager_->Initialize();
