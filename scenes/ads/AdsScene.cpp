@@ -1,5 +1,7 @@
 #include "scenes/ads/AdsScene.h"
 
+#include <cstdlib>
+
 #include "engine/core/GameObject.h"
 #include "engine/core/RectTransform.h"
 #include "engine/ui/Button.h"
@@ -15,6 +17,7 @@
 #include "game/framework/Screen.h"
 #include "game/puzzle/ChapterRewardPopup.h"
 #include "scenes/ads/AdScreens.h"
+#include "scenes/ads/AdsShowcase.h"
 #include "scenes/main/PlayScreenStyle.h"
 #include "scenes/main/RewardCoins.h"
 #include "scenes/main/UiBuilder.h"
@@ -117,6 +120,9 @@ void AdsScene::Build(const Parts& parts) {
     go->AddComponent<zentu::MobileAdsManager>();
     auto* rewarded = go->AddComponent<Glyphor::RewardedAdsLink>();
     go->AddComponent<AdsStarter>();
+#if GLYPHOR_DEV_BUILD
+    if (const char* view = std::getenv("GLYPHOR_ADS_SHOWCASE")) go->AddComponent<AdsShowcase>()->view = view;
+#endif
     go->SetActive(true);
 
     if (parts.gameScreen != nullptr) parts.gameScreen->adjustForBannerAd = true;
