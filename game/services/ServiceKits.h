@@ -6,7 +6,10 @@ namespace kits {
 class Accounts;
 class AdNetwork;
 class Analytics;
+class Attribution;
+class Notifications;
 class RemoteConfig;
+class ServicesCore;
 class TreeDatabase;
 }  // namespace kits
 
@@ -23,6 +26,9 @@ struct ServiceKits {
     kits::Analytics* analytics = nullptr;
     /// The ad-mediation kit.
     kits::AdNetwork* adNetwork = nullptr;
+    kits::Attribution* attribution = nullptr;
+    kits::ServicesCore* servicesCore = nullptr;
+    kits::Notifications* notifications = nullptr;
     /// Account sign-in and authentication, and the tree database of the cloud copy.
     kits::Accounts* accounts = nullptr;
     kits::TreeDatabase* database = nullptr;

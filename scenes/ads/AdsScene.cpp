@@ -7,6 +7,7 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Text.h"
+#include "game/ads/Ads_Applovin.h"
 #include "game/ads/MobileAdsManager.h"
 #include "game/ads/RewardAdButton.h"
 #include "game/ads/RewardAdGrantedPopup.h"
@@ -16,6 +17,7 @@
 #include "game/framework/PopupManager.h"
 #include "game/framework/Screen.h"
 #include "game/puzzle/ChapterRewardPopup.h"
+#include "game/startup/StartupSeams.h"
 #include "scenes/ads/AdScreens.h"
 #include "scenes/ads/AdsShowcase.h"
 #include "scenes/main/PlayScreenStyle.h"
@@ -29,13 +31,42 @@ namespace {
 
 using engine::Color;
 
-/// Starts the ads manager with the scene, for as long as no start-up order does it.
-class AdsStarter : public engine::Behaviour {
+/// The ads manager as the start-up order sees it: started through its seam, answered by its events.
+class AdsStartupLinks : public engine::Behaviour {
 protected:
-    void Start() override {
-        if (zentu::MobileAdsManager* ads = gameObject()->GetComponent<zentu::MobileAdsManager>())
-            ads->Initialize();
+    void Awake() override {
+        Tovo::StartupSeams& seams = Tovo::StartupSeams::Current();
+        // A seam filled already (a test's stand-in) is kept.
+        if (seams.initializeAds) return;
+        owner_ = true;
+        engine::Ref<zentu::MobileAdsManager> ads = gameObject()->GetComponent<zentu::MobileAdsManager>();
+        seams.initializeAds = [ads] {
+            if (ads) ads->Initialize();
+        };
+        seams.adsInitialized = [] {
+            return zentu::MobileAdsManager::S().hasStarted &&
+                   Tovo::Advertisement::Ads_Applovin::IsInitialized();
+        };
+        seams.adsUserConsent = [ads] { return ads && ads->GetUserConsent(); };
+        zentu::MobileAdsManager::Shared& shared = zentu::MobileAdsManager::S();
+        shared.OnInitializeComplete.Add(this,
+                                        [] { Tovo::StartupSeams::Current().adsInitializeComplete.Invoke(); });
+        shared.TotalAdRevenueUpdated.Add(this, [](const std::string& format, double revenue, double total) {
+            Tovo::StartupSeams::Current().totalAdRevenueUpdated.Invoke(format, revenue, total);
+        });
     }
+    void OnDestroy() override {
+        if (!owner_) return;
+        Tovo::StartupSeams& seams = Tovo::StartupSeams::Current();
+        seams.initializeAds = nullptr;
+        seams.adsInitialized = nullptr;
+        seams.adsUserConsent = nullptr;
+        zentu::MobileAdsManager::S().OnInitializeComplete.RemoveAll(this);
+        zentu::MobileAdsManager::S().TotalAdRevenueUpdated.RemoveAll(this);
+    }
+
+private:
+    bool owner_ = false;
 };
 
 void BuildFullScreenAd(const UiBuilder& ui, const PlayScreenStyle& style, engine::RectTransform* root,
@@ -114,16 +145,25 @@ void BuildGrantedPopup(const UiBuilder& ui, const PlayScreenStyle& style, const 
 
 }  // namespace
 
-void AdsScene::Build(const Parts& parts) {
-    engine::GameObject* go = engine::GameObject::Create("Ads");
-    go->SetActive(false);
-    go->AddComponent<zentu::MobileAdsManager>();
-    auto* rewarded = go->AddComponent<Glyphor::RewardedAdsLink>();
-    go->AddComponent<AdsStarter>();
+void AdsScene::AddManager(engine::GameObject& go) {
+    go.AddComponent<zentu::MobileAdsManager>();
+    go.AddComponent<Glyphor::RewardedAdsLink>();
+    go.AddComponent<AdsStartupLinks>();
 #if GLYPHOR_DEV_BUILD
-    if (const char* view = std::getenv("GLYPHOR_ADS_SHOWCASE")) go->AddComponent<AdsShowcase>()->view = view;
+    if (const char* view = std::getenv("GLYPHOR_ADS_SHOWCASE")) go.AddComponent<AdsShowcase>()->view = view;
 #endif
-    go->SetActive(true);
+}
+
+void AdsScene::Build(const Parts& parts) {
+    // The start-up scenes made the manager for the run; a game scene loaded on its own makes one.
+    Glyphor::RewardedAdsLink* rewarded = engine::FindObjectOfType<Glyphor::RewardedAdsLink>(true);
+    if (rewarded == nullptr) {
+        engine::GameObject* go = engine::GameObject::Create("Ads");
+        go->SetActive(false);
+        AddManager(*go);
+        rewarded = go->GetComponent<Glyphor::RewardedAdsLink>();
+        go->SetActive(true);
+    }
 
     if (parts.gameScreen != nullptr) parts.gameScreen->adjustForBannerAd = true;
     if (parts.popups != nullptr && parts.ui != nullptr) BuildGrantedPopup(*parts.ui, *parts.style, parts);

@@ -34,7 +34,10 @@ public:
         RewardCoins* coins = nullptr;
     };
 
-    /// Builds the manager and the ad screens (drawn above everything built so far), and links every
+    /// Puts the ads manager, the rewarded ads it serves and its start-up links on `go` (an object
+    /// that lives for the run).
+    static void AddManager(engine::GameObject& go);
+    /// Builds the manager (unless one lives already) and the ad screens (drawn above everything built so far), and links every
     /// rewarded button under the canvas to the manager.
     static void Build(const Parts& parts);
     /// The buttons that pay for a refused hint or for coins with a rewarded ad, under `parent`

@@ -48,6 +48,8 @@ struct AdsPlay : PlayFixture {
         engine::SceneManager::LoadScene(scenes::MainScene::Name);
         ASSERT_TRUE(host->RunUntil([] { return Glyphor::GameController::Exists(); }, 2000));
         if (remoteValues) remoteValues();
+        // What the start-up order does before the game scene comes up.
+        zentu::MobileAdsManager::Instance()->Initialize();
         host->RunFor(0.5f);
         if (!Game().CurrentActiveLevel && engine::GameObject::Find("PlayButton") != nullptr)
             Tap("PlayButton");
