@@ -8,6 +8,7 @@
 #include "engine/core/Clock.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
+#include "engine/data/AtomicFile.h"
 #include "engine/data/SaveFile.h"
 #include "game/saves/PlayerProfile.h"
 #include "game/saves/SaveContainer.h"
@@ -84,14 +85,15 @@ void PlayerPrefsTovo::Init(const std::filesystem::path& dataFolder) {
     engine::SaveFile& file = File();
 
     engine::Log::Info("Tovo.SAVING.Checking if save file exists...");
-    engine::SaveOpenResult opened =
-        file.Exists(filePath) ? file.Open(filePath) : engine::SaveOpenResult::Missing;
+    engine::AtomicFile::RemoveStaleTemporaries(dataFolder);
+    // Open also looks past a missing file to its backup, so a fresh file never replaces that backup.
+    engine::SaveOpenResult opened = file.Open(filePath);
     switch (opened) {
         case engine::SaveOpenResult::Loaded:
             engine::Log::Info("Tovo.SAVING.Save file found.");
             break;
         case engine::SaveOpenResult::FromBackup:
-            engine::Log::Error("Tovo.SAVING.Save file unreadable; continuing from its last good copy.");
+            engine::Log::Error("Tovo.SAVING.Save file unreadable or missing; continuing from its last good copy.");
             break;
         case engine::SaveOpenResult::Unreadable:
             engine::Log::Error(
