@@ -6,6 +6,7 @@
 
 #include "engine/core/Log.h"
 #include "engine/data/AtomicFile.h"
+#include "engine/data/JsonBounds.h"
 #include "kits/KitDelay.h"
 
 namespace kits {
@@ -99,17 +100,29 @@ RemoteConfig::RemoteConfig(RemoteConfigOptions options) : options_(std::move(opt
 
 RemoteConfig::~RemoteConfig() = default;
 
+std::optional<std::map<std::string, std::string>> RemoteConfig::ParseValues(std::string_view text) {
+    if (const auto violation = engine::JsonBoundsViolation(text)) {
+        engine::Log::Warning("[RemoteConfig] Refusing values: " + *violation);
+        return std::nullopt;
+    }
+    Json root = Json::parse(text.begin(), text.end(), nullptr, false);
+    if (!root.is_object()) return std::nullopt;
+    std::map<std::string, std::string> values;
+    for (const auto& [key, value] : root.items()) values[key] = ServerText(value);
+    return values;
+}
+
 void RemoteConfig::LoadActive() {
     if (options_.activeFile.empty()) return;
     engine::FileText file = engine::AtomicFile::Read(options_.activeFile);
     if (file.Missing()) return;
-    Json root = file.Ok() ? Json::parse(file.text, nullptr, false) : Json();
-    if (!root.is_object()) {
+    auto values = file.Ok() ? ParseValues(file.text) : std::nullopt;
+    if (!values) {
         engine::Log::Warning("[RemoteConfig] Ignoring unreadable activated values in " +
                              options_.activeFile.string());
         return;
     }
-    for (const auto& [key, value] : root.items()) active_[key] = ServerText(value);
+    for (auto& [key, value] : *values) active_[key] = std::move(value);
 }
 
 void RemoteConfig::StoreActive() const {
@@ -140,15 +153,15 @@ void RemoteConfig::FetchAsync(std::function<void(FetchStatus)> done) {
         FetchStatus status = options_.outcome;
         if (status == FetchStatus::Success) {
             engine::FileText file = engine::AtomicFile::Read(options_.serverFile);
-            Json root = file.Ok() ? Json::parse(file.text, nullptr, false) : Json();
-            if (!root.is_object()) {
+            auto values = file.Ok() ? ParseValues(file.text) : std::nullopt;
+            if (!values) {
                 engine::Log::Warning("[RemoteConfig] No readable server values in " +
                                      options_.serverFile.string());
                 status = FetchStatus::Failure;
             } else {
                 std::lock_guard lock(mutex_);
                 fetched_.clear();
-                for (const auto& [key, value] : root.items()) fetched_[key] = ServerText(value);
+                for (auto& [key, value] : *values) fetched_[key] = std::move(value);
                 hasFetched_ = true;
             }
         }
