@@ -537,6 +537,16 @@ TEST_F(GameControllerTest, CoinsSpentBeforeAKillNeverComeBack) {
     }
 }
 
+TEST_F(GameControllerTest, SavedNumbersBeyondTheirMeaningAreClamped) {
+    PlayerProfile::SetCoins(500);
+    framework.saveFile["save"] = engine::JsonTree::parse(
+        R"({"version":2,"levels":[],"coins":-100,"last_completed_level_number":2147483647})");
+    CreateController(Packs(Pack({{CrossLevel()}})));
+    EXPECT_EQ(GameController::Coins(), 500);
+    EXPECT_EQ(GameController::LastCompletedLevelNumber(), PlayerProfile::MaxLevelBound);
+    DestroyController();
+}
+
 TEST_F(GameControllerTest, TheLegacyFileIsConvertedOnlyWithoutANodeAndNeverLost) {
     const std::filesystem::path dir = host.dataDir();
     const std::filesystem::path legacy = dir / "save_legacy.json";
