@@ -18,6 +18,8 @@ namespace {
 using engine::SaveStatus;
 
 constexpr std::string_view kSaveDateKey = "csaveDate";
+// Written by the JSON save manager: the digest of the save file this store has taken in.
+constexpr std::string_view kJsonSaveDigestKey = "saveJsonDigest";
 constexpr std::int64_t kTicksPerSecond = 10'000'000;
 constexpr std::int64_t kUnixEpochTicks = 621'355'968'000'000'000;
 
@@ -222,7 +224,14 @@ bool PlayerPrefsTovo::SetFromStringJSON(std::optional<std::string_view> text) {
 
     const bool cloudWins = cloudLevel > localLevel || (cloudLevel == localLevel && cloudCoins > localCoins);
     if (cloudWins) {
+        // The digest names this device's JSON save file; another device's says nothing about it.
+        const std::optional<engine::SaveValue> digest = file.GetValue(filePath, kJsonSaveDigestKey);
         file.LoadRawText(filePath, *text);
+        if (digest) {
+            file.SetValue(filePath, kJsonSaveDigestKey, *digest);
+        } else {
+            file.DeleteKey(filePath, kJsonSaveDigestKey);
+        }
         SaveLocal();
         file.Delete(tempCloudFile);
         engine::Log::Info("Tovo.SAVING.SetFromStringJSON CLOUD Save is more recent");

@@ -238,4 +238,26 @@ TEST_F(PlayerPrefsTovoTest, CloudCopyReplacesTheStoreOnlyWhenItsLevelAndCoinsAre
         << "an unreadable copy tells nothing about the cloud level";
 }
 
+TEST_F(PlayerPrefsTovoTest, AWinningCloudCopyKeepsThisDevicesSaveFileDigest) {
+    for (const bool localHasOne : {true, false}) {
+        SCOPED_TRACE(localHasOne ? "local digest" : "no local digest");
+        ResetProcess();
+        std::filesystem::remove_all(dir_);
+        std::filesystem::create_directories(dir_);
+        PlayerPrefsTovo::Init(dir_ / "other");
+        PlayerPrefsTovo::SetInt("maxlevel", 50);
+        PlayerPrefsTovo::SetString("saveJsonDigest", "other device");
+        const std::string cloud = PlayerPrefsTovo::GetStringSaveJSON();
+        ResetProcess();
+
+        PlayerPrefsTovo::Init(dir_);
+        PlayerPrefsTovo::SetInt("maxlevel", 10);
+        if (localHasOne) PlayerPrefsTovo::SetString("saveJsonDigest", "this device");
+        ASSERT_TRUE(PlayerPrefsTovo::SetFromStringJSON(cloud));
+        EXPECT_EQ(PlayerPrefsTovo::GetInt("maxlevel"), 50);
+        EXPECT_EQ(PlayerPrefsTovo::HasKey("saveJsonDigest"), localHasOne);
+        if (localHasOne) EXPECT_EQ(PlayerPrefsTovo::GetString("saveJsonDigest", ""), "this device");
+    }
+}
+
 }  // namespace
