@@ -151,6 +151,24 @@ TEST_F(PlayerPrefsTovoTest, SecondInitKeepsMemoryAndSavesOncePerLevelChange) {
     EXPECT_EQ(uploads_, 1);
 }
 
+TEST_F(PlayerPrefsTovoTest, AMissingSaveNextToAGoodBackupStartsFromTheBackup) {
+    SaveEarlierRun(8, 700);
+    PlayerPrefsTovo::SetInt("coins", 800);
+    PlayerPrefsTovo::SaveLocal();  // the 700 copy becomes the backup
+    ResetProcess();
+    std::filesystem::remove(dir_ / "SaveFile.es3");
+    const std::string backup = ReadDisk("SaveFile.es3.bak");
+
+    PlayerPrefsTovo::Init(dir_);
+    EXPECT_EQ(PlayerProfile::Coins(), 700);
+    EXPECT_EQ(PlayerProfile::MaxLevel(), 8);
+    PlayerProfile::SetMaxLevel(9);
+    EXPECT_EQ(ReadDisk("SaveFile.es3.bak"), backup) << "a fresh file must never replace the backup";
+    Restart();
+    EXPECT_EQ(PlayerProfile::MaxLevel(), 9);
+    EXPECT_EQ(PlayerProfile::Coins(), 700);
+}
+
 TEST_F(PlayerPrefsTovoTest, CorruptSaveStartsTheGameWithoutLosingTheFile) {
     struct Case {
         const char* name;
