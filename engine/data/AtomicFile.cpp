@@ -175,9 +175,12 @@ int AtomicFile::RemoveStaleTemporaries(const std::filesystem::path& folder) {
 }
 
 std::optional<std::filesystem::path> AtomicFile::KeepAside(const std::filesystem::path& path, std::string_view tag) {
-    std::error_code ec;
-    if (!std::filesystem::is_regular_file(path, ec)) {
-        LogFailure("Nothing to keep aside at", path, ec ? ec.value() : ENOENT);
+    const int in = ::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK | O_NOCTTY);
+    struct stat info {};
+    if (in < 0 || ::fstat(in, &info) != 0 || !S_ISREG(info.st_mode)) {
+        const int error = in < 0 ? errno : EINVAL;
+        if (in >= 0) ::close(in);
+        LogFailure("Nothing to keep aside at", path, error);
         return std::nullopt;
     }
     std::string prefix = path.string();
@@ -186,13 +189,38 @@ std::optional<std::filesystem::path> AtomicFile::KeepAside(const std::filesystem
     prefix += '-';
     for (int n = 1; n <= 100000; ++n) {
         const std::filesystem::path copy = prefix + std::to_string(n);
-        // copy_file without overwrite fails on an existing name, so a copy kept earlier is never replaced.
-        if (std::filesystem::copy_file(path, copy, std::filesystem::copy_options::none, ec)) return copy;
-        if (ec != std::errc::file_exists) {
-            LogFailure("Could not keep aside", path, ec.value());
+        // O_EXCL: a copy kept earlier is never replaced; O_NOFOLLOW: a link there cannot send it elsewhere.
+        const int out = ::open(copy.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0644);
+        if (out < 0) {
+            if (errno == EEXIST || errno == ELOOP) continue;
+            LogFailure("Could not keep aside", path, errno);
+            ::close(in);
             return std::nullopt;
         }
+        char buffer[64 * 1024];
+        int error = 0;
+        for (;;) {
+            const ssize_t got = ::read(in, buffer, sizeof buffer);
+            if (got < 0 && errno == EINTR) continue;
+            if (got < 0) error = errno;
+            if (got <= 0) break;
+            if (!WriteAll(out, std::string_view(buffer, static_cast<size_t>(got)))) {
+                error = errno;
+                break;
+            }
+        }
+        if (error == 0 && ::fsync(out) != 0) error = errno;
+        if (::close(out) != 0 && error == 0) error = errno;
+        ::close(in);
+        if (error != 0) {
+            ::unlink(copy.c_str());
+            LogFailure("Could not keep aside", path, error);
+            return std::nullopt;
+        }
+        SyncFolderOf(copy);
+        return copy;
     }
+    ::close(in);
     LogFailure("Could not keep aside", path, EEXIST);
     return std::nullopt;
 }

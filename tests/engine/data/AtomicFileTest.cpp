@@ -109,6 +109,13 @@ TEST_F(AtomicFileTest, KeepAsideNumbersCopiesWithoutReplacingEarlierOnes) {
 
     engine::LogCapture log;
     EXPECT_FALSE(AtomicFile::KeepAside(folder_ / "nothing.json"));
+
+    // A link planted at the next copy's name is stepped over, never written through.
+    fs::create_symlink(folder_ / "elsewhere.txt", folder_ / "save.json.corrupt-3");
+    const auto four = AtomicFile::KeepAside(target);
+    ASSERT_TRUE(four);
+    EXPECT_EQ(four->filename(), "save.json.corrupt-4");
+    EXPECT_FALSE(fs::exists(folder_ / "elsewhere.txt"));
 }
 
 TEST_F(AtomicFileTest, ReadsOnlyRegularFilesWithinTheSizeBound) {
