@@ -3,6 +3,7 @@
 #include <exception>
 #include <filesystem>
 #include <system_error>
+#include <vector>
 
 #include "engine/core/Application.h"
 #include "engine/core/Log.h"
@@ -129,9 +130,17 @@ void SaveManager::Save() {
     // Until the store has taken in the file as read, a write that carries its nodes over must not
     // claim that the store holds them.
     const bool storeHoldsFile = !loadedSave || Standing() == SaveFileStanding::Absorbed;
-    // Nodes of saveables not registered yet, or of ones this version does not know, stay as read.
+    // Nodes of saveables not registered yet, or of ones this version does not know, stay as read;
+    // one our writer cannot write (a null in it) is written back in standard form.
+    std::vector<std::pair<std::string, const engine::JsonTree*>> verbatim;
     for (const auto& [key, tree] : lastKnown) {
-        if (!root.contains(key)) root[key] = tree;
+        if (root.contains(key)) continue;
+        try {
+            (void)Utilities::ConvertToJsonString(tree, false);
+            root[key] = tree;
+        } catch (const std::exception&) {
+            verbatim.emplace_back(key, &tree);
+        }
     }
     std::string text;
     try {
@@ -139,6 +148,11 @@ void SaveManager::Save() {
     } catch (const std::exception&) {
         engine::Log::Warning(kFailed);
         return;
+    }
+    for (const auto& [key, tree] : verbatim) {
+        std::string entry = text.size() > 2 ? "," : "";
+        entry += engine::DumpJson(engine::JsonTree(key)) + ":" + engine::DumpJson(*tree);
+        text.insert(text.size() - 1, entry);
     }
     std::error_code ignored;
     std::filesystem::create_directories(engine::Application::persistentDataPath(), ignored);

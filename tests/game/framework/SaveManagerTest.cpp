@@ -175,12 +175,13 @@ TEST(SaveManager, AWriteBeforeTheGameRegistersKeepsEveryNodeItRead) {
     SaveFolder folder;
     const std::string game = R"({"version":2,"levels":[{"id":"a","data":{"found_words":["TO"]}}],"coins":700})";
     folder.Write(R"({"sound_manager":{"is_music_on":false,"is_sound_effects_on":true},"save":)" + game +
-                 R"(,"from_a_newer_version":[1,{"x":"y"}]})");
+                 R"(,"from_a_newer_version":[1,{"x":"y"}],"with_null":{"a":null}})");
     AppRun run(folder);  // only the sound manager registers before the pause
     run.host.Pause(true);
     const engine::JsonNode file = engine::JsonNode::Parse(folder.Text());
     EXPECT_EQ(file["save"].Dump(), engine::JsonNode::Parse(game).Dump());
     EXPECT_EQ(file["from_a_newer_version"].Dump(), R"([1,{"x":"y"}])");
+    EXPECT_EQ(file["with_null"].Dump(), R"({"a":null})");
     EXPECT_FALSE(file["sound_manager"]["is_music_on"].AsBool(true));
 
     // A saveable registering later replaces its own node only.
