@@ -32,7 +32,7 @@ FUZZ_SECONDS ?= 60
 fuzz: deps
 	bash scripts/install-fuzz-deps.sh
 	cmake --preset fuzz
-	cmake --build --preset fuzz -j $(JOBS)
+	cmake --build --preset fuzz -j $(JOBS) --target fuzz_all
 	bash scripts/run-fuzz.sh $(FUZZ_SECONDS)
 
 format:

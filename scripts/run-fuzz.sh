@@ -8,7 +8,7 @@ SECONDS_EACH="${1:-60}"
 shift || true
 ROOT="$(cd "$(dirname "$0")/.." && pwd)"
 BIN="$ROOT/build/fuzz/fuzz"
-WORK="$ROOT/build/fuzz/run"
+WORK="$ROOT/build/fuzz/run/$$"
 FINDINGS="$ROOT/build/fuzz/findings"
 
 harnesses=("$@")
@@ -32,6 +32,10 @@ for name in "${harnesses[@]}"; do
   result=ok
   if [ $rc -ne 0 ]; then result="CRASH"; status=1; fi
   printf '%-20s %14s %12s %8s\n' "$name" "${execs:-?}" "${rate:-?}" "$result"
-  [ $rc -ne 0 ] && grep -m5 -E 'ERROR|SUMMARY|fuzz check failed' "$log" | sed 's/^/    /'
+  if [ $rc -ne 0 ]; then
+    grep -m5 -E 'ERROR|SUMMARY|fuzz check failed' "$log" | sed 's/^/    /'
+    cp "$log" "$FINDINGS/$name/"
+  fi
 done
+rm -rf "$WORK"
 exit $status
