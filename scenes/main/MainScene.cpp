@@ -37,6 +37,8 @@
 #include "game/puzzle/SelectedLetters.h"
 #include "game/puzzle/UIPoolFactory.h"
 #include "game/puzzle/WordBoardGrid.h"
+#include "scenes/eco/EcoScene.h"
+#include "scenes/daily/DailyScene.h"
 #include "scenes/main/EngineSoundSource.h"
 #include "scenes/main/MainSceneStartup.h"
 #include "scenes/main/PlayScreenHud.h"
@@ -502,6 +504,9 @@ void Build(const MainSceneSettings& settings) {
         {MainScene::NotEnoughCoinsPopupId, BuildNotEnoughCoinsPopup(ui, style, popupsRect, *hud)});
     MenuFeatures* menus = MenuScene::Build({&ui, &style, canvasRect, gameRect, popupsRect, popups, screens,
                                             rewardCoins, complete, settings.localization});
+    EcoScene::Build({&ui, &style, gameRect, out.gameScreen, popupsRect, popups, out.board, {}});
+    DailyScene::Build({&ui, &style, canvasRect, gameRect, popupsRect, popups, screens, rewardCoins, complete,
+                       settings.localization});
 
     engine::RectTransform* flights = ui.Stretch("CoinFlights", canvasRect);
     flights->gameObject()->SetActive(false);
@@ -549,6 +554,7 @@ void Build(const MainSceneSettings& settings) {
 void MainScene::Register(MainSceneSettings settings) {
     auto shared = std::make_shared<const MainSceneSettings>(std::move(settings));
     engine::SceneManager::Register(Name, [shared](engine::Scene&) { Build(*shared); });
+    EcoScene::RegisterCertificateScene(shared->font, shared->style);
 }
 
 }  // namespace scenes

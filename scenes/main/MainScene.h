@@ -32,9 +32,8 @@ public:
     static constexpr const char* NotEnoughCoinsPopupId = "not_enough_coins";
     /// The sound ids and files under "Sounds/"; "music" loops from the start.
     static constexpr const char* SoundIds[] = {
-        "letter-selected",    "word-correct", "word-extra", "word-invalid",
-        "word-already-found", "hint-used",    "completed",  "coins-awarded",
-        "coin-impact",        "button-click", "music"};
+        "letter-selected", "word-correct",  "word-extra",  "word-invalid", "word-already-found", "hint-used",
+        "completed",       "coins-awarded", "coin-impact", "button-click", "certunlock",         "music"};
 
     /// Registers "Main" under the current engine context.
     static void Register(MainSceneSettings settings);

@@ -7,6 +7,7 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/InputField.h"
 #include "engine/ui/Slider.h"
 #include "engine/ui/StackLayoutGroup.h"
 #include "engine/ui/Text.h"
@@ -21,6 +22,8 @@
 #include "game/puzzle/ChapterRewardPopup.h"
 #include "game/puzzle/DailyLevelCompletePopup.h"
 #include "game/puzzle/LevelCompletePopup.h"
+#include "game/saves/CloudSaveController.h"
+#include "game/services/ServiceKits.h"
 #include "scenes/main/RewardCoins.h"
 #include "scenes/menus/MenuScene.h"
 #include "scenes/menus/MenuWidgets.h"
@@ -177,6 +180,24 @@ void BuildCloud(const MenuWidgets& w, const MenuSceneParts& parts) {
     popup->firstLoginReward = reward->gameObject();
     popup->loggedOffPannel = off->gameObject();
 
+    // With no platform account configured, the player names the account to sign in with.
+    engine::RectTransform* field = w.ui.Rect("AccountName", off, {0.0f, -40.0f}, {600.0f, 90.0f});
+    w.ui.Panel(*field->gameObject(), s.ink.WithAlpha(0.08f), 30.0f);
+    auto* input = field->gameObject()->AddComponent<engine::InputField>();
+    input->textComponent = w.ui.Label("text", field, "", 38.0f, s.ink, {0.0f, 0.0f}, {560.0f, 80.0f});
+    input->placeholder = w.ui.Label("placeholder", field, "Account name", 38.0f, s.ink.WithAlpha(0.4f), {0.0f, 0.0f},
+                                    {560.0f, 80.0f});
+    input->SetCharacterLimit(64);
+    popup->accountNameField = input;
+    field->gameObject()->SetActive(false);
+
+    // The cloud save is there only when its services are.
+    if (Tovo::ServiceKits::Current().accounts != nullptr && Tovo::ServiceKits::Current().database != nullptr) {
+        Glyphor::CloudSaveController* cloud = Glyphor::CloudSaveController::Ensure();
+        popup->cloud = cloud;
+        if (popup->mainScreen) popup->mainScreen->cloud = cloud;
+    }
+
     engine::RectTransform* on = w.ui.Stretch("loggedIn", card);
     popup->statusText = w.ui.Label("status", on, "", 44.0f, s.ink, {0.0f, 190.0f}, {700.0f, 60.0f}, true);
     popup->statusText->SetRichText(true);
@@ -250,13 +271,13 @@ void BuildDaily(const MenuWidgets& w, const MenuSceneParts& parts) {
     engine::Button* next = w.Pill("DailyContinueButton", card, {0.0f, -340.0f}, {560.0f, 150.0f},
                                   s.chapterColors.front(), "", 56.0f, nullptr, &label);
     popup->nextLevelButtonText = label;
-    // There is no daily screen in this scene: continuing leaves the finished board.
+    // Continuing leaves the finished board for the daily screen.
     next->onClick.AddListener(popup, [p = engine::Ref<Glyphor::LevelCompletePopupDaily>(popup)] {
-        if (p) p->OnBackClicked();
+        if (p) p->OnContinueClicked();
     });
     auto* timer = next->gameObject()->AddComponent<::UI_ContinueTimerComponent>();
     timer->OnCompleted.AddListener(popup, [p = engine::Ref<Glyphor::LevelCompletePopupDaily>(popup)] {
-        if (p) p->OnBackClicked();
+        if (p) p->OnContinueClicked();
     });
     popup->_uiTimerComponent = timer;
     Register(parts, MenuScene::DailyCompletePopupId, popup);
