@@ -4,12 +4,27 @@
 
 namespace {
 
-// Word-wheel levels are a handful of short words; longer lines are the content check's to refuse,
-// and searching them only measures the search.
+// Word-wheel levels are a handful of short lower-case words, each spelled from the letters of the
+// longest. Other lines are the content check's to refuse: the road is only ever given shipped lines,
+// and searching hostile ones measures the search (a slow line found here went to the generator's
+// owners), not the reader.
 bool LevelShaped(const Glyphor::LevelWordLists::WordList& words) {
-    if (words.empty() || words.size() > 8) return false;
+    if (words.size() < 2 || words.size() > 7) return false;
+    const std::string* longest = &words.front();
     for (const std::string& word : words) {
-        if (word.empty() || word.size() > 8) return false;
+        if (word.size() < 2 || word.size() > 7) return false;
+        for (const char c : word) {
+            if (c < 'a' || c > 'z') return false;
+        }
+        if (word.size() > longest->size()) longest = &word;
+    }
+    int wheel[26] = {};
+    for (const char c : *longest) ++wheel[c - 'a'];
+    for (const std::string& word : words) {
+        int need[26] = {};
+        for (const char c : word) {
+            if (++need[c - 'a'] > wheel[c - 'a']) return false;
+        }
     }
     return true;
 }
