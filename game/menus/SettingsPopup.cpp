@@ -77,6 +77,7 @@ void SettingsPopup::TappedVersion() {
 }
 
 void SettingsPopup::OnPrivacyPolicyClicked() {
+    if (privacyPolicyUrl.empty()) return;
     engine::Application::OpenURL(privacyPolicyUrl);
 }
 

@@ -5,6 +5,7 @@
 #include <limits>
 
 #include "engine/core/Log.h"
+#include "game/boards/FakeLeaderboardData.h"
 #include "game/saves/PlayerPrefsTovo.h"
 #include "game/saves/SaveContainer.h"
 #include "game/services/Firebase_RemoteConfig.h"
@@ -153,11 +154,7 @@ void PlayerProfile::SetAvatar(const std::string& value) {
 std::string PlayerProfile::Nickname() {
     std::string name = PlayerPrefsTovo::GetString(K::Profile_Name, "");
     if (!name.empty()) return name;
-    if (!S().nameGenerator) {
-        engine::Log::Warning("Tovo.PlayerProfile. No name generator; the nickname stays empty");
-        return name;
-    }
-    name = S().nameGenerator();
+    name = S().nameGenerator ? S().nameGenerator() : Glyphor::FakeLeaderboardData::GetRandomName();
     SetNickname(name);
     return name;
 }

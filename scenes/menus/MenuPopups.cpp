@@ -24,6 +24,7 @@
 #include "game/puzzle/LevelCompletePopup.h"
 #include "game/saves/CloudSaveController.h"
 #include "game/services/ServiceKits.h"
+#include "scenes/main/ButtonSounds.h"
 #include "scenes/main/RewardCoins.h"
 #include "scenes/menus/MenuScene.h"
 #include "scenes/menus/MenuWidgets.h"
@@ -31,6 +32,9 @@
 namespace scenes {
 
 namespace {
+
+/// The mark on the current language's button in the language popup.
+constexpr const char* ChosenMarkName = "chosen";
 
 using engine::Vector2;
 
@@ -95,14 +99,30 @@ void BuildLanguages(const MenuWidgets& w, const MenuSceneParts& parts) {
                                  engine::Image* face = ui.Panel(go, style.chapterColors.front(), 60.0f, true);
                                  auto* button = go.AddComponent<engine::Button>();
                                  button->targetGraphic = face;
+                                 // The current language cannot be pressed, yet it reads as chosen, not
+                                 // greyed.
+                                 button->colors.disabledColor = engine::Color::white();
+                                 AddButtonSounds(go);
                                  auto* language = go.AddComponent<Glyphor::LanguageButton>();
                                  language->button = button;
                                  language->textUI = ui.Label("label", go.transform(), "", 52.0f, style.text,
                                                              {0.0f, 2.0f}, {580.0f, 110.0f}, true);
+                                 engine::RectTransform* chosen =
+                                     ui.Rect(ChosenMarkName, go.transform(), {-250.0f, 0.0f}, {84.0f, 84.0f});
+                                 ui.Panel(*chosen->gameObject(), style.gold, 42.0f);
+                                 ui.Label("check", chosen, "\xE2\x9C\x93", 56.0f, style.ink, {0.0f, 2.0f},
+                                          {84.0f, 84.0f}, true);
+                                 chosen->gameObject()->SetActive(false);
                              }};
     // The buttons are made before the start-up settles the saved language: mark them on each show.
     popup->OnShowEvent.AddListener(popup, [p = engine::Ref<Glyphor::LanguagePopup>(popup)] {
-        if (p) p->UpdateButtons();
+        if (!p) return;
+        p->UpdateButtons();
+        for (const auto& ref : p->Buttons()) {
+            Glyphor::LanguageButton* b = ref.Get();
+            engine::Transform* mark = b != nullptr ? b->transform()->Find(ChosenMarkName) : nullptr;
+            if (mark != nullptr && b->button) mark->gameObject()->SetActive(!b->button->GetInteractable());
+        }
     });
     Register(parts, MenuScene::LanguagePopupId, popup);
 }
@@ -112,7 +132,7 @@ void BuildSettings(const MenuWidgets& w, const MenuSceneParts& parts) {
     engine::RectTransform* rt = PopupRoot(w, parts, MenuScene::SettingsPopupId);
     auto* popup = rt->gameObject()->AddComponent<Glyphor::SettingsPopup>();
     popup->canAndroidBackClosePopup = true;
-    popup->privacyPolicyUrl = "https://glyphor.example/privacy";
+    popup->privacyPolicyUrl = parts.privacyPolicyUrl;
     engine::RectTransform* card = w.PopupCard(*popup, {820.0f, 1060.0f});
     w.Ribbon(card, 410.0f, "SETTINGS");
     CloseCross(w, card, "SettingsCloseButton", popup);

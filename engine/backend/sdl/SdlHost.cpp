@@ -208,6 +208,11 @@ void SdlHost::PumpEvents() {
 bool SdlHost::Frame(float dt) {
     if (!ok() || shutDown_) return false;
     const Uint64 start = SDL_GetPerformanceCounter();
+    if (lastFrameStart_ != 0) {
+        const double interval = Seconds(lastFrameStart_, start);
+        smoothedInterval_ = smoothedInterval_ <= 0.0 ? interval : smoothedInterval_ * 0.9 + interval * 0.1;
+    }
+    lastFrameStart_ = start;
     UpdateScreen();
     PumpEvents();
     if (quit_) return false;
@@ -243,14 +248,15 @@ void SdlHost::Render() {
 void SdlHost::DrawOverlay() {
     const double ms = frameSeconds_ * 1000.0;
     smoothedMs_ = smoothedMs_ <= 0.0 ? ms : smoothedMs_ * 0.9 + ms * 0.1;
+    // Frames per second come from the time between frames (pacing included); the work time apart.
     char line[96];
-    std::snprintf(line, sizeof line, "%.2f ms  %d fps  %d draws", smoothedMs_,
-                  smoothedMs_ > 0.0 ? static_cast<int>(1000.0 / smoothedMs_) : 0, drawCalls_);
+    std::snprintf(line, sizeof line, "%.0f fps  %.2f ms work  %d draws",
+                  smoothedInterval_ > 0.0 ? 1.0 / smoothedInterval_ : 0.0, smoothedMs_, drawCalls_);
 
     overlayList_.Clear();
     const float h = view_.referenceHeight;
     DrawItem& box = overlayList_.Add(DrawKind::Quad);
-    box.rect = {4.0f, h - 30.0f, 236.0f, h - 4.0f};
+    box.rect = {4.0f, h - 30.0f, 276.0f, h - 4.0f};
     box.color = {0.0f, 0.0f, 0.0f, 0.7f};
     TextSettings text;
     text.font = defaultFont_.get();
@@ -258,7 +264,7 @@ void SdlHost::DrawOverlay() {
     text.color = {0.6f, 1.0f, 0.6f, 1.0f};
     text.alignment = TextAnchor::MiddleLeft;
     text.horizontalOverflow = HorizontalOverflow::Overflow;
-    const UiRect area{12.0f, h - 30.0f, 236.0f, h - 4.0f};
+    const UiRect area{12.0f, h - 30.0f, 276.0f, h - 4.0f};
     TextLayoutResult laid = LayoutText(Utf32(line), text, {0.0f, 0.0f, area.Width(), area.Height()});
     std::vector<DrawGlyph> glyphs;
     for (const GlyphQuad& g : laid.glyphs)

@@ -116,6 +116,17 @@ TEST(EnglishExtraWords, HoldEveryBoardWordAndOnlyPlainWords) {
     EXPECT_EQ(missing, 0);
 }
 
+TEST(EnglishExtraWords, PayNothingForSwearingButKeepOrdinaryLookAlikes) {
+    std::unordered_set<std::string> dictionary;
+    for (const std::string& word : Split(ReadAll(AssetsDir() / "ExtraWords/EN.txt"), '\n'))
+        dictionary.insert(word);
+    for (const char* word :
+         {"crap", "crappy", "piss", "pissed", "turd", "fart", "damn", "bitch", "bastard", "shit"})
+        EXPECT_FALSE(dictionary.contains(word)) << word;
+    for (const char* word : {"butter", "spicy", "scatter", "hoses", "naked", "hell", "word"})
+        EXPECT_TRUE(dictionary.contains(word)) << word;
+}
+
 TEST(PackInfo, MatchesTheChapterFileAndNamesExistingAtlases) {
     const nlohmann::json pack = nlohmann::json::parse(ReadAll(AssetsDir() / "PackInfo.json"));
     const nlohmann::json& worlds = pack.at("PackBundleInfos");
