@@ -5,6 +5,8 @@
 #include <string>
 #include <string_view>
 
+#include <nlohmann/json.hpp>
+
 namespace engine {
 
 /// Limits on JSON text read from files or the network. The game's own documents are a few kilobytes
@@ -19,5 +21,13 @@ struct JsonBounds {
 /// Why the text breaks the bounds, or nothing when it keeps them. Scans without recursion and without
 /// parsing; a text that is not JSON may still pass (the parser then rejects it).
 std::optional<std::string> JsonBoundsViolation(std::string_view text, const JsonBounds& bounds = {});
+
+/// nlohmann's parse without exceptions, for a JSON type `J`, that also refuses text beyond the bounds:
+/// the discarded value for either.
+template <typename J>
+J ParseBoundedJson(std::string_view text, const JsonBounds& bounds = {}) {
+    if (JsonBoundsViolation(text, bounds)) return J(J::value_t::discarded);
+    return J::parse(text.begin(), text.end(), nullptr, false);
+}
 
 }  // namespace engine

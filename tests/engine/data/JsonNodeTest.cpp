@@ -52,6 +52,11 @@ TEST(JsonNode, TextBeyondTheBoundsIsRefusedWithoutRecursion) {
             EXPECT_TRUE(log.Contains(engine::LogLevel::Warning, "[Json]"));
         }
     }
+    // The same bound for readers that use the JSON library directly.
+    EXPECT_TRUE(engine::ParseBoundedJson<nlohmann::json>(nested(100000)).is_discarded());
+    EXPECT_TRUE(engine::ParseBoundedJson<nlohmann::json>("{\"a\":").is_discarded());
+    EXPECT_EQ(engine::ParseBoundedJson<nlohmann::ordered_json>(nested(3, "1")).dump(), "[[[1]]]");
+
     engine::LogCapture log;
     EXPECT_TRUE(JsonNode::Parse("[1,2,3]", {.maxBytes = 7}));
     EXPECT_FALSE(JsonNode::Parse("[1,2,3] ", {.maxBytes = 7}));
