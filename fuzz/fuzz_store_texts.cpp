@@ -7,11 +7,6 @@
 
 extern "C" int LLVMFuzzerInitialize(int*, char***) {
     fuzz_support::Quiet();
-    if (const auto record = kits::ParseImpactCertificate(text)) {
-        const std::string written = kits::ImpactCertificateJson(*record);
-        const auto again = kits::ParseImpactCertificate(written);
-        fuzz_support::Check(again && kits::ImpactCertificateJson(*again) == written, "the record round-trips");
-    }
     return 0;
 }
 
@@ -26,6 +21,11 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         const std::string written = CertificateInBoxManager::ToJson(*inbox);
         const auto again = CertificateInBoxManager::FromJson(written);
         fuzz_support::Check(again && CertificateInBoxManager::ToJson(*again) == written, "the inbox round-trips");
+    }
+    if (const auto record = kits::ParseImpactCertificate(text)) {
+        const std::string written = kits::ImpactCertificateJson(*record);
+        const auto again = kits::ParseImpactCertificate(written);
+        fuzz_support::Check(again && kits::ImpactCertificateJson(*again) == written, "the record round-trips");
     }
     if (const auto record = kits::ParseImpactCertificate(text)) {
         const std::string written = kits::ImpactCertificateJson(*record);
