@@ -1,5 +1,7 @@
 #include "game/content/FirebaseAssetManager.h"
 
+#include <filesystem>
+
 #include "engine/core/Application.h"
 #include "engine/core/Log.h"
 #include "engine/data/AtomicFile.h"
@@ -8,7 +10,7 @@ std::optional<SavedURIContainer> FirebaseAssetManager::savedURI;
 std::string FirebaseAssetManager::persistantPath;
 
 std::string FirebaseAssetManager::CacheFilePath(const std::string& dataFolder) {
-    return dataFolder + "/bundlecache.dat";
+    return (std::filesystem::path(dataFolder) / "bundlecache.dat").string();
 }
 
 void FirebaseAssetManager::Load() {

@@ -19,6 +19,11 @@ public:
     static engine::Event<> OnCoinsChanged;
     static engine::Event<> OnCoinsMax;
 
+    /// Highest level number a save may hold: far above the catalogue, far below int overflow.
+    static constexpr int MaxLevelBound = 10'000'000;
+    /// Highest value of a counter (points, words, hints) read from a save.
+    static constexpr int CounterBound = 1'000'000'000;
+
     /// The last completed level number; the first read in the process fixes `MaxLevelAtLaunch`.
     static int MaxLevel();
     /// Stores the level, then raises `OnLevelChanged` (which saves).

@@ -159,7 +159,11 @@ void BuildSettings(const MenuWidgets& w, const MenuSceneParts& parts) {
         if (p) p->OnPrivacyPolicyClicked();
     });
 
-    engine::RectTransform* version = w.ui.Rect("VersionButton", card, {0.0f, -290.0f}, {400.0f, 70.0f});
+    engine::Button* consent = w.Pill("PrivacyConsentButton", card, {0.0f, -250.0f}, {560.0f, 90.0f},
+                                     s.ink.WithAlpha(0.55f), "AD CONSENT", 38.0f);
+    popup->privacyConsentButton = consent;
+
+    engine::RectTransform* version = w.ui.Rect("VersionButton", card, {0.0f, -345.0f}, {400.0f, 70.0f});
     w.ui.Panel(*version->gameObject(), s.ink.WithAlpha(0.0f), 0.0f, true);
     auto* versionButton = version->gameObject()->AddComponent<engine::Button>();
     popup->versionButton = versionButton;
@@ -169,7 +173,7 @@ void BuildSettings(const MenuWidgets& w, const MenuSceneParts& parts) {
         if (p) p->TappedVersion();
     });
     popup->specialThanks = w.ui.Label("SpecialThanks", card, "Thank you for playing!", 40.0f,
-                                      s.chapterColors[1], {0.0f, -400.0f}, {700.0f, 60.0f}, true)
+                                      s.chapterColors[1], {0.0f, -430.0f}, {700.0f, 60.0f}, true)
                                ->gameObject();
     Register(parts, MenuScene::SettingsPopupId, popup);
 }
