@@ -249,10 +249,12 @@ void AdNetwork::Finish(bool early) {
 
 void AdNetwork::CreateBanner(const std::string& adUnitId) {
     bannerUnit_ = adUnitId;
+    LoadAd(AdFormat::Banner, adUnitId);
 }
 
 void AdNetwork::ShowBanner(const std::string& adUnitId) {
-    if (!initialized_ || adUnitId.empty() || adUnitId != bannerUnit_) return;
+    // A banner shows once it has loaded; until then a show only asks for it.
+    if (!initialized_ || adUnitId.empty() || adUnitId != bannerUnit_ || !IsReady(AdFormat::Banner, adUnitId)) return;
     if (!bannerVisible_ && callbacks.revenuePaid)
         callbacks.revenuePaid(AdFormat::Banner, RecordOf(AdFormat::Banner, adUnitId, OptionsOf(adUnitId).revenueMin, {}));
     bannerVisible_ = true;

@@ -115,6 +115,7 @@ public:
     /// The player closes the ad on screen (a rewarded ad closed before its countdown pays nothing).
     void CloseShowing();
 
+    /// Creates the banner and starts its load (a failed load is reported like any other).
     void CreateBanner(const std::string& adUnitId);
     void ShowBanner(const std::string& adUnitId);
     void HideBanner(const std::string& adUnitId);

@@ -137,11 +137,22 @@ void Ads_Applovin::OnKitStarted() {
             st.OnRewardedAdLoaded.Invoke();
         } else if (format == AdFormat::AppOpen) {
             StoreRevenue(st.adRevenuesAppOpen, record);
+        } else if (format == AdFormat::Banner) {
+            st.bannerRetrySeconds = 5.0f;
+            // A banner asked for while it was loading shows now.
+            if (st.BannerShowing && Kit() != nullptr) Kit()->ShowBanner(record.adUnitId);
         }
     };
     kit->callbacks.loadFailed = [](AdFormat format, const std::string& id) {
-        // The banner reloads on its own schedule; the other formats wait for the next walk.
-        if (format == AdFormat::Banner && Kit() != nullptr) Kit()->LoadAd(AdFormat::Banner, id);
+        // The banner tries again on its own, backing off so a network without fill is not asked
+        // every frame; the other formats wait for the next walk.
+        if (format != AdFormat::Banner) return;
+        State& st = S();
+        const float wait = st.bannerRetrySeconds;
+        st.bannerRetrySeconds = std::min(wait * 2.0f, 60.0f);
+        engine::Tasks::Delay(wait, [id] {
+            if (kits::AdNetwork* k = Kit()) k->LoadAd(AdFormat::Banner, id);
+        });
     };
     kit->callbacks.displayed = [](AdFormat format, const kits::AdRecord&) {
         if (format == AdFormat::Interstitial) S().IsInterstitialShowing = true;

@@ -47,6 +47,8 @@ public:
         bool IsInterstitialShowing = false;
         bool interstitialTriggerReward = false;
         bool BannerShowing = false;
+        /// Seconds before the next banner load after a failed one: 5, doubling up to 60.
+        float bannerRetrySeconds = 5.0f;
         /// The platform the unit lists are read for: the game reports Android.
         engine::RuntimePlatform reportedPlatform = engine::RuntimePlatform::Android;
     };

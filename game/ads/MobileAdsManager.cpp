@@ -82,6 +82,7 @@ void MobileAdsManager::InitializationComplete() {
 void MobileAdsManager::Update() {
     if (!S().hasStarted) return;
     if (kits::AdNetwork* kit = Kit()) kit->Update(engine::Time::unscaledTime());
+    SyncBanner();
     ellapsedd -= engine::Time::deltaTime();
     if (ellapsedd <= 0.0f) {
         Ads_Applovin::TryLoadAds();
@@ -147,8 +148,20 @@ void MobileAdsManager::ShowBannerAd() {
     if (!S().hasStarted || PlayerProfile::MaxLevel() < Tovo::Firebase_RemoteConfig::BannerLevel) return;
     bannerShowing_ = true;
     Ads_Applovin::ShowBanner();
-    // Layouts make room only for a banner that is really there.
-    if (GetBannerHeight() > 0.0f) SafeAreaBanner::OnBannerShow.Invoke();
+    SyncBanner();
+}
+
+void MobileAdsManager::SyncBanner() {
+    // Layouts make room only for a banner that is really there, and get it back when it goes, also
+    // when a banner asked for earlier finishes loading.
+    kits::AdNetwork* kit = Kit();
+    const bool up = kit != nullptr && Ads_Applovin::S().BannerShowing && kit->IsBannerVisible();
+    if (up == bannerUp_) return;
+    bannerUp_ = up;
+    if (up)
+        SafeAreaBanner::OnBannerShow.Invoke();
+    else
+        SafeAreaBanner::OnBannerHide.Invoke();
 }
 
 void MobileAdsManager::TryShowBannerAd() {
@@ -157,10 +170,9 @@ void MobileAdsManager::TryShowBannerAd() {
 
 void MobileAdsManager::HideBannerAd() {
     if (!S().hasStarted || !Ads_Applovin::IsInitialized()) return;
-    const bool wasUp = GetBannerHeight() > 0.0f;
     bannerShowing_ = false;
     Ads_Applovin::HideBanner();
-    if (wasUp) SafeAreaBanner::OnBannerHide.Invoke();
+    SyncBanner();
 }
 
 float MobileAdsManager::GetBannerHeight() const {

@@ -78,7 +78,9 @@ protected:
 
 private:
     void Subscribe();
+    void SyncBanner();
     bool bannerShowing_ = false;
+    bool bannerUp_ = false;
 };
 
 }  // namespace zentu

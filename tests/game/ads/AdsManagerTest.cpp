@@ -8,6 +8,7 @@
 #include "engine/backend/headless/TestHost.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
+#include "engine/core/Time.h"
 #include "game/ads/Ads_Applovin.h"
 #include "game/ads/MobileAdsManager.h"
 #include "game/saves/PlayerPrefsTovo.h"
@@ -295,6 +296,32 @@ TEST_F(AdsFixture, TheBannerShowsFromItsLevelAndTheLayoutsFollowItsRealState) {
     EXPECT_EQ(hides, 1);
     zentu::SafeAreaBanner::OnBannerShow.RemoveAll(manager_);
     zentu::SafeAreaBanner::OnBannerHide.RemoveAll(manager_);
+}
+
+TEST_F(AdsFixture, AFailingBannerLoadBacksOffFromFiveToSixtySeconds) {
+    std::vector<double> attempts;
+    Start([](kits::AdNetworkOptions& o) {
+        kits::AdUnitOptions empty = o.defaults;
+        empty.fillRate = 0.0;
+        o.units["banner-empty"] = empty;
+    });
+    Tovo::RemoteConfigValuesAds::ANDROID_BANNER_ID = "banner-empty";
+    manager_->Initialize();
+    host_->RunFor(0.5f);
+    auto failed = network_->callbacks.loadFailed;
+    network_->callbacks.loadFailed = [&, failed](kits::AdFormat format, const std::string& id) {
+        if (format == kits::AdFormat::Banner) attempts.push_back(engine::Time::unscaledTime());
+        failed(format, id);
+    };
+    host_->RunFor(300.0f, 0.1f);
+    ASSERT_GE(attempts.size(), 7u);
+    // The first load fails at 0.2 s, before the journal is attached; the next comes 5 s (and the
+    // load's 0.1 s) later, then each wait doubles up to a minute.
+    EXPECT_NEAR(attempts[0], 0.2 + 5.1, 0.1);
+    std::vector<int> gaps;
+    for (size_t i = 1; i < 7; ++i) gaps.push_back(static_cast<int>(attempts[i] - attempts[i - 1]));
+    EXPECT_EQ(gaps, (std::vector<int>{10, 20, 40, 60, 60, 60}));
+    EXPECT_EQ(manager_->GetBannerHeight(), 0.0f);
 }
 
 }  // namespace

@@ -274,7 +274,9 @@ TEST_F(PlayerPrefsTovoTest, AWinningCloudCopyKeepsThisDevicesSaveFileDigest) {
         ASSERT_TRUE(PlayerPrefsTovo::SetFromStringJSON(cloud));
         EXPECT_EQ(PlayerPrefsTovo::GetInt("maxlevel"), 50);
         EXPECT_EQ(PlayerPrefsTovo::HasKey("saveJsonDigest"), localHasOne);
-        if (localHasOne) EXPECT_EQ(PlayerPrefsTovo::GetString("saveJsonDigest", ""), "this device");
+        if (localHasOne) {
+            EXPECT_EQ(PlayerPrefsTovo::GetString("saveJsonDigest", ""), "this device");
+        }
     }
 }
 
