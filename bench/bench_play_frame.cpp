@@ -31,10 +31,7 @@ namespace {
 const std::string kAssets = std::string(GLYPHOR_SOURCE_DIR) + "/assets";
 
 using test_support::LevelRunning;
-using test_support::ResetPlayProcess;
-
 void BM_PlayFrameHeadless(benchmark::State& state) {
-    ResetPlayProcess();
     engine::Localization localization;
     {
         engine::TestHostSettings settings;
@@ -50,14 +47,12 @@ void BM_PlayFrameHeadless(benchmark::State& state) {
         for (auto _ : state) host.RunFrame();
         host.Quit();
     }
-    ResetPlayProcess();
 }
 BENCHMARK(BM_PlayFrameHeadless)->Unit(benchmark::kMillisecond);
 
 void BM_PlayFrameOffscreen(benchmark::State& state) {
     ::setenv("SDL_VIDEODRIVER", "offscreen", 0);
     ::setenv("SDL_AUDIODRIVER", "dummy", 0);
-    ResetPlayProcess();
     const std::filesystem::path data = std::filesystem::temp_directory_path() / "bench-play-frame";
     std::filesystem::remove_all(data);
     {
@@ -83,7 +78,6 @@ void BM_PlayFrameOffscreen(benchmark::State& state) {
         state.counters["draw_calls"] = host.drawCalls();
         host.Shutdown();
     }
-    ResetPlayProcess();
     std::filesystem::remove_all(data);
 }
 BENCHMARK(BM_PlayFrameOffscreen)->Unit(benchmark::kMillisecond);

@@ -88,11 +88,7 @@ Engine::~Engine() {
     // A state's destructor may reach other states or the facades, so it runs with this context
     // current, and the newest goes first because it may depend on older ones.
     MakeCurrent();
-    while (!states_.empty()) {
-        std::unique_ptr<detail::ContextSlotBase> slot = std::move(states_.back().slot);
-        states_.pop_back();
-        slot.reset();
-    }
+    ClearStates();
     std::erase(Contexts(), this);
     UpdateCurrent();
 }
@@ -126,6 +122,28 @@ void* Engine::AddState(const void* key, std::unique_ptr<detail::ContextSlotBase>
     return value;
 }
 
+void Engine::ClearStates() {
+    Scope scope(*this);
+    while (!states_.empty()) {
+        std::unique_ptr<detail::ContextSlotBase> slot = std::move(states_.back().slot);
+        states_.pop_back();
+        slot.reset();
+    }
+}
+
+void Engine::AdoptStates(Engine& from) {
+    if (&from == this) return;
+    std::vector<StateSlot> kept;
+    for (StateSlot& s : from.states_) {
+        if (FindState(s.key) == nullptr) {
+            states_.push_back(std::move(s));
+        } else {
+            kept.push_back(std::move(s));
+        }
+    }
+    from.states_ = std::move(kept);
+}
+
 namespace detail {
 void* FindContextState(const void* key) {
     return Engine::Current().FindState(key);
@@ -139,6 +157,18 @@ void Engine::MakeCurrent() {
     std::erase(Contexts(), this);
     Contexts().push_back(this);
     UpdateCurrent();
+}
+
+Engine::Scope::Scope(Engine& context) {
+    Engine* current = g_current.load();
+    if (current == &context) return;
+    previous_ = current != nullptr ? current->contextId_ : 0;
+    context.MakeCurrent();
+}
+
+Engine::Scope::~Scope() {
+    if (previous_ == 0) return;
+    if (Engine* previous = FindContext(previous_)) previous->MakeCurrent();
 }
 
 // --- object slots -------------------------------------------------------
@@ -434,6 +464,7 @@ void Engine::Step(float unscaledDelta) {
         Log::Error("Engine::Step called from inside a frame; ignored");
         return;
     }
+    Scope scope(*this);
     inFrame_ = true;
     const float dt = unscaledDelta > 0.0f ? unscaledDelta : 0.0f;
     time_.frameCount++;
@@ -513,6 +544,7 @@ void Engine::RunHooks(FramePhase phase) {
 void Engine::SetPaused(bool paused) {
     if (paused_ == paused) return;
     paused_ = paused;
+    Scope scope(*this);
     ForEachAwakeActiveBehaviour([paused](Behaviour* b) {
         Guarded("OnApplicationPause", b, [b, paused] { b->OnApplicationPause(paused); });
     });
@@ -521,6 +553,7 @@ void Engine::SetPaused(bool paused) {
 void Engine::SetFocused(bool focused) {
     if (focused_ == focused) return;
     focused_ = focused;
+    Scope scope(*this);
     ForEachAwakeActiveBehaviour([focused](Behaviour* b) {
         Guarded("OnApplicationFocus", b, [b, focused] { b->OnApplicationFocus(focused); });
     });
@@ -528,6 +561,7 @@ void Engine::SetFocused(bool focused) {
 
 void Engine::Shutdown() {
     if (shutDown_) return;
+    Scope scope(*this);
     if (inFrame_) {
         // Tearing down frees objects; a hook of this very frame may still be running.
         shutdownRequested_ = true;

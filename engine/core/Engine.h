@@ -70,6 +70,18 @@ public:
     static Engine* FindContext(std::uint32_t contextId);
     /// Makes this context current (for runs that keep two contexts, such as two simulated devices).
     void MakeCurrent();
+    /// Makes a context current for a scope, then the one before again if it still lives. A frame
+    /// runs inside one, so a context's behaviours and queued tasks always see their own state.
+    class Scope {
+    public:
+        explicit Scope(Engine& context);
+        ~Scope();
+        Scope(const Scope&) = delete;
+        Scope& operator=(const Scope&) = delete;
+
+    private:
+        std::uint32_t previous_ = 0;
+    };
 
     /// Runs one frame of unscaledDelta real seconds (negative is taken as 0).
     void Step(float unscaledDelta);
@@ -161,6 +173,12 @@ public:
     /// Per-context state slots behind engine::ContextState<T>().
     void* FindState(const void* key) const;
     void* AddState(const void* key, std::unique_ptr<detail::ContextSlotBase> slot, void* value);
+    /// Destroys every state slot, newest first, with this context current: the next use starts
+    /// afresh, as in a new process on the same engine.
+    void ClearStates();
+    /// Takes over the state slots of `from` that this context does not have yet: the same device's
+    /// memory carried into a new engine run (a fresh scene in a test). `from` keeps none of them.
+    void AdoptStates(Engine& from);
 
     // Delayed named calls.
     void AddInvoke(Behaviour* owner, std::string name, float seconds, std::function<void()> call);
@@ -206,7 +224,6 @@ private:
     void TearDown(GameObject* go);
     void TearDownComponent(Component* component);
     void TearDownScene(Scene* scene);
-    void UnloadAllForSingle();
     void CollectSubtree(GameObject* go, std::vector<GameObject*>& out) const;
     void ForEachAwakeActiveBehaviour(const std::function<void(Behaviour*)>& fn);
     void CompactBehaviours();

@@ -4,9 +4,6 @@
 #include "engine/core/Log.h"
 #include "engine/data/AtomicFile.h"
 
-std::optional<SavedURIContainer> FirebaseAssetManager::savedURI;
-std::string FirebaseAssetManager::persistantPath;
-
 std::string FirebaseAssetManager::CacheFilePath(const std::string& dataFolder) {
     return dataFolder + "/bundlecache.dat";
 }
@@ -28,7 +25,7 @@ void FirebaseAssetManager::Load() {
 
 std::string FirebaseAssetManager::GetFromCache(const std::string& uri) {
     if (!savedURI) Load();
-    return savedURI->GetValue(uri);
+    return savedURI.value()->GetValue(uri);
 }
 
 void FirebaseAssetManager::GetURLFromURI(const std::string& uri,
@@ -40,16 +37,16 @@ void FirebaseAssetManager::GetURLFromURI(const std::string& uri,
 
 void FirebaseAssetManager::AddToCache(const std::string& uri, const std::string& url) {
     if (!savedURI) Load();
-    savedURI->AddValue(uri, url);
+    savedURI.value()->AddValue(uri, url);
     Save();
 }
 
 void FirebaseAssetManager::Save() {
     if (!savedURI) Load();
-    engine::AtomicFile::Write(CacheFilePath(persistantPath), savedURI->ToJson());
+    engine::AtomicFile::Write(CacheFilePath(persistantPath), savedURI.value()->ToJson());
 }
 
 void FirebaseAssetManager::Reset() {
-    savedURI.reset();
-    persistantPath.clear();
+    savedURI.value().reset();
+    persistantPath.value().clear();
 }

@@ -2,9 +2,6 @@
 
 namespace Glyphor {
 
-engine::Event<GameplayEvents, const std::any&> GameplayEventStream::OnGameplayAction;
-GameTypes GameplayEventStream::GAMETYPE = GameTypes::Default;
-
 void GameplayEventStream::SendGameplayEvent(GameplayEvents eventname, const std::any& args) {
     if (OnGameplayAction.HasSubscribers()) OnGameplayAction.Invoke(eventname, args);
 }

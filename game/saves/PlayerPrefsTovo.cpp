@@ -6,6 +6,7 @@
 
 #include "engine/core/Application.h"
 #include "engine/core/Clock.h"
+#include "engine/core/ContextState.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
 #include "engine/data/SaveFile.h"
@@ -44,8 +45,7 @@ struct State {
 };
 
 State& S() {
-    static State state;
-    return state;
+    return engine::ContextState<State>();
 }
 
 engine::SaveFile& File() {

@@ -4,16 +4,11 @@
 #include <charconv>
 #include <limits>
 
+#include "engine/core/ContextState.h"
 #include "engine/core/Log.h"
 #include "game/saves/PlayerPrefsTovo.h"
 #include "game/saves/SaveContainer.h"
 #include "game/services/Firebase_RemoteConfig.h"
-
-engine::Event<> PlayerProfile::OnAvatarChanged;
-engine::Event<> PlayerProfile::OnNicknameChanged;
-engine::Event<> PlayerProfile::OnLevelChanged;
-engine::Event<> PlayerProfile::OnCoinsChanged;
-engine::Event<> PlayerProfile::OnCoinsMax;
 
 namespace {
 
@@ -27,8 +22,7 @@ struct State {
 };
 
 State& S() {
-    static State state;
-    return state;
+    return engine::ContextState<State>();
 }
 
 }  // namespace

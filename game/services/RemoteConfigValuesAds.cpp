@@ -7,21 +7,11 @@
 
 namespace Tovo {
 
-std::string RemoteConfigValuesAds::ANDROID_INTERSTITIAL_IDS;
-std::string RemoteConfigValuesAds::ANDROID_REWARDED_IDS;
-std::string RemoteConfigValuesAds::ANDROID_BANNER_ID;
-std::string RemoteConfigValuesAds::ANDROID_APPOPEN_IDS;
-std::string RemoteConfigValuesAds::IOS_INTERSTITIAL_IDS;
-std::string RemoteConfigValuesAds::IOS_REWARDED_IDS;
-std::string RemoteConfigValuesAds::IOS_BANNER_ID;
-std::string RemoteConfigValuesAds::IOS_APPOPEN_IDS;
-int RemoteConfigValuesAds::INTERSTITIAL_OVERRIDE;
-
 namespace {
 
-using A = RemoteConfigValuesAds;
+using A = RemoteSettingsState;
 
-const std::array kSettings = {
+constexpr std::array kSettings = {
     RemoteSetting{"ANDROID_INTERSTITIAL_IDS", &A::ANDROID_INTERSTITIAL_IDS,
                   std::string_view("5e0c8a2f9b7d4e61"), RemoteRefresh::Text},
     RemoteSetting{"ANDROID_REWARDED_IDS", &A::ANDROID_REWARDED_IDS, std::string_view("9d2f6b0a8c4e1f73"),
@@ -40,11 +30,6 @@ const std::array kSettings = {
                   RemoteRefresh::NumberTruncated},
 };
 
-const bool kDefaultsInPlace = [] {
-    for (const auto& setting : kSettings) setting.Reset();
-    return true;
-}();
-
 }  // namespace
 
 std::span<const RemoteSetting> RemoteConfigValuesAds::Settings() {
@@ -52,7 +37,6 @@ std::span<const RemoteSetting> RemoteConfigValuesAds::Settings() {
 }
 
 void RemoteConfigValuesAds::Reset() {
-    (void)kDefaultsInPlace;
     for (const auto& setting : kSettings) setting.Reset();
 }
 

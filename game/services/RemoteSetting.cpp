@@ -3,7 +3,11 @@
 #include <cmath>
 #include <limits>
 
+#include "engine/core/ContextState.h"
 #include "engine/core/Log.h"
+#include "game/services/Firebase_RemoteConfig.h"
+#include "game/services/RemoteConfigValuesAds.h"
+#include "game/services/RemoteSettingsState.h"
 
 namespace Tovo {
 namespace {
@@ -13,9 +17,26 @@ void Reject(std::string_view key, const kits::RemoteConfigValue& value, std::str
                          value.Text() + "\": not " + std::string(wanted) + "; keeping the default");
 }
 
+// The setting's member in `state`, as a plain pointer.
+std::variant<int*, bool*, float*, std::string*> TargetIn(const RemoteSetting& setting,
+                                                         RemoteSettingsState& state) {
+    return std::visit(
+        [&state](auto member) -> std::variant<int*, bool*, float*, std::string*> { return &(state.*member); },
+        setting.field);
+}
+
 }  // namespace
 
-void RemoteSetting::Reset() const {
+std::variant<int*, bool*, float*, std::string*> RemoteSetting::Target() const {
+    return TargetIn(*this, engine::ContextState<RemoteSettingsState>());
+}
+
+RemoteSettingsState::RemoteSettingsState() {
+    for (const auto& setting : Firebase_RemoteConfig::Settings()) setting.Reset(*this);
+    for (const auto& setting : RemoteConfigValuesAds::Settings()) setting.Reset(*this);
+}
+
+void RemoteSetting::Reset(RemoteSettingsState& state) const {
     std::visit(
         [this](auto* target) {
             using T = std::remove_pointer_t<decltype(target)>;
@@ -25,7 +46,11 @@ void RemoteSetting::Reset() const {
                 *target = std::get<T>(fallback);
             }
         },
-        field);
+        TargetIn(*this, state));
+}
+
+void RemoteSetting::Reset() const {
+    Reset(engine::ContextState<RemoteSettingsState>());
 }
 
 kits::RemoteConfigDefault RemoteSetting::CurrentValue() const {
@@ -40,7 +65,7 @@ kits::RemoteConfigDefault RemoteSetting::CurrentValue() const {
                 return *target;
             }
         },
-        field);
+        Target());
 }
 
 bool RemoteSetting::Apply(const kits::RemoteConfigValue& value) const {
@@ -51,17 +76,18 @@ bool RemoteSetting::Apply(const kits::RemoteConfigValue& value) const {
                              "; keeping the default");
         return false;
     }
+    const auto target = Target();
     switch (refresh) {
         case RemoteRefresh::None:
             return false;
         case RemoteRefresh::Boolean: {
             auto reading = value.Boolean();
             if (!reading) return Reject(key, value, "a boolean"), false;
-            *std::get<bool*>(field) = *reading;
+            *std::get<bool*>(target) = *reading;
             return true;
         }
         case RemoteRefresh::Text:
-            *std::get<std::string*>(field) = value.Text();
+            *std::get<std::string*>(target) = value.Text();
             return true;
         case RemoteRefresh::NumberTruncated: {
             auto reading = value.Double();
@@ -70,7 +96,7 @@ bool RemoteSetting::Apply(const kits::RemoteConfigValue& value) const {
             if (truncated < std::numeric_limits<int>::min() || truncated > std::numeric_limits<int>::max()) {
                 return Reject(key, value, "a 32-bit number"), false;
             }
-            *std::get<int*>(field) = static_cast<int>(truncated);
+            *std::get<int*>(target) = static_cast<int>(truncated);
             return true;
         }
         case RemoteRefresh::Number: {
@@ -79,13 +105,13 @@ bool RemoteSetting::Apply(const kits::RemoteConfigValue& value) const {
             if (std::fabs(*reading) > std::numeric_limits<float>::max()) {
                 return Reject(key, value, "a 32-bit float"), false;
             }
-            *std::get<float*>(field) = static_cast<float>(*reading);
+            *std::get<float*>(target) = static_cast<float>(*reading);
             return true;
         }
         case RemoteRefresh::IntegerAsFloat: {
             auto reading = value.Long();
             if (!reading) return Reject(key, value, "a whole number"), false;
-            *std::get<float*>(field) = static_cast<float>(*reading);
+            *std::get<float*>(target) = static_cast<float>(*reading);
             return true;
         }
     }

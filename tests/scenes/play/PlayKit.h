@@ -55,11 +55,8 @@ protected:
         std::filesystem::remove_all(dataDir);
     }
 
-    static void ResetProcess() { test_support::ResetPlayProcess(); }
-
     /// Starts the app on the data folder and runs until the level it opens with is playable.
     void Launch() {
-        ResetProcess();
         engine::TestHostSettings settings;
         settings.dataDir = dataDir.string();
         settings.assetsDir = AssetsDir();
@@ -73,7 +70,8 @@ protected:
         // A later run opens on the home screen; its play button plays on.
         ASSERT_TRUE(host->RunUntil([] { return Glyphor::GameController::Exists(); }, 2000));
         host->RunFor(0.5f);
-        if (!Game().CurrentActiveLevel && engine::GameObject::Find("PlayButton") != nullptr) Tap("PlayButton");
+        if (!Game().CurrentActiveLevel && engine::GameObject::Find("PlayButton") != nullptr)
+            Tap("PlayButton");
         ASSERT_TRUE(host->RunUntil(test_support::LevelRunning, 2000)) << "the game never started a level";
         Settle();
     }
@@ -84,7 +82,6 @@ protected:
         host->Quit();
         host.reset();
         localization.reset();
-        ResetProcess();
     }
 
     Glyphor::GameController& Game() { return *Glyphor::GameController::Instance(); }
