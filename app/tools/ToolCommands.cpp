@@ -9,6 +9,7 @@
 #include <sstream>
 #include <string_view>
 
+#include "app/tools/ContentTools.h"
 #include "app/tools/TestLevels.h"
 #include "game/content/LevelWordLists.h"
 
@@ -104,10 +105,20 @@ constexpr Command kCommands[] = {
     {"test-levels",
      "test-levels LANG [--assets DIR]   which chapter and daily levels of a language get no board",
      RunTestLevels},
+    {"pack-info", "pack-info (--levels N | --countries LIST|all) [--clipboard]   the world's pack JSON",
+     RunPackInfo},
+    {"fix-chapters", "fix-chapters [--min-words N] [--levels N] --out DIR FILE...   trimmed chapter word lists",
+     RunFixChapters},
+    {"extra-words", "extra-words filter|charset|fonts|distinct ...   extra-word lists and character sets",
+     RunExtraWords},
+    {"convert",
+     "convert json-to-lines|sheet-to-lines|lines-to-extra|atlas-encode|atlas-decode|atlas-check ...   "
+     "content converters",
+     RunConvert},
 };
 
 void PrintUsage(std::ostream& err) {
-    err << "usage: glyphor-tools COMMAND [ARGS]\n";
+    err << "usage: glyphor-tools COMMAND [ARGS]   (glyphor-tools COMMAND --help describes one)\n";
     for (const Command& command : kCommands) err << "  " << command.usage << "\n";
 }
 
@@ -117,6 +128,10 @@ int RunTool(const std::vector<std::string>& args, std::ostream& out, std::ostrea
     if (args.empty()) {
         PrintUsage(err);
         return kUsageError;
+    }
+    if (args[0] == "--help" || args[0] == "-h") {
+        PrintUsage(out);
+        return 0;
     }
     for (const Command& command : kCommands) {
         if (args[0] == command.name) return command.run(Args(args).subspan(1), out, err);

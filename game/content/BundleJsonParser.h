@@ -208,6 +208,13 @@ public:
     static int SortTextAssetList(const engine::TextAsset& a, const engine::TextAsset& b);
     void CleanUp() { PackInfoList.clear(); }
 
+    // Content tools (run by hand): the pack JSON text from the level budget or from the country ids;
+    // nothing, logged, when there are no chapter colours or landmark counts to draw from.
+    std::optional<std::string> GeneratePackInfoBase(int32_t maxLevels = 23380) const;
+    std::optional<std::string> GenerateCountriesPackInfoJSON() const;
+    /// Each entry followed by "\n", concatenated.
+    static std::string ListToText(const std::vector<std::string>& list);
+
     /// Generates chapter level n through the scene's word-list parser and hands its text to the
     /// callback at once ("" when there is no parser or no such level).
     static void GetChapterLevelFile(int32_t level, const std::function<void(const std::string&)>& callback);

@@ -1,6 +1,8 @@
 #include "game/content/PackBundleInfo.h"
 
 #include "engine/data/JsonNode.h"
+#include "engine/data/JsonTree.h"
+#include "engine/data/NumberText.h"
 
 namespace Glyphor {
 
@@ -26,6 +28,36 @@ std::optional<PackBundleInfo_List> PackBundleInfo_List::FromJson(std::string_vie
         list.PackBundleInfos.push_back(std::move(info));
     }
     return list;
+}
+
+namespace {
+
+// A colour channel as its shortest float text (0.2, not 0.20000000298023224).
+double Channel(float value) {
+    double shortest = 0.0;
+    return engine::NumberText::TryParse(engine::NumberText::Format(value), shortest) ? shortest : value;
+}
+
+}  // namespace
+
+std::string PackBundleInfo_List::ToJson() const {
+    engine::JsonTree packs = engine::JsonTree::array();
+    for (const PackBundleInfo& pack : PackBundleInfos) {
+        engine::JsonTree item = engine::JsonTree::object();
+        item["bundleName"] = pack.bundleName;
+        item["color"] = {{"r", Channel(pack.color.r)},
+                         {"g", Channel(pack.color.g)},
+                         {"b", Channel(pack.color.b)},
+                         {"a", Channel(pack.color.a)}};
+        engine::JsonTree chapters = engine::JsonTree::array();
+        for (const CategoryBundleInfo& chapter : pack.categoryInfos)
+            chapters.push_back({{"LevelCount", chapter.LevelCount}, {"CoinReward", chapter.CoinReward}});
+        item["categoryInfos"] = std::move(chapters);
+        packs.push_back(std::move(item));
+    }
+    engine::JsonTree root = engine::JsonTree::object();
+    root["PackBundleInfos"] = std::move(packs);
+    return engine::DumpJson(root);
 }
 
 }  // namespace Glyphor

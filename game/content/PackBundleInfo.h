@@ -30,6 +30,8 @@ struct PackBundleInfo_List {
 
     /// Nothing when the text is not a JSON object or has no "PackBundleInfos" list.
     static std::optional<PackBundleInfo_List> FromJson(std::string_view text);
+    /// The compact JSON text FromJson reads, members in the order above.
+    std::string ToJson() const;
 };
 
 }  // namespace Glyphor
