@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "app/glyphor/GameApp.h"
+#include "app/glyphor/LaunchSettings.h"
 #include "engine/backend/sdl/SdlHost.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
@@ -30,7 +31,8 @@ Options Parse(const std::vector<std::string>& args) {
             const std::string& v = args[++i];
             auto [end, ec] = std::from_chars(v.data(), v.data() + v.size(), o.frames);
             if (ec != std::errc() || end != v.data() + v.size() || o.frames < 1) {
-                std::fprintf(stderr, "glyphor: --frames needs a positive whole number, not \"%s\"\n", v.c_str());
+                std::fprintf(stderr, "glyphor: --frames needs a positive whole number, not \"%s\"\n",
+                             v.c_str());
                 o.ok = false;
             }
         } else if (a == "--headless") {
@@ -50,8 +52,7 @@ int main(int argc, char** argv) {
     const Options options = Parse(args);
     if (!options.ok) return 2;
 
-    engine::EngineSettings settings;
-    settings.args = args;
+    const engine::EngineSettings settings = glyphor_app::EngineSettingsFromArgs(args);
     // Declared first so that it outlives every scene the engine tears down.
     GameApp game;
     engine::Engine engine(settings);

@@ -8,6 +8,7 @@
 #include <string_view>
 #include <vector>
 
+#include "app/glyphor/LaunchSettings.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
 #include "engine/core/Resources.h"
@@ -89,7 +90,7 @@ struct Failure {
 
 int RunTestLevels(std::span<const std::string> args, std::ostream& out, std::ostream& err) {
     std::optional<std::string> language;
-    engine::EngineSettings settings;
+    engine::EngineSettings settings = glyphor_app::EngineSettingsFromArgs({});
     for (size_t i = 0; i < args.size(); ++i) {
         if (args[i] == "--assets" && i + 1 < args.size()) {
             settings.assetsDir = args[++i];

@@ -27,6 +27,8 @@ namespace engine {
 class Behaviour;
 class Component;
 class GameObject;
+class Object;
+struct Prefab;
 class MainThreadQueue;
 class PreferenceStore;
 class Transform;
@@ -39,15 +41,33 @@ enum class FramePhase {
     Render,      ///< after LateUpdate hooks, before end-of-frame routines: drawing
 };
 
+void Destroy(Object* object);
+GameObject* Instantiate(const Prefab& prefab, Transform* parent);
+
+/// The key to the engine's calls meant for its own classes: only they can make one, so those
+/// calls stay out of everyone else's reach.
+class EngineKey {
+    EngineKey() = default;
+    friend class Engine;
+    friend class GameObject;
+    friend class Behaviour;
+    friend class Transform;
+    friend void Destroy(Object* object);
+    friend GameObject* Instantiate(const Prefab& prefab, Transform* parent);
+};
+
 /// What a new engine context starts from.
 struct EngineSettings {
-    /// Command-line arguments (without the program name); "--data-dir DIR" is read from them.
-    std::vector<std::string> args;
-    /// Persistent data folder; empty means --data-dir, else $XDG_DATA_HOME/glyphor, else
-    /// ~/.local/share/glyphor.
+    /// Persistent data folder; empty means $XDG_DATA_HOME/<productFolder>, else
+    /// ~/.local/share/<productFolder>.
     std::string dataDir;
-    /// Shipped assets folder; empty means $GLYPHOR_ASSETS_DIR, else assets/ near the executable or cwd.
+    /// Shipped assets folder; empty means the folder in the environment variable `assetsEnvVar`
+    /// (when named and set), else assets/ near the executable or the cwd.
     std::string assetsDir;
+    /// The product's folder name under the user's data folder.
+    std::string productFolder = "engine-app";
+    /// The environment variable that may name the assets folder; empty: none is read.
+    std::string assetsEnvVar;
     /// Seed of the random source; empty means one from the system.
     std::optional<std::uint32_t> randomSeed;
 };
@@ -107,7 +127,7 @@ public:
     const EngineSettings& settings() const { return settings_; }
     std::uint32_t contextId() const { return contextId_; }
 
-    // --- used by the engine's own classes ---
+    // --- used by the engine's own classes (those taking an EngineKey are theirs alone) ---
     struct TimeState {
         float deltaTime = 0.0f;
         float unscaledDeltaTime = 0.0f;
@@ -127,29 +147,29 @@ public:
     ClockState& clock() { return clock_; }
     PreferenceStore& preferences() { return *preferences_; }
 
-    /// The persistent data folder for these settings: explicit, --data-dir, $XDG_DATA_HOME/glyphor,
-    /// ~/.local/share/glyphor.
+    /// The persistent data folder for these settings: explicit, $XDG_DATA_HOME/<productFolder>,
+    /// ~/.local/share/<productFolder>.
     static std::string ResolveDataDir(const EngineSettings& settings);
-    /// The assets folder: explicit, $GLYPHOR_ASSETS_DIR, else assets/ beside or above the executable, else in
-    /// the cwd.
+    /// The assets folder: explicit, the folder in `assetsEnvVar`, else assets/ beside or above the
+    /// executable, else in the cwd.
     static std::string ResolveAssetsDir(const EngineSettings& settings);
 
     bool IsLive(ObjectId id) const;
     /// Takes a component out of service without hooks (a plain transform replaced by a RectTransform).
-    void Retire(std::unique_ptr<Component> component);
-    void ForgetBehaviour(Behaviour* behaviour);
-    void QueueDestroy(Object* object);
-    void OnComponentAdded(GameObject* go, Component* component);
-    void RefreshActivation(GameObject* root);
-    void RefreshBehaviour(Behaviour* behaviour);
-    Scene* CreationScene();
+    void Retire(EngineKey, std::unique_ptr<Component> component);
+    void ForgetBehaviour(EngineKey, Behaviour* behaviour);
+    void QueueDestroy(EngineKey, Object* object);
+    void OnComponentAdded(EngineKey, GameObject* go, Component* component);
+    void RefreshActivation(EngineKey, GameObject* root);
+    void RefreshBehaviour(EngineKey, Behaviour* behaviour);
+    Scene* CreationScene(EngineKey);
     /// Takes an object out of its parent's or scene's list; the caller re-homes it.
-    std::unique_ptr<GameObject> DetachFromOwner(GameObject* go);
+    std::unique_ptr<GameObject> DetachFromOwner(EngineKey, GameObject* go);
     std::vector<GameObject*> AllRoots() const;
 
     /// Runs a builder with Awake deferred until the outermost build ends.
-    void BeginBuild();
-    void EndBuild();
+    void BeginBuild(EngineKey);
+    void EndBuild(EngineKey);
 
     // Scenes.
     void RegisterScene(std::string name, SceneBuilder builder);
@@ -181,9 +201,9 @@ public:
     void AdoptStates(Engine& from);
 
     // Delayed named calls.
-    void AddInvoke(Behaviour* owner, std::string name, float seconds, std::function<void()> call);
-    void CancelInvokes(const Behaviour* owner, const std::string_view* name);
-    bool HasInvokes(const Behaviour* owner, const std::string_view* name) const;
+    void AddInvoke(EngineKey, Behaviour* owner, std::string name, float seconds, std::function<void()> call);
+    void CancelInvokes(EngineKey, const Behaviour* owner, const std::string_view* name);
+    bool HasInvokes(EngineKey, const Behaviour* owner, const std::string_view* name) const;
 
 private:
     friend class Object;

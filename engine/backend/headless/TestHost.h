@@ -19,7 +19,6 @@ struct TestHostSettings {
     std::string dataDir;
     /// Shipped assets folder; empty means the engine's usual lookup.
     std::string assetsDir;
-    std::vector<std::string> args;
     /// The random source's seed, so runs repeat.
     std::uint32_t randomSeed = 1;
     /// The clock starts fixed here (UTC) and runs on with the frames; the local zone is UTC+offset.
