@@ -583,7 +583,7 @@ void Engine::Shutdown() {
     FlushDestroys();
     routines_.Collect();
     FreeGraveyard();
-    preferences_->Save();
+    if (!preferences_->Save()) Log::Error("Engine: the preferences were not saved at shutdown");
 }
 
 std::string Engine::ResolveDataDir(const EngineSettings& settings) {

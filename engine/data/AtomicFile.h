@@ -26,7 +26,7 @@ public:
     /// Writes the bytes to a temporary file in the target's folder, flushes it to disk and renames it over
     /// the target. On failure the old target is untouched, no temporary is left behind, an error is logged
     /// and false is returned. The target's folder must exist.
-    static bool Write(const std::filesystem::path& path, std::string_view bytes);
+    [[nodiscard]] static bool Write(const std::filesystem::path& path, std::string_view bytes);
 
     /// Reads the whole file. Missing when nothing is at the path; Unreadable (logged as a warning) when
     /// something is there but cannot be read, such as a folder or a file without read permission.

@@ -43,7 +43,8 @@ void FirebaseAssetManager::AddToCache(const std::string& uri, const std::string&
 
 void FirebaseAssetManager::Save() {
     if (!savedURI) Load();
-    engine::AtomicFile::Write(CacheFilePath(persistantPath), savedURI.value()->ToJson());
+    if (!engine::AtomicFile::Write(CacheFilePath(persistantPath), savedURI.value()->ToJson()))
+        engine::Log::Error("Tovo.LOADING. Download-URL cache not written; the previous one is kept");
 }
 
 void FirebaseAssetManager::Reset() {

@@ -60,6 +60,12 @@ void LogWriteFailure(SaveStatus status) {
     }
 }
 
+// The cloud copy lives only in memory; a failure can only come from a stray file of that name.
+void DropTempCloud(engine::SaveFile& file) {
+    if (file.Delete(PlayerPrefsTovo::tempCloudFile) != SaveStatus::Ok)
+        engine::Log::Warning("Tovo.SAVING. Could not remove a stray temporary cloud file");
+}
+
 void StartNewFile() {
     engine::SaveFile& file = File();
     const std::string_view name = PlayerPrefsTovo::filePath;
@@ -220,14 +226,20 @@ bool PlayerPrefsTovo::SetFromStringJSON(std::optional<std::string_view> text) {
 
     const bool cloudWins = cloudLevel > localLevel || (cloudLevel == localLevel && cloudCoins > localCoins);
     if (cloudWins) {
-        file.LoadRawText(filePath, *text);
+        // The same text parsed a moment ago as the temporary copy, so this cannot fail in practice.
+        if (!file.LoadRawText(filePath, *text)) {
+            engine::Log::Error(
+                "Tovo.SAVING.SetFromStringJSON could not take the cloud copy; keeping the local save");
+            DropTempCloud(file);
+            return false;
+        }
         SaveLocal();
-        file.Delete(tempCloudFile);
+        DropTempCloud(file);
         engine::Log::Info("Tovo.SAVING.SetFromStringJSON CLOUD Save is more recent");
         return true;
     }
     engine::Log::Info("Tovo.SAVING.SetFromStringJSON LOCAL Save is more recent");
-    file.Delete(tempCloudFile);
+    DropTempCloud(file);
     return false;
 }
 
