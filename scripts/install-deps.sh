@@ -6,11 +6,12 @@ set -euo pipefail
 PACKAGES=(
   build-essential cmake ninja-build pkg-config git
   libgtest-dev libgmock-dev libbenchmark-dev
-  nlohmann-json3-dev libicu-dev libssl-dev libcurl4-openssl-dev
+  nlohmann-json3-dev libicu-dev libssl-dev libcurl4-openssl-dev libsqlite3-dev
+  zlib1g-dev
   libsdl2-dev libsdl2-ttf-dev libsdl2-image-dev libsdl2-mixer-dev
   libbox2d-dev
   fonts-dejavu-core fonts-droid-fallback
-  python3
+  python3 python3-pil
 )
 
 missing=()

@@ -5,8 +5,6 @@
 #include "engine/backend/sdl/SdlHost.h"
 #include "engine/core/SceneManager.h"
 #include "engine/core/Screen.h"
-#include "engine/ui/Canvas.h"
-#include "engine/ui/EventSystem.h"
 #include "scenes/main/MainScene.h"
 
 void GameApp::ConfigureWindow(engine::SdlHostSettings& settings) {
@@ -25,28 +23,8 @@ void GameApp::Load(std::shared_ptr<const engine::Font> font, bool engineAudio) {
 }
 
 void GameApp::Attach(engine::SdlHost& host) {
-    host.SetDraw([](engine::DrawList& list) { list = engine::Canvas::FrameDrawList(); });
-    host.SetInput([](const engine::InputEvent& e) {
-        engine::EventSystem* events = engine::EventSystem::Current();
-        if (events == nullptr) return;
-        // The mouse and the first finger are one pointer to the game.
-        const int id = e.pointerId < 0 ? 0 : e.pointerId;
-        const engine::Vector2 at{e.x, e.y};
-        switch (e.type) {
-            case engine::InputEvent::Type::PointerDown:
-                events->PointerDown(id, at);
-                break;
-            case engine::InputEvent::Type::PointerMove:
-                events->PointerMove(id, at);
-                break;
-            case engine::InputEvent::Type::PointerUp:
-                events->PointerUp(id, at);
-                break;
-            case engine::InputEvent::Type::Key:
-                if (e.key == engine::InputKey::Back) events->KeyDown(engine::UiKey::Escape);
-                break;
-            default:
-                break;
-        }
-    });
+    // The host draws the canvases and hands every press to the scene's event system itself: adding
+    // either here would draw each frame twice and make one press two pointers.
+    host.SetDraw(nullptr);
+    host.SetInput(nullptr);
 }

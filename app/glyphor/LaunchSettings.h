@@ -12,9 +12,9 @@ namespace glyphor_app {
 inline constexpr const char* kProductFolder = "glyphor";
 inline constexpr const char* kAssetsEnvVar = "GLYPHOR_ASSETS_DIR";
 
-/// The engine settings of Glyphor's programs: the product's folder and assets variable, and the
-/// data folder given on the command line ("--data-dir DIR" or "--data-dir=DIR"; the first wins),
-/// else the user's data folder. Other arguments are left to the caller.
-engine::EngineSettings EngineSettingsFromArgs(const std::vector<std::string>& args);
+/// The engine settings of Glyphor's programs: the product's folder and assets variable, the data
+/// folder the command line gave (empty: the user's data folder) and the arguments, passed on for
+/// the services' own switches.
+engine::EngineSettings GameEngineSettings(std::vector<std::string> args = {}, std::string dataDir = {});
 
 }  // namespace glyphor_app

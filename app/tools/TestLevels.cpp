@@ -90,7 +90,7 @@ struct Failure {
 
 int RunTestLevels(std::span<const std::string> args, std::ostream& out, std::ostream& err) {
     std::optional<std::string> language;
-    engine::EngineSettings settings = glyphor_app::EngineSettingsFromArgs({});
+    engine::EngineSettings settings = glyphor_app::GameEngineSettings();
     for (size_t i = 0; i < args.size(); ++i) {
         if (args[i] == "--assets" && i + 1 < args.size()) {
             settings.assetsDir = args[++i];

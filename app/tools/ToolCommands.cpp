@@ -11,6 +11,7 @@
 
 #include "app/tools/ContentTools.h"
 #include "app/tools/TestLevels.h"
+#include "engine/core/Resources.h"
 #include "game/content/LevelWordLists.h"
 
 namespace Glyphor::Tools {
@@ -34,15 +35,9 @@ std::optional<int> ParseNumber(std::string_view text) {
     return value;
 }
 
+// The game's own reader, so that a file gives the tools the same words (and level ids) as the game.
 std::optional<std::string> ReadFile(const std::string& path) {
-    std::error_code error;
-    if (!std::filesystem::is_regular_file(path, error)) return std::nullopt;
-    std::ifstream in(path, std::ios::binary);
-    if (!in) return std::nullopt;
-    std::ostringstream text;
-    text << in.rdbuf();
-    if (in.bad()) return std::nullopt;
-    return std::move(text).str();
+    return engine::Resources::ReadTextFile(path);
 }
 
 // Lines as a reader counts them: a final line feed ends the last line rather than starting one.
@@ -107,7 +102,8 @@ constexpr Command kCommands[] = {
      RunTestLevels},
     {"pack-info", "pack-info (--levels N | --countries LIST|all) [--clipboard]   the world's pack JSON",
      RunPackInfo},
-    {"fix-chapters", "fix-chapters [--min-words N] [--levels N] --out DIR FILE...   trimmed chapter word lists",
+    {"fix-chapters",
+     "fix-chapters [--min-words N] [--levels N] --out DIR FILE...   trimmed chapter word lists",
      RunFixChapters},
     {"extra-words", "extra-words filter|charset|fonts|distinct ...   extra-word lists and character sets",
      RunExtraWords},

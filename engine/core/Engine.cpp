@@ -144,6 +144,10 @@ void Engine::AdoptStates(Engine& from) {
     from.states_ = std::move(kept);
 }
 
+bool HasContext() {
+    return g_current.load() != nullptr;
+}
+
 namespace detail {
 void* FindContextState(const void* key) {
     return Engine::Current().FindState(key);

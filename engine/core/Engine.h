@@ -58,6 +58,8 @@ class EngineKey {
 
 /// What a new engine context starts from.
 struct EngineSettings {
+    /// The program's arguments, passed through for whoever reads switches; the engine reads none.
+    std::vector<std::string> args;
     /// Persistent data folder; empty means $XDG_DATA_HOME/<productFolder>, else
     /// ~/.local/share/<productFolder>.
     std::string dataDir;

@@ -103,14 +103,22 @@ std::string Resources::Resolve(std::string_view path, std::initializer_list<std:
 std::optional<TextAsset> Resources::LoadText(std::string_view path) {
     const std::string file = Resolve(path, {".txt", ".json", ".csv", ".bytes", ""});
     if (file.empty()) return std::nullopt;
-    TextAsset asset{LastPart(path), {}};
-    if (!ReadAll(file, asset.text)) {
+    std::optional<std::string> text = ReadTextFile(file);
+    if (!text) {
         Log::Warning("Resources: could not read '" + file + "'");
         return std::nullopt;
     }
+    return TextAsset{LastPart(path), std::move(*text)};
+}
+
+std::optional<std::string> Resources::ReadTextFile(const std::string& file) {
+    std::error_code ec;
+    if (!fs::is_regular_file(file, ec)) return std::nullopt;
+    std::string text;
+    if (!ReadAll(file, text)) return std::nullopt;
     // An editor's byte-order mark would otherwise become part of the first word of a word list.
-    if (asset.text.starts_with("\xEF\xBB\xBF")) asset.text.erase(0, 3);
-    return asset;
+    if (text.starts_with("\xEF\xBB\xBF")) text.erase(0, 3);
+    return text;
 }
 
 std::shared_ptr<Sprite> Resources::LoadSprite(std::string_view path) {

@@ -22,6 +22,9 @@ struct TextAsset {
 class Resources {
 public:
     static std::optional<TextAsset> LoadText(std::string_view path);
+    /// A whole text file read as `LoadText` reads a resource (a leading byte-order mark dropped), for
+    /// tools that take files by their own path; null when it is not a readable regular file.
+    static std::optional<std::string> ReadTextFile(const std::string& file);
     /// An image file (.png, .jpg); the size is read from PNG headers.
     static std::shared_ptr<Sprite> LoadSprite(std::string_view path);
     /// A folder of images; each becomes a sprite named after its file, in name order.

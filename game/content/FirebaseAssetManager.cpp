@@ -1,6 +1,7 @@
 #include "game/content/FirebaseAssetManager.h"
 
 #include "engine/core/Application.h"
+#include "engine/core/ContextState.h"
 #include "engine/core/Log.h"
 #include "engine/data/AtomicFile.h"
 
@@ -48,6 +49,7 @@ void FirebaseAssetManager::Save() {
 }
 
 void FirebaseAssetManager::Reset() {
+    if (!engine::HasContext()) return;  // a new context starts afresh anyway
     savedURI.value().reset();
     persistantPath.value().clear();
 }

@@ -63,6 +63,9 @@ public:
     void Hide(bool cancelled, const PopupData& outData);
     /// Closes with cancelled false and the action as the only output; for buttons.
     void HideWithAction(const std::string& action);
+    /// The back key on this popup when it may close it (newest open popup); closes it cancelled by
+    /// default, a popup with its own back button answers as that button does.
+    virtual void OnBackKey() { Hide(true, {}); }
 
 protected:
     /// Raises `OnShowEvent`; overrides call it.

@@ -54,7 +54,7 @@ bool PopupManager::CloseActivePopup() {
     std::erase_if(activePopups, [](const engine::Ref<Popup>& p) { return p.Get() == nullptr; });
     if (activePopups.empty()) return false;
     Popup* newest = activePopups.back().Get();
-    if (newest->CanAndroidBackClosePopup()) newest->Hide(true, {});
+    if (newest->CanAndroidBackClosePopup()) newest->OnBackKey();
     return true;
 }
 

@@ -1,5 +1,7 @@
 #include "game/menus/CloudPopup.h"
 
+#include "engine/ui/InputField.h"
+
 #include <exception>
 
 #include "engine/core/GameObject.h"
@@ -39,6 +41,7 @@ void CloudPopup::UpdateUI() {
     ShowObject(loadingIndicatorGroup, false);
     // Nothing to sign in with: the button would only ever time out.
     ShowObject(loginButton_Google, static_cast<bool>(cloud));
+    if (accountNameField) accountNameField->gameObject()->SetActive(cloud && cloud->NeedsAccountName());
     if (IsLoggedIn()) {
         SetShown(loggedInPannel.Get(), true);
         SetShown(loggedOffPannel.Get(), false);
@@ -77,6 +80,7 @@ void CloudPopup::Login_Google() {
     cloud->OnNewUserLogin.Remove(this, &CloudPopup::NewUserCreated);
     cloud->OnNewUserLogin.Add(this, &CloudPopup::NewUserCreated);
     ellapsed = 5.0f;
+    if (accountNameField) cloud->SetAccountName(accountNameField->GetText());
     try {
         cloud->OnGoogleSignInButtonClicked();
     } catch (const std::exception&) {

@@ -11,6 +11,7 @@
 namespace engine {
 class Button;
 class CanvasGroup;
+class InputField;
 class GameObject;
 class Text;
 class Transform;
@@ -34,6 +35,9 @@ public:
     /// Starts the platform's sign-in; may throw.
     virtual void OnGoogleSignInButtonClicked() = 0;
     virtual void OnLogoutButtonClicked() = 0;
+    /// Whether the player must name the platform account (none is configured), and the name given.
+    virtual bool NeedsAccountName() const { return false; }
+    virtual void SetAccountName(const std::string& /*name*/) {}
     /// Raised with whether a sign-in succeeded.
     engine::Event<bool> OnSignInCompleteAction;
     /// Raised after a sign-in with whether the account is new.
@@ -64,6 +68,8 @@ public:
     engine::Ref<engine::CanvasGroup> loginFailedGroup;
     engine::Ref<engine::Transform> coinSpawnOrigin;
     engine::Ref<zentu::MainScreen> mainScreen;
+    /// Where the player names the platform account when none is configured; hidden otherwise.
+    engine::Ref<engine::InputField> accountNameField;
     /// The badge that announces the reward.
     engine::Ref<engine::GameObject> firstLoginReward;
     /// The sign-in service; may be unset.

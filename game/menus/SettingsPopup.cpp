@@ -5,6 +5,7 @@
 #include "engine/data/Unicode.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
+#include "game/eco/VuzoEcoManager.h"
 #include "game/framework/SoundManager.h"
 #include "game/framework/ToggleSlider.h"
 #include "game/puzzle/LevelCompletePopupViews.h"
@@ -67,15 +68,16 @@ void SettingsPopup::UpdateVersionText() {
 }
 
 void SettingsPopup::TappedVersion() {
-    if (IsEcoSwitchOn()) return;
+    if (VuzoEcoManager::IsVuzoEcoActive()) return;
     if (++taps < TapsForEcoEvent) return;
-    PlayerPrefsTovo::SetBool(SaveContainer::DOTSECO_ACTIVE, true);
+    VuzoEcoManager::SetIsVuzoEcoActive(true);
     // The switch must be on disk before the application goes.
     PlayerPrefsTovo::Save();
     engine::Application::Quit();
 }
 
 void SettingsPopup::OnPrivacyPolicyClicked() {
+    if (privacyPolicyUrl.empty()) return;
     engine::Application::OpenURL(privacyPolicyUrl);
 }
 

@@ -325,7 +325,8 @@ void GameController::StartLevel(ActiveLevel level) {
     if (letterWheel) letterWheel->Setup(current);
     if (features != nullptr) features->OnNewLevelStarted();
     AnalyticsController::CustomEvent("START_LEVEL_" + std::to_string(data.GameLevelNumber));
-    if (!PlayerPrefsTovo::GetBool(SaveContainer::Game_TutorialDone, false)) {
+    // Marked done only when a hand was there to show it.
+    if (!PlayerPrefsTovo::GetBool(SaveContainer::Game_TutorialDone, false) && tutorialHand) {
         PlayerPrefsTovo::SetBool(SaveContainer::Game_TutorialDone, true);
         ShowTutorialHand();
     }

@@ -40,8 +40,8 @@ void GameController::ShowWordOnBoard(ActiveLevel& level, const WordData& word, b
 }
 
 void GameController::ShowWordsOnBoard(ActiveLevel& level, const std::vector<const WordData*>& words) {
-    // Every cell of a crossing word was shown by the words that filled it, which paid for it.
-    for (const WordData* word : words) ShowWordOnBoard(level, *word, false);
+    // A coin cell pays only while it is blank on the board, so it pays once whichever word shows it first.
+    for (const WordData* word : words) ShowWordOnBoard(level, *word, true);
 }
 
 void GameController::OnSelectedLettersUpdated(const std::string& letters) {
@@ -152,6 +152,11 @@ void GameController::ShowMultiHint() {
 }
 
 void GameController::ForceMultiHint() {
+    // The free price is only lent for a hint that reveals something.
+    if (!IsPlayable()) return;
+    BoardProgress progress(*CurrentActiveLevel->levelData, *CurrentActiveLevel->levelSaveData);
+    const bool grid = CurrentActiveLevel->levelData->LevelType() == LevelData::Type::Grid;
+    if (grid ? progress.BlankCells().empty() : progress.ListHintCandidates().empty()) return;
     GiveCoins(CoinCostPerMultiHint(), false);
     ShowMultiHint();
 }
@@ -259,10 +264,10 @@ void GameController::ShowLetterForHint(ActiveLevel& level, const WordData& word,
     BoardProgress progress(*level.levelData, *level.levelSaveData);
     const LetterRevealOutcome outcome = progress.RevealLetter(word, letterIndex);
     if (level.levelData->LevelType() == LevelData::Type::List) {
-        if (outcome.wordFound) ShowWordOnBoard(level, word, false);
+        if (outcome.wordFound) ShowWordOnBoard(level, word, true);
     } else {
         if (outcome.wordFound) {
-            ShowWordOnBoard(level, word, false);
+            ShowWordOnBoard(level, word, true);
             PlayerProfile::SetWordsFound(PlayerProfile::WordsFound() + 1);
             SendGameplayEvent(GameplayEvents::WORD_FOUND);
         }

@@ -1,5 +1,7 @@
 #include "game/puzzle/GameplayEvents.h"
 
+#include "engine/core/ContextState.h"
+
 namespace Glyphor {
 
 void GameplayEventStream::SendGameplayEvent(GameplayEvents eventname, const std::any& args) {
@@ -11,6 +13,7 @@ void GameplayEventStream::OnCollectedEventItem(const std::any& item) {
 }
 
 void GameplayEventStream::Reset() {
+    if (!engine::HasContext()) return;  // a new context starts afresh anyway
     OnGameplayAction.Clear();
     GAMETYPE = GameTypes::Default;
 }

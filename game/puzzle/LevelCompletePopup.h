@@ -40,6 +40,9 @@ public:
     /// The chapter-reward popup's close: the play button works again.
     void OnDoubleRewardPopupClosed(bool cancelled, const zentu::PopupData& outData);
 
+    /// The back key answers as the back button does.
+    void OnBackKey() override { OnBackClicked(); }
+
 protected:
     void OnShowing(const zentu::PopupData& inData) override;
     void OnHiding() override;

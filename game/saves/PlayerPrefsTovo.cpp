@@ -259,6 +259,7 @@ void PlayerPrefsTovo::SetClock(std::function<std::int64_t()> localTicks) {
 }
 
 void PlayerPrefsTovo::Reset() {
+    if (!engine::HasContext()) return;  // a new context starts afresh anyway
     PlayerProfile::OnCoinsChanged.Remove(PerformSave);
     PlayerProfile::OnLevelChanged.Remove(PerformSave);
     S() = State();

@@ -6,6 +6,7 @@
 
 #include "engine/core/ContextState.h"
 #include "engine/core/Log.h"
+#include "game/boards/FakeLeaderboardData.h"
 #include "game/saves/PlayerPrefsTovo.h"
 #include "game/saves/SaveContainer.h"
 #include "game/services/Firebase_RemoteConfig.h"
@@ -146,11 +147,7 @@ void PlayerProfile::SetAvatar(const std::string& value) {
 std::string PlayerProfile::Nickname() {
     std::string name = PlayerPrefsTovo::GetString(K::Profile_Name, "");
     if (!name.empty()) return name;
-    if (!S().nameGenerator) {
-        engine::Log::Warning("Tovo.PlayerProfile. No name generator; the nickname stays empty");
-        return name;
-    }
-    name = S().nameGenerator();
+    name = S().nameGenerator ? S().nameGenerator() : Glyphor::FakeLeaderboardData::GetRandomName();
     SetNickname(name);
     return name;
 }
@@ -187,6 +184,7 @@ void PlayerProfile::SetNameGenerator(std::function<std::string()> generator) {
 }
 
 void PlayerProfile::Reset() {
+    if (!engine::HasContext()) return;  // a new context starts afresh anyway
     S() = State();
     OnAvatarChanged.Clear();
     OnNicknameChanged.Clear();

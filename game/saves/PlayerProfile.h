@@ -91,7 +91,7 @@ public:
     static bool IsiOS() { return false; }
     static bool IsDEBUG() { return false; }
 
-    /// Where a missing nickname comes from (the weekly boards' random opponent name).
+    /// Where a missing nickname comes from; unset, the weekly boards' random opponent name.
     static void SetNameGenerator(std::function<std::string()> generator);
     /// Back to the start-of-process state: no launch level, empty caches, no subscribers.
     static void Reset();

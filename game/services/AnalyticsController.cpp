@@ -160,6 +160,7 @@ const std::vector<PendingCustomEvent>& AnalyticsController::PendingEvents() {
 }
 
 void AnalyticsController::Reset() {
+    if (!engine::HasContext()) return;  // a new context starts afresh anyway
     Firebase_RemoteConfig::RemoteConfigUpdated.Remove(RemoteConfigsInitialized);
     Firebase_Analytics::OnCloudChecked.Remove(CloudCheckComplete);
     const unsigned next = S().generation + 1;

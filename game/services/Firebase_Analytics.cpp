@@ -82,6 +82,7 @@ void Firebase_Analytics::SetUserProperty(std::string_view name, std::string_view
 }
 
 void Firebase_Analytics::Reset() {
+    if (!engine::HasContext()) return;  // a new context starts afresh anyway
     OnCloudChecked.Clear();
     FirebaseAvailable = false;
     ++CurrentGeneration();

@@ -3,6 +3,7 @@
 #include <array>
 #include <map>
 
+#include "engine/core/ContextState.h"
 #include "engine/core/Log.h"
 #include "game/saves/PlayerPrefsTovo.h"
 #include "game/saves/SaveContainer.h"
@@ -129,6 +130,7 @@ std::span<const RemoteSetting> Firebase_RemoteConfig::Settings() {
 }
 
 void Firebase_RemoteConfig::Reset() {
+    if (!engine::HasContext()) return;  // a new context starts afresh anyway
     for (const auto& setting : kSettings) setting.Reset();
     RemoteConfigValuesAds::Reset();
     RemoteConfigUpdated.Clear();

@@ -5,6 +5,8 @@
 #include "game/services/ServiceKits.h"
 #include "kits/RemoteConfig.h"
 
+#include "engine/core/ContextState.h"
+
 namespace Tovo {
 
 namespace {
@@ -37,6 +39,7 @@ std::span<const RemoteSetting> RemoteConfigValuesAds::Settings() {
 }
 
 void RemoteConfigValuesAds::Reset() {
+    if (!engine::HasContext()) return;  // a new context starts afresh anyway
     for (const auto& setting : kSettings) setting.Reset();
 }
 

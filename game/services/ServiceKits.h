@@ -3,8 +3,10 @@
 #include <functional>
 
 namespace kits {
+class Accounts;
 class Analytics;
 class RemoteConfig;
+class TreeDatabase;
 }  // namespace kits
 
 namespace Tovo {
@@ -18,6 +20,9 @@ struct ServiceKits {
 
     kits::RemoteConfig* remoteConfig = nullptr;
     kits::Analytics* analytics = nullptr;
+    /// Account sign-in and authentication, and the tree database of the cloud copy.
+    kits::Accounts* accounts = nullptr;
+    kits::TreeDatabase* database = nullptr;
     /// Replaces the engine's main-thread queue when set.
     Poster postToMainThread;
     /// Replaces the engine's game-time delay when set.

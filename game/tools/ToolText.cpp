@@ -5,6 +5,7 @@
 #include <fstream>
 #include <sstream>
 
+#include "engine/core/Resources.h"
 #include "engine/data/Unicode.h"
 
 namespace Glyphor::ToolText {
@@ -62,15 +63,9 @@ std::string JoinLines(const std::vector<std::string>& lines) {
     return text;
 }
 
+// The game's own reader, so that a file gives the tools the same words (and level ids) as the game.
 std::optional<std::string> ReadFile(const std::string& path) {
-    std::error_code error;
-    if (!std::filesystem::is_regular_file(path, error)) return std::nullopt;
-    std::ifstream in(path, std::ios::binary);
-    if (!in) return std::nullopt;
-    std::ostringstream text;
-    text << in.rdbuf();
-    if (in.bad()) return std::nullopt;
-    return std::move(text).str();
+    return engine::Resources::ReadTextFile(path);
 }
 
 std::string StemOf(const std::string& path) {

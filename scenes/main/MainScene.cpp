@@ -1,5 +1,6 @@
 #include "scenes/main/MainScene.h"
 
+#include <filesystem>
 #include <memory>
 #include <string>
 #include <utility>
@@ -9,6 +10,7 @@
 #include "engine/core/RectTransform.h"
 #include "engine/core/Resources.h"
 #include "engine/core/SceneManager.h"
+#include "engine/fx/ParticleEmitter.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasGroup.h"
@@ -37,11 +39,16 @@
 #include "game/puzzle/SelectedLetters.h"
 #include "game/puzzle/UIPoolFactory.h"
 #include "game/puzzle/WordBoardGrid.h"
+#include "game/services/Firebase_RemoteConfig.h"
+#include "scenes/daily/DailyScene.h"
+#include "scenes/eco/EcoScene.h"
+#include "scenes/main/ButtonSounds.h"
 #include "scenes/main/EngineSoundSource.h"
 #include "scenes/main/MainSceneStartup.h"
 #include "scenes/main/PlayScreenHud.h"
 #include "scenes/main/PlayTemplates.h"
 #include "scenes/main/RewardCoins.h"
+#include "scenes/main/TutorialHand.h"
 #include "scenes/main/UiBuilder.h"
 #include "scenes/menus/MenuFeatures.h"
 #include "scenes/menus/MenuScene.h"
@@ -65,6 +72,7 @@ struct Built {
     Glyphor::CoinController* coins = nullptr;
     engine::RectTransform* coinIcon = nullptr;
     PlayScreenHud* hud = nullptr;
+    TutorialHand* hand = nullptr;
 };
 
 /// A round-cornered button with a glyph, and a price tag under it when `price` is set.
@@ -169,11 +177,11 @@ void BuildSelectedLetters(const UiBuilder& ui, const PlayScreenStyle& style, eng
 
 void BuildWheel(const UiBuilder& ui, const PlayScreenStyle& style, engine::Transform* screen, Built& out) {
     engine::RectTransform* rt = ui.Rect("LetterWheel", screen, style.wheelCentre, {620.0f, 620.0f});
-    // The wheel's own rect takes the presses; the disc under the letters is only drawn.
-    ui.Panel(*rt->gameObject(), Color{0.0f, 0.0f, 0.0f, 0.0f}, 0.0f, true);
+    // The letters stand on the rect's edge, so the presses are taken by the halo, which covers every
+    // drawn letter whole; the wheel above it in the hierarchy handles them.
     engine::RectTransform* halo = ui.Stretch("halo", rt, -style.wheelRim - 16.0f);
     out.hud->accents.emplace_back(
-        ui.Panel(*halo->gameObject(), style.chapterColors.front().WithAlpha(0.35f), 2000.0f));
+        ui.Panel(*halo->gameObject(), style.chapterColors.front().WithAlpha(0.35f), 2000.0f, true));
     engine::RectTransform* disc = ui.Stretch("disc", rt, -style.wheelRim);
     ui.Panel(*disc->gameObject(), style.wheelDisc, 2000.0f);
     engine::RectTransform* lineRect = ui.Stretch("line", rt);
@@ -252,8 +260,18 @@ Glyphor::LevelCompletePopup* BuildLevelCompletePopup(const UiBuilder& ui, const 
                                                      engine::Transform* popups, RewardCoins* coins,
                                                      engine::Localization* localization, PlayScreenHud& hud) {
     engine::RectTransform* rt = ui.Stretch(MainScene::LevelCompletePopupId, popups);
-    ui.Panel(*rt->gameObject(), style.dim, 0.0f, true);
+    ui.Panel(*rt->gameObject(), Color{0.0f, 0.0f, 0.0f, 0.0f}, 0.0f, true);
     auto* popup = rt->gameObject()->AddComponent<Glyphor::LevelCompletePopup>();
+    // The finished landmark's picture behind the card, less dimmed than in play; the top bar stays
+    // in sight so that the coins are seen landing on its counter.
+    engine::RectTransform* pictureRect = ui.Stretch("picture", rt);
+    pictureRect->SetOffsetMax({0.0f, -(style.topBarMargin * 2.0f + style.topBarHeight)});
+    auto* picture = pictureRect->gameObject()->AddComponent<engine::Image>();
+    picture->raycastTarget = false;
+    picture->SetSprite(Glyphor::BundleJsonParser::GetImageFromAtlas(
+        "Images/" + Tovo::Firebase_RemoteConfig::BG_MAIN_ATLAS, Tovo::Firebase_RemoteConfig::BG_MAIN_NAME));
+    popup->backgroundImage = picture;
+    ui.Panel(*ui.Stretch("dim", rt)->gameObject(), style.dim.WithAlpha(style.popupPictureDim));
     popup->coins = coins;
     popup->localization = localization;
     popup->animDuration = style.popupFade;
@@ -265,10 +283,10 @@ Glyphor::LevelCompletePopup* BuildLevelCompletePopup(const UiBuilder& ui, const 
     engine::RectTransform* card = ui.Rect("card", rt, {0.0f, 40.0f}, {860.0f, 1080.0f});
     ui.Panel(*card->gameObject(), style.wheelDisc, 64.0f);
     popup->animContainer = card;
-    engine::RectTransform* ribbon = ui.Rect("ribbon", card, {0.0f, 440.0f}, {640.0f, 130.0f});
-    hud.accents.emplace_back(ui.Panel(*ribbon->gameObject(), style.chapterColors.front(), 65.0f));
+    engine::Image* accent = nullptr;
     popup->packNameText =
-        ui.Label("pack", ribbon, "", 54.0f, style.text, {0.0f, 2.0f}, {600.0f, 110.0f}, true);
+        ui.Title("ribbon", card, 440.0f, "", style.ink, style.chapterColors.front(), &accent);
+    hud.accents.emplace_back(accent);
     popup->levelText = ui.Label("level", card, "", 64.0f, style.ink, {0.0f, 325.0f}, {800.0f, 90.0f}, true);
 
     // Points won: the global and the weekly score.
@@ -322,6 +340,17 @@ Glyphor::LevelCompletePopup* BuildLevelCompletePopup(const UiBuilder& ui, const 
     button->onClick.AddListener(popup, [popup = engine::Ref<Glyphor::LevelCompletePopup>(popup)] {
         if (popup) popup->OnPlayNextClicked();
     });
+
+    // A way back to the menus instead of on into the next level; the back key does the same.
+    popup->canAndroidBackClosePopup = true;
+    engine::RectTransform* back = ui.Rect("LevelCompleteBackButton", card, {-372.0f, 478.0f}, {96.0f, 96.0f});
+    engine::Image* backFace = ui.Panel(*back->gameObject(), style.ink.WithAlpha(0.08f), 48.0f, true);
+    auto* backButton = back->gameObject()->AddComponent<engine::Button>();
+    backButton->targetGraphic = backFace;
+    ui.Label("glyph", back, "\xE2\x86\x90", 56.0f, style.ink, {0.0f, 4.0f}, {96.0f, 96.0f}, true);
+    backButton->onClick.AddListener(popup, [popup = engine::Ref<Glyphor::LevelCompletePopup>(popup)] {
+        if (popup) popup->OnBackClicked();
+    });
     return popup;
 }
 
@@ -341,9 +370,9 @@ Glyphor::ExtraWordsPopup* BuildExtraWordsPopup(const UiBuilder& ui, const PlaySc
     engine::RectTransform* card = ui.Rect("card", rt, {0.0f, 40.0f}, {860.0f, 900.0f});
     ui.Panel(*card->gameObject(), style.wheelDisc, 64.0f);
     popup->animContainer = card;
-    engine::RectTransform* ribbon = ui.Rect("ribbon", card, {0.0f, 360.0f}, {600.0f, 120.0f});
-    hud.accents.emplace_back(ui.Panel(*ribbon->gameObject(), style.chapterColors.front(), 60.0f));
-    ui.Label("title", ribbon, "EXTRA WORDS", 52.0f, style.text, {0.0f, 2.0f}, {560.0f, 100.0f}, true);
+    engine::Image* accent = nullptr;
+    ui.Title("ribbon", card, 360.0f, "EXTRA WORDS", style.ink, style.chapterColors.front(), &accent);
+    hud.accents.emplace_back(accent);
     engine::Text* words =
         ui.Label("words", card, "", 34.0f, style.ink.WithAlpha(0.7f), {0.0f, 270.0f}, {740.0f, 100.0f});
     words->SetHorizontalOverflow(engine::HorizontalOverflow::Wrap);
@@ -416,6 +445,30 @@ zentu::Popup* BuildNotEnoughCoinsPopup(const UiBuilder& ui, const PlayScreenStyl
     return popup;
 }
 
+/// A burst of gold sparks, shown each time the effect is played.
+engine::ParticleEmitter* Sparks(const UiBuilder& ui, const PlayScreenStyle& style, engine::Transform* parent,
+                                int count, float minSpeed, float maxSpeed, float lifetime) {
+    auto* sparks = ui.Rect("sparks", parent, {0.0f, 0.0f}, {10.0f, 10.0f})
+                       ->gameObject()
+                       ->AddComponent<engine::ParticleEmitter>();
+    sparks->raycastTarget = false;
+    sparks->playOnAwake = false;
+    sparks->looping = false;
+    sparks->duration = lifetime;
+    sparks->rateOverTime = 0.0f;
+    sparks->bursts = {{0.0f, count}};
+    sparks->minLifetime = lifetime * 0.6f;
+    sparks->maxLifetime = lifetime;
+    sparks->minSpeed = minSpeed;
+    sparks->maxSpeed = maxSpeed;
+    sparks->minSize = 12.0f;
+    sparks->maxSize = 24.0f;
+    sparks->sizeOverLifetime = engine::AnimationCurve({{0.0f, 1.0f, 0.0f, -1.0f}, {1.0f, 0.0f, -1.0f, 0.0f}});
+    sparks->startColor = style.gold;
+    sparks->endColor = style.gold.WithAlpha(0.0f);
+    return sparks;
+}
+
 void SetUpSounds(zentu::SoundManager& sounds, bool engineAudio) {
     for (const char* id : MainScene::SoundIds) {
         zentu::SoundManager::SoundInfo info;
@@ -434,6 +487,12 @@ void SetUpSounds(zentu::SoundManager& sounds, bool engineAudio) {
         sounds.soundInfos.push_back(std::move(info));
     }
     if (engineAudio) sounds.sourceFactory = &EngineSoundSource::Add;
+}
+
+std::string PrivacyPolicyUrl(const MainSceneSettings& settings) {
+    if (!settings.privacyPolicyUrl.empty()) return settings.privacyPolicyUrl;
+    const std::string notice = engine::Resources::Resolve("Privacy", {".txt"});
+    return notice.empty() ? std::string() : "file://" + std::filesystem::absolute(notice).string();
 }
 
 void Build(const MainSceneSettings& settings) {
@@ -471,8 +530,13 @@ void Build(const MainSceneSettings& settings) {
     screens->screens.emplace_back(gameScreen);
     out.gameScreen = gameScreen;
 
+    // Dims the landmark picture behind the board so that the game reads over it.
+    engine::RectTransform* overlay = ui.Stretch("GameDarkOverlay", gameRect);
+    ui.Panel(*overlay->gameObject(), style.night.WithAlpha(style.gameOverlayAlpha));
+
     auto* hud = gameRect->gameObject()->AddComponent<PlayScreenHud>();
     hud->style = style;
+    hud->localization = settings.localization;
     hud->backdrop = out.backdrop;
     out.hud = hud;
 
@@ -481,6 +545,7 @@ void Build(const MainSceneSettings& settings) {
     BuildSelectedLetters(ui, style, gameRect, out);
     BuildWheel(ui, style, gameRect, out);
     BuildButtons(ui, style, gameRect, out);
+    out.hand = TutorialHand::Build(ui, style, gameRect);
 
     // Board items and flying coins: pooled under their own layers, coins above everything.
     engine::RectTransform* items = ui.Stretch("UIPoolFactory", canvasRect);
@@ -500,8 +565,12 @@ void Build(const MainSceneSettings& settings) {
                                   BuildExtraWordsPopup(ui, style, popupsRect, settings.localization, *hud)});
     popups->popupInfos.push_back(
         {MainScene::NotEnoughCoinsPopupId, BuildNotEnoughCoinsPopup(ui, style, popupsRect, *hud)});
-    MenuFeatures* menus = MenuScene::Build({&ui, &style, canvasRect, gameRect, popupsRect, popups, screens,
-                                            rewardCoins, complete, settings.localization});
+    MenuFeatures* menus =
+        MenuScene::Build({&ui, &style, canvasRect, gameRect, popupsRect, popups, screens, rewardCoins,
+                          complete, settings.localization, PrivacyPolicyUrl(settings)});
+    EcoScene::Build({&ui, &style, gameRect, out.gameScreen, popupsRect, popups, out.board, {}});
+    DailyScene::Build({&ui, &style, canvasRect, gameRect, popupsRect, popups, screens, rewardCoins, complete,
+                       settings.localization});
 
     engine::RectTransform* flights = ui.Stretch("CoinFlights", canvasRect);
     flights->gameObject()->SetActive(false);
@@ -511,7 +580,15 @@ void Build(const MainSceneSettings& settings) {
     spawner->_coinImpactSound = "coin-impact";
     spawner->spawnInterval = style.coinSpawnInterval;
     spawner->_spawnOffset = {40.0f, 40.0f};
+    // A ring of sparks where a burst of coins takes off, and a small one where each lands.
+    engine::RectTransform* burstHolder = ui.Rect("SpawnBurst", flights, {0.0f, 0.0f}, {10.0f, 10.0f});
+    spawner->_spawnVFX = Sparks(ui, style, burstHolder, 22, 260.0f, 520.0f, 0.45f);
+    spawner->_coinVFX = Sparks(ui, style, out.coinIcon, 9, 120.0f, 260.0f, 0.3f);
     flights->gameObject()->SetActive(true);
+
+    // Until the game is up no screen is whole: this takes every press meanwhile.
+    engine::RectTransform* blocker = ui.Stretch(MainScene::InputBlockerName, canvasRect);
+    ui.Panel(*blocker->gameObject(), Color{0.0f, 0.0f, 0.0f, 0.0f}, 0.0f, true);
 
     // The start order runs from here; the controller comes once the catalogue is ready.
     auto* startup = managers->AddComponent<MainSceneStartup>();
@@ -524,7 +601,10 @@ void Build(const MainSceneSettings& settings) {
                            selected = engine::Ref<Glyphor::SelectedLetters>(out.selected),
                            extraWords = engine::Ref<Glyphor::ExtraWords>(out.extraWords),
                            coins = engine::Ref<Glyphor::CoinController>(out.coins),
+                           overlay = engine::Ref<engine::GameObject>(overlay->gameObject()),
+                           hand = engine::Ref<TutorialHand>(out.hand),
                            features = engine::Ref<MenuFeatures>(menus),
+                           blocker = engine::Ref<engine::GameObject>(blocker->gameObject()),
                            localization = settings.localization]() -> Glyphor::GameController* {
         engine::GameObject* go = engine::GameObject::Create("GameController");
         go->SetActive(false);
@@ -534,12 +614,16 @@ void Build(const MainSceneSettings& settings) {
         if (selected) game->selectedLetters = selected.Get();
         if (extraWords) game->extraWords = extraWords.Get();
         if (coins) game->coinController = coins.Get();
+        if (overlay) game->gameDarkOverlay = overlay.Get();
+        if (hand) game->tutorialHand = hand.Get();
         game->localization = localization;
         if (features) game->features = features.Get();
         go->SetActive(true);
+        if (blocker) blocker->SetActive(false);
         return game;
     };
     MenuScene::TakeOver(*startup, menus);
+    AddButtonSounds(*canvasObject);
     managers->SetActive(true);
     popupsRect->gameObject()->SetActive(true);
 }
@@ -549,6 +633,7 @@ void Build(const MainSceneSettings& settings) {
 void MainScene::Register(MainSceneSettings settings) {
     auto shared = std::make_shared<const MainSceneSettings>(std::move(settings));
     engine::SceneManager::Register(Name, [shared](engine::Scene&) { Build(*shared); });
+    EcoScene::RegisterCertificateScene(shared->font, shared->style);
 }
 
 }  // namespace scenes

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <memory>
+#include <string>
 
 #include "scenes/main/PlayScreenStyle.h"
 
@@ -19,6 +20,8 @@ struct MainSceneSettings {
     engine::Localization* localization = nullptr;
     /// Sounds go to the engine's audio device; otherwise they only keep time.
     bool engineAudio = false;
+    /// What the settings popup's privacy button opens; empty opens the notice shipped in the assets.
+    std::string privacyPolicyUrl;
     PlayScreenStyle style;
 };
 
@@ -30,11 +33,12 @@ public:
     static constexpr const char* LevelCompletePopupId = "level_complete";
     static constexpr const char* ExtraWordsPopupId = "extrawords";
     static constexpr const char* NotEnoughCoinsPopupId = "not_enough_coins";
+    /// The object over everything that takes the presses until the game is up.
+    static constexpr const char* InputBlockerName = "StartupInputBlocker";
     /// The sound ids and files under "Sounds/"; "music" loops from the start.
     static constexpr const char* SoundIds[] = {
-        "letter-selected",    "word-correct", "word-extra", "word-invalid",
-        "word-already-found", "hint-used",    "completed",  "coins-awarded",
-        "coin-impact",        "button-click", "music"};
+        "letter-selected", "word-correct",  "word-extra",  "word-invalid", "word-already-found", "hint-used",
+        "completed",       "coins-awarded", "coin-impact", "button-click", "certunlock",         "music"};
 
     /// Registers "Main" under the current engine context.
     static void Register(MainSceneSettings settings);

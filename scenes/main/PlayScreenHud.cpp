@@ -10,6 +10,7 @@
 #include "game/content/LevelData.h"
 #include "game/content/PackInfo.h"
 #include "game/puzzle/GameController.h"
+#include "game/puzzle/LevelCompletePopupViews.h"
 
 namespace scenes {
 
@@ -58,13 +59,16 @@ void PlayScreenHud::Refresh() {
         if (engine::Graphic* g = accent.Get()) g->SetColor(chapter.WithAlpha(g->GetColor().a));
     if (level == nullptr || level->levelData == nullptr) return;
     if (engine::Text* t = levelTitle.Get())
-        t->SetText("LEVEL " + std::to_string(level->levelData->GameLevelNumber));
+        t->SetText(Glyphor::TranslateTerm(localization, "Main/LevelX",
+                                          std::to_string(level->levelData->GameLevelNumber)));
     if (engine::Text* t = chapterTitle.Get()) {
         const int chapterNumber = level->packInfo != nullptr ? level->packInfo->packIndex : 0;
         const int landmark = level->categoryInfo != nullptr ? level->categoryInfo->index : 0;
-        t->SetText(chapterNumber > 0 ? "Chapter " + std::to_string(chapterNumber) + " \xC2\xB7 Stage " +
-                                           std::to_string(landmark)
-                                     : std::string());
+        t->SetText(chapterNumber > 0
+                       ? Glyphor::TranslateTerm(localization, "Main/Chapter") + " " +
+                             std::to_string(chapterNumber) + " \xC2\xB7 " +
+                             Glyphor::TranslateTerm(localization, "Main/GroupX", std::to_string(landmark))
+                       : std::string());
     }
 }
 

@@ -11,6 +11,7 @@
 namespace engine {
 class Graphic;
 class Image;
+class Localization;
 class Text;
 }  // namespace engine
 
@@ -21,6 +22,8 @@ namespace scenes {
 class PlayScreenHud : public engine::Behaviour {
 public:
     PlayScreenStyle style;
+    /// The titles' terms; without it they read as the terms themselves.
+    engine::Localization* localization = nullptr;
     engine::Ref<engine::Image> backdrop;
     engine::Ref<engine::Text> levelTitle;
     engine::Ref<engine::Text> chapterTitle;

@@ -24,6 +24,8 @@ struct PlayScreenStyle {
     /// The backdrop is the chapter colour mixed this far into the night colour.
     engine::Color night{0.07f, 0.08f, 0.16f, 1.0f};
     float backdropDarkness = 0.78f;
+    /// How much the game's dark overlay hides of the landmark picture behind the board.
+    float gameOverlayAlpha = 0.72f;
     engine::Color panel{1.0f, 1.0f, 1.0f, 0.10f};
     engine::Color panelStrong{1.0f, 1.0f, 1.0f, 0.16f};
     engine::Color text{1.0f, 1.0f, 1.0f, 1.0f};
@@ -34,6 +36,8 @@ struct PlayScreenStyle {
     engine::Color tile{0.96f, 0.96f, 1.0f, 0.92f};
     engine::Color wheelDisc{1.0f, 1.0f, 1.0f, 1.0f};
     engine::Color dim{0.0f, 0.0f, 0.0f, 0.62f};
+    /// How much the level-complete popup dims the landmark picture behind its card.
+    float popupPictureDim = 0.45f;
 
     // Top bar.
     float topBarHeight = 150.0f;

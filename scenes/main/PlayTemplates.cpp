@@ -2,6 +2,7 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/core/RectTransform.h"
+#include "engine/fx/ParticleEmitter.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
@@ -77,6 +78,25 @@ engine::Prefab PlayTemplates::FlyingCoin(const UiBuilder& ui, const PlayScreenSt
                 auto* rt = go.AddComponent<engine::RectTransform>();
                 rt->SetSizeDelta({84.0f, 84.0f});
                 auto* mover = go.AddComponent<PathMoverComponent>();
+                // Sparks left behind in the canvas as the coin flies; drawn under it.
+                auto* trail = ui.Rect("trail", rt, {0.0f, 0.0f}, {84.0f, 84.0f})
+                                  ->gameObject()
+                                  ->AddComponent<engine::ParticleEmitter>();
+                trail->raycastTarget = false;
+                trail->simulationSpace = engine::ParticleSpace::World;
+                trail->rateOverTime = 45.0f;
+                trail->minLifetime = 0.25f;
+                trail->maxLifetime = 0.45f;
+                trail->minSpeed = 10.0f;
+                trail->maxSpeed = 40.0f;
+                trail->minSize = 10.0f;
+                trail->maxSize = 22.0f;
+                trail->radius = 18.0f;
+                trail->sizeOverLifetime =
+                    engine::AnimationCurve({{0.0f, 1.0f, 0.0f, -1.0f}, {1.0f, 0.0f, -1.0f, 0.0f}});
+                trail->startColor = style.gold;
+                trail->endColor = style.gold.WithAlpha(0.0f);
+                mover->trailEffect = trail;
                 mover->coinImage =
                     ui.Coin("coin", rt, {0.0f, 0.0f}, 84.0f, style.gold, style.goldRim)->transform();
                 mover->time = style.coinFlight;

@@ -72,4 +72,14 @@ engine::RectTransform* UiBuilder::Coin(const std::string& name, engine::Transfor
     return rt;
 }
 
+engine::Text* UiBuilder::Title(const std::string& name, engine::Transform* parent, float y,
+                               const std::string& text, engine::Color ink, engine::Color accentColor,
+                               engine::Image** accent) const {
+    engine::RectTransform* rt = Rect(name, parent, {0.0f, y}, {700.0f, 120.0f});
+    engine::RectTransform* bar = Rect("accent", rt, {0.0f, -56.0f}, {140.0f, 12.0f});
+    engine::Image* barImage = Panel(*bar->gameObject(), accentColor, 6.0f);
+    if (accent != nullptr) *accent = barImage;
+    return Label("title", rt, text, 64.0f, ink, {0.0f, 6.0f}, {700.0f, 96.0f}, true);
+}
+
 }  // namespace scenes

@@ -36,6 +36,10 @@ public:
                         float size, engine::Color color, engine::Vector2 position, engine::Vector2 rectSize,
                         bool bold = false,
                         engine::TextAnchor alignment = engine::TextAnchor::MiddleCenter) const;
+    /// A popup's title: large ink letters over a short accent bar, unlike the filled buttons below
+    /// it. `accent` receives the bar (to be tinted) when asked.
+    engine::Text* Title(const std::string& name, engine::Transform* parent, float y, const std::string& text,
+                        engine::Color ink, engine::Color accentColor, engine::Image** accent = nullptr) const;
     /// A coin: a gold disc with a darker rim.
     engine::RectTransform* Coin(const std::string& name, engine::Transform* parent, engine::Vector2 position,
                                 float edge, engine::Color gold, engine::Color rim) const;

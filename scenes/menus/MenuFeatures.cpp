@@ -1,5 +1,6 @@
 #include "scenes/menus/MenuFeatures.h"
 
+#include "game/daily/DailyPuzzleManager.h"
 #include "game/menus/UIController.h"
 #if GLYPHOR_DEV_BUILD
 #include "game/puzzle/CheatingManager.h"
@@ -17,6 +18,10 @@ void MenuFeatures::UpdateUI() {
 
 void MenuFeatures::UpdatePlayerSelectingHint() {
     if (Glyphor::UIController::Exists()) Glyphor::UIController::Instance()->UpdatePlayerSelectingHint();
+}
+
+void MenuFeatures::DailyLocalizationChanged() {
+    if (Glyphor::DailyPuzzleManager::Exists()) Glyphor::DailyPuzzleManager::Instance()->LocalizationChanged();
 }
 
 bool MenuFeatures::IsCheating() {

@@ -6,8 +6,8 @@
 namespace scenes {
 
 /// What the game controller tells the features: level starts, the play button's label and the
-/// target-hint look go to the menus' controller; cheating is the development aid's word. There are
-/// no ads, attribution or daily challenge in this scene.
+/// target-hint look go to the menus' controller; a language change to the daily challenge; cheating is
+/// the development aid's word. There are no ads or attribution in this scene.
 class MenuFeatures : public engine::Behaviour, public Glyphor::IPuzzleFeatures {
 public:
     void OnNewLevelStarted() override;
@@ -16,7 +16,7 @@ public:
     bool IsInterstitialAvailable() override { return false; }
     void ShowInterstitialAd() override {}
     void LevelCompleted(int) override {}
-    void DailyLocalizationChanged() override {}
+    void DailyLocalizationChanged() override;
     bool IsCheating() override;
 };
 

@@ -1,7 +1,12 @@
 #include "scenes/menus/MenuLists.h"
 
+#include <algorithm>
+
+#include "engine/core/GameObject.h"
+#include "engine/core/RectTransform.h"
 #include "game/content/CategoryInfo.h"
 #include "game/content/LevelData.h"
+#include "game/content/PackInfo.h"
 #include "game/framework/ScreenManager.h"
 #include "game/menus/UIController.h"
 #include "game/puzzle/GameController.h"
@@ -9,15 +14,18 @@
 namespace scenes {
 
 void MenuLists::Start() {
-    if (zentu::ScreenManager* screens = zentu::ScreenManager::Instance())
-        screens->OnSwitchingScreens.Add(this, &MenuLists::OnSwitching);
+    zentu::ScreenManager* screens = zentu::ScreenManager::Instance();
+    if (screens == nullptr) return;
+    screens->OnSwitchingScreens.Add(this, &MenuLists::OnSwitching);
+    // The menus start once the catalogue is ready; a chapter list shown before then fills in now.
+    if (screens->CurrentScreenId() == PackScreenId && Glyphor::UIController::Exists()) RebuildPackList();
 }
 
 void MenuLists::OnSwitching(std::string, std::string toScreenId) {
     if (!Glyphor::UIController::Exists()) return;
     Glyphor::UIController* menus = Glyphor::UIController::Instance();
     if (toScreenId == PackScreenId) {
-        menus->UpdatePackListUI();
+        RebuildPackList();
         return;
     }
     if (toScreenId != LevelScreenId) return;
@@ -31,6 +39,49 @@ void MenuLists::OnSwitching(std::string, std::string toScreenId) {
         }
     }
     menus->UpdateLevelListItems();
+}
+
+void MenuLists::RebuildPackList() {
+    Glyphor::UIController::Instance()->UpdatePackListUI();
+    // Rows have their places once the list has been laid out.
+    scrollIn_ = 2;
+}
+
+void MenuLists::LateUpdate() {
+    if (scrollIn_ > 0 && --scrollIn_ == 0) ShowCurrentChapter();
+}
+
+void MenuLists::ShowCurrentChapter() {
+    Glyphor::UIController* menus =
+        Glyphor::UIController::Exists() ? Glyphor::UIController::Instance() : nullptr;
+    Glyphor::GameController* game =
+        Glyphor::GameController::Exists() ? Glyphor::GameController::Instance() : nullptr;
+    engine::Transform* list = menus != nullptr ? menus->packListContainer.Get() : nullptr;
+    if (game == nullptr || list == nullptr) return;
+    const Glyphor::CategoryInfo* current =
+        game->GetCategoryInfoForLevelNumber(Glyphor::GameController::LastCompletedLevelNumber() + 1);
+    if (current == nullptr)
+        current = game->GetCategoryInfoForLevelNumber(Glyphor::GameController::LastCompletedLevelNumber());
+    int chapter = 0;
+    for (std::size_t i = 0; i < game->packInfos.size(); ++i)
+        for (const auto& c : game->packInfos[i]->categoryInfos)
+            if (c.get() == current) chapter = static_cast<int>(i);
+    auto* content = list->gameObject()->GetComponent<engine::RectTransform>();
+    auto* view = content != nullptr ? dynamic_cast<engine::RectTransform*>(list->parent()) : nullptr;
+    if (view == nullptr) return;
+    // The chapter rows are the list's active children, in chapter order, laid out from the top.
+    int seen = 0;
+    for (int i = 0; i < list->childCount(); ++i) {
+        engine::Transform* child = list->GetChild(i);
+        if (!child->gameObject()->activeSelf()) continue;
+        if (seen++ != chapter) continue;
+        auto* row = child->gameObject()->GetComponent<engine::RectTransform>();
+        if (row == nullptr) return;
+        const float top = -(row->anchoredPosition().y + row->rect().yMax());
+        const float most = std::max(content->rect().height - view->rect().height, 0.0f);
+        content->SetAnchoredPosition({content->anchoredPosition().x, std::clamp(top, 0.0f, most)});
+        return;
+    }
 }
 
 }  // namespace scenes

@@ -7,6 +7,7 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/InputField.h"
 #include "engine/ui/Slider.h"
 #include "engine/ui/StackLayoutGroup.h"
 #include "engine/ui/Text.h"
@@ -21,6 +22,9 @@
 #include "game/puzzle/ChapterRewardPopup.h"
 #include "game/puzzle/DailyLevelCompletePopup.h"
 #include "game/puzzle/LevelCompletePopup.h"
+#include "game/saves/CloudSaveController.h"
+#include "game/services/ServiceKits.h"
+#include "scenes/main/ButtonSounds.h"
 #include "scenes/main/RewardCoins.h"
 #include "scenes/menus/MenuScene.h"
 #include "scenes/menus/MenuWidgets.h"
@@ -28,6 +32,9 @@
 namespace scenes {
 
 namespace {
+
+/// The mark on the current language's button in the language popup.
+constexpr const char* ChosenMarkName = "chosen";
 
 using engine::Vector2;
 
@@ -87,19 +94,35 @@ void BuildLanguages(const MenuWidgets& w, const MenuSceneParts& parts) {
     column->childForceExpandHeight = false;
     column->childForceExpandWidth = false;
     popup->content = content->transform();
-    popup->buttonTemplate = {"language_button", [ui = w.ui, style = w.style](engine::GameObject& go) {
-                                 go.AddComponent<engine::RectTransform>()->SetSizeDelta({620.0f, 120.0f});
-                                 engine::Image* face = ui.Panel(go, style.chapterColors.front(), 60.0f, true);
-                                 auto* button = go.AddComponent<engine::Button>();
-                                 button->targetGraphic = face;
-                                 auto* language = go.AddComponent<Glyphor::LanguageButton>();
-                                 language->button = button;
-                                 language->textUI = ui.Label("label", go.transform(), "", 52.0f, style.text,
-                                                             {0.0f, 2.0f}, {580.0f, 110.0f}, true);
-                             }};
+    popup->buttonTemplate = {
+        "language_button", [ui = w.ui, style = w.style](engine::GameObject& go) {
+            go.AddComponent<engine::RectTransform>()->SetSizeDelta({620.0f, 120.0f});
+            engine::Image* face = ui.Panel(go, style.chapterColors.front(), 60.0f, true);
+            auto* button = go.AddComponent<engine::Button>();
+            button->targetGraphic = face;
+            // The current language cannot be pressed, yet it reads as chosen, not
+            // greyed.
+            button->colors.disabledColor = engine::Color::white();
+            AddButtonSounds(go);
+            auto* language = go.AddComponent<Glyphor::LanguageButton>();
+            language->button = button;
+            language->textUI = ui.Label("label", go.transform(), "", 52.0f, style.text, {0.0f, 2.0f},
+                                        {580.0f, 110.0f}, true);
+            engine::RectTransform* chosen =
+                ui.Rect(ChosenMarkName, go.transform(), {-250.0f, 0.0f}, {84.0f, 84.0f});
+            ui.Panel(*chosen->gameObject(), style.gold, 42.0f);
+            ui.Label("check", chosen, "\xE2\x9C\x93", 56.0f, style.ink, {0.0f, 2.0f}, {84.0f, 84.0f}, true);
+            chosen->gameObject()->SetActive(false);
+        }};
     // The buttons are made before the start-up settles the saved language: mark them on each show.
     popup->OnShowEvent.AddListener(popup, [p = engine::Ref<Glyphor::LanguagePopup>(popup)] {
-        if (p) p->UpdateButtons();
+        if (!p) return;
+        p->UpdateButtons();
+        for (const auto& ref : p->Buttons()) {
+            Glyphor::LanguageButton* b = ref.Get();
+            engine::Transform* mark = b != nullptr ? b->transform()->Find(ChosenMarkName) : nullptr;
+            if (mark != nullptr && b->button) mark->gameObject()->SetActive(!b->button->GetInteractable());
+        }
     });
     Register(parts, MenuScene::LanguagePopupId, popup);
 }
@@ -109,7 +132,7 @@ void BuildSettings(const MenuWidgets& w, const MenuSceneParts& parts) {
     engine::RectTransform* rt = PopupRoot(w, parts, MenuScene::SettingsPopupId);
     auto* popup = rt->gameObject()->AddComponent<Glyphor::SettingsPopup>();
     popup->canAndroidBackClosePopup = true;
-    popup->privacyPolicyUrl = "https://glyphor.example/privacy";
+    popup->privacyPolicyUrl = parts.privacyPolicyUrl;
     engine::RectTransform* card = w.PopupCard(*popup, {820.0f, 1060.0f});
     w.Ribbon(card, 410.0f, "SETTINGS");
     CloseCross(w, card, "SettingsCloseButton", popup);
@@ -176,6 +199,25 @@ void BuildCloud(const MenuWidgets& w, const MenuSceneParts& parts) {
                true);
     popup->firstLoginReward = reward->gameObject();
     popup->loggedOffPannel = off->gameObject();
+
+    // With no platform account configured, the player names the account to sign in with.
+    engine::RectTransform* field = w.ui.Rect("AccountName", off, {0.0f, -40.0f}, {600.0f, 90.0f});
+    w.ui.Panel(*field->gameObject(), s.ink.WithAlpha(0.08f), 30.0f);
+    auto* input = field->gameObject()->AddComponent<engine::InputField>();
+    input->textComponent = w.ui.Label("text", field, "", 38.0f, s.ink, {0.0f, 0.0f}, {560.0f, 80.0f});
+    input->placeholder = w.ui.Label("placeholder", field, "Account name", 38.0f, s.ink.WithAlpha(0.4f),
+                                    {0.0f, 0.0f}, {560.0f, 80.0f});
+    input->SetCharacterLimit(64);
+    popup->accountNameField = input;
+    field->gameObject()->SetActive(false);
+
+    // The cloud save is there only when its services are.
+    if (Tovo::ServiceKits::Current().accounts != nullptr &&
+        Tovo::ServiceKits::Current().database != nullptr) {
+        Glyphor::CloudSaveController* cloud = Glyphor::CloudSaveController::Ensure();
+        popup->cloud = cloud;
+        if (popup->mainScreen) popup->mainScreen->cloud = cloud;
+    }
 
     engine::RectTransform* on = w.ui.Stretch("loggedIn", card);
     popup->statusText = w.ui.Label("status", on, "", 44.0f, s.ink, {0.0f, 190.0f}, {700.0f, 60.0f}, true);
@@ -250,13 +292,13 @@ void BuildDaily(const MenuWidgets& w, const MenuSceneParts& parts) {
     engine::Button* next = w.Pill("DailyContinueButton", card, {0.0f, -340.0f}, {560.0f, 150.0f},
                                   s.chapterColors.front(), "", 56.0f, nullptr, &label);
     popup->nextLevelButtonText = label;
-    // There is no daily screen in this scene: continuing leaves the finished board.
+    // Continuing leaves the finished board for the daily screen.
     next->onClick.AddListener(popup, [p = engine::Ref<Glyphor::LevelCompletePopupDaily>(popup)] {
-        if (p) p->OnBackClicked();
+        if (p) p->OnContinueClicked();
     });
     auto* timer = next->gameObject()->AddComponent<::UI_ContinueTimerComponent>();
     timer->OnCompleted.AddListener(popup, [p = engine::Ref<Glyphor::LevelCompletePopupDaily>(popup)] {
-        if (p) p->OnBackClicked();
+        if (p) p->OnContinueClicked();
     });
     popup->_uiTimerComponent = timer;
     Register(parts, MenuScene::DailyCompletePopupId, popup);

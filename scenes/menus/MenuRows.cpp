@@ -12,6 +12,7 @@
 #include "game/menus/LevelItemUI.h"
 #include "game/menus/LevelPreviewText.h"
 #include "game/menus/PackItemUI.h"
+#include "scenes/main/ButtonSounds.h"
 
 namespace scenes {
 
@@ -95,6 +96,7 @@ engine::Prefab MenuRows::Landmark(const UiBuilder& ui, const PlayScreenStyle& st
                 engine::Image* face = ui.Panel(go, style.panelStrong, style.radius, true);
                 auto* button = go.AddComponent<engine::Button>();
                 button->targetGraphic = face;
+                AddButtonSounds(go);
                 auto* row = go.AddComponent<Glyphor::CategoryItemUI>();
                 row->localization = localization;
                 row->uiButton = button;
@@ -128,6 +130,7 @@ engine::Prefab MenuRows::Level(const UiBuilder& ui, const PlayScreenStyle& style
                 engine::Image* face = ui.Panel(go, style.panelStrong, style.radius + 8.0f, true);
                 auto* button = go.AddComponent<engine::Button>();
                 button->targetGraphic = face;
+                AddButtonSounds(go);
                 auto* row = go.AddComponent<Glyphor::LevelItemUI>();
                 row->localization = localization;
                 row->uiButton = button;

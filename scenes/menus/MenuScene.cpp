@@ -24,8 +24,8 @@
 #include "game/puzzle/GameController.h"
 #include "game/puzzle/LevelCompletePopup.h"
 #include "game/services/Firebase_RemoteConfig.h"
+#include "scenes/boards/BoardsScene.h"
 #include "scenes/main/MainSceneStartup.h"
-#include "scenes/menus/MenuBackdrop.h"
 #include "scenes/menus/MenuFeatures.h"
 #include "scenes/menus/MenuLists.h"
 #include "scenes/menus/MenuPopups.h"
@@ -74,6 +74,8 @@ engine::RectTransform* ScrollList(const MenuWidgets& w, engine::Transform* scree
     auto* scroll = view->gameObject()->AddComponent<engine::ScrollRect>();
     scroll->horizontal = false;
     scroll->viewport = view;
+    // A wheel notch moves the list by about one row.
+    scroll->scrollSensitivity = MenuRows::LandmarkHeight;
 
     engine::RectTransform* content = w.ui.Rect("Content", view, {0.0f, 0.0f}, {1080.0f, 0.0f}, {0.5f, 1.0f});
     content->SetPivot({0.5f, 1.0f});
@@ -195,7 +197,7 @@ MenuFeatures* MenuScene::Build(const MenuSceneParts& parts) {
         controllerObject->AddComponent<MenuShowcase>()->view = view;
 #endif
 
-    // The landmark picture behind the menus, starting on the home one.
+    // The landmark picture behind the menus and, under the game's dark overlay, behind play.
     engine::RectTransform* bg = ui.Stretch("MenuBackground", canvas);
     bg->transform()->SetSiblingIndex(parts.gameScreen->transform()->GetSiblingIndex());
     auto* bgImage = bg->gameObject()->AddComponent<engine::Image>();
@@ -203,7 +205,6 @@ MenuFeatures* MenuScene::Build(const MenuSceneParts& parts) {
     bgImage->SetSprite(Glyphor::BundleJsonParser::GetImageFromAtlas(
         "Images/" + Tovo::Firebase_RemoteConfig::BG_MAIN_ATLAS, Tovo::Firebase_RemoteConfig::BG_MAIN_NAME));
     menus->backgroundImage = bgImage;
-    bg->gameObject()->AddComponent<MenuBackdrop>();
 
     // The three menu screens, just above the game screen.
     int at = parts.gameScreen->transform()->GetSiblingIndex() + 1;
@@ -216,6 +217,7 @@ MenuFeatures* MenuScene::Build(const MenuSceneParts& parts) {
     auto* home = homeRect->gameObject()->AddComponent<zentu::MainScreen>();
     AddScreen(home, *parts.screens);
     BuildHome(w, homeRect, *menus, *home);
+    BoardsScene::AddHomeEntries(w, homeRect, *home);
 
     engine::RectTransform* packRect = screenRect(PackScreenId);
     ui.Panel(*packRect->gameObject(), style.night.WithAlpha(0.45f));
@@ -256,6 +258,7 @@ MenuFeatures* MenuScene::Build(const MenuSceneParts& parts) {
     parts.screens->homeScreenId = HomeScreenId;
 
     MenuPopups::Build(w, parts);
+    BoardsScene::Build(w, parts);
     if (parts.levelComplete != nullptr) MenuPopups::AddCountdown(w, *parts.levelComplete);
     return features;
 }

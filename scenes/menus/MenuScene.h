@@ -1,5 +1,7 @@
 #pragma once
 
+#include <string>
+
 #include "scenes/main/PlayScreenStyle.h"
 #include "scenes/main/UiBuilder.h"
 
@@ -39,6 +41,8 @@ struct MenuSceneParts {
     /// The play screen's level-complete popup, given its auto-continue countdown here.
     Glyphor::LevelCompletePopup* levelComplete = nullptr;
     engine::Localization* localization = nullptr;
+    /// The privacy notice's address, for the settings popup.
+    std::string privacyPolicyUrl;
 };
 
 /// The menus of the game scene: the home, chapter and level screens, the top bar, the landmark

@@ -58,9 +58,7 @@ engine::RectTransform* MenuWidgets::PopupCard(zentu::Popup& popup, engine::Vecto
 }
 
 engine::Text* MenuWidgets::Ribbon(engine::Transform* card, float y, const std::string& title) const {
-    engine::RectTransform* ribbon = ui.Rect("ribbon", card, {0.0f, y}, {600.0f, 120.0f});
-    ui.Panel(*ribbon->gameObject(), style.chapterColors.front(), 60.0f);
-    return ui.Label("title", ribbon, title, 54.0f, style.text, {0.0f, 2.0f}, {560.0f, 100.0f}, true);
+    return ui.Title("ribbon", card, y, title, style.ink, style.chapterColors.front());
 }
 
 }  // namespace scenes

@@ -67,7 +67,8 @@ class Lexicon:
         valid = {w for w in lexicon.scowl_words(VALID_SIZE) if MIN_LEN <= len(w) <= MAX_LEN}
         common = lexicon.scowl_words(BOARD_SIZE)
         self.freq = lexicon.spoken_frequency_adjusted()
-        stop = lexicon.offensive_words()
+        stop = lexicon.board_stoplist()
+        self.offensive = lexicon.offensive_words()
         self.valid = valid
         self.board = {w for w in valid if w in common and self.freq[w] >= BOARD_MIN_COUNT
                       and w not in ODD_SHORT and not lexicon.is_offensive(w, stop)}
@@ -405,7 +406,11 @@ def main():
     # Clipped forms read as abbreviations, which the word lists leave out; none is a board word.
     clipped = {"spec"}
     assert not clipped & board_words
-    extra = sorted((lex.valid - clipped) | board_words)
+    # Offensive words pay no coins as extra words either; none is a board word.
+    offensive = {w for w in lex.valid
+                 if lexicon.is_offensive(w, lex.offensive) and w not in lexicon.INNOCENT_FORMS}
+    assert not offensive & board_words
+    extra = sorted((lex.valid - clipped - offensive) | board_words)
 
     write_text(os.path.join(ASSETS, "Chapters", "CHAPTERS_EN.txt"), [",".join(w) for w in chapter])
     write_text(os.path.join(ASSETS, "Events", "DailyChallenge", "en.txt"), [",".join(w) for w in daily])

@@ -43,14 +43,18 @@ def spoken_frequency():
     return counts
 
 
-# Words the stoplist leaves out that a family word game should not put on a board
-# either: mild swearing, slurs and bodily words. Players may still find them as
-# extra words.
-_MORE_STOPS = """
-arse bugger crap crappy damn damned dammit fart farts hell hells piss pissed
-poop turd pee peed sperm condom scrotum testes testicle
+# Words the stoplist leaves out that are offensive all the same: mild swearing, slurs and vulgar
+# bodily words. Like the stoplist's own words they are neither board words nor extra words.
+_MORE_OFFENSIVE = """
+arse bugger crap crappy damn damned dammit fart farts piss pissed poop turd
 chink chinks coolie coolies dyke dykes gook gooks homo homos jap japs kraut krauts
-retard retards spaz wop wops wench wenches harlot hos tush
+retard retards spaz wop wops hos
+""".split()
+
+# Words that a family word game should not put on a board, although they offend nobody as a
+# word found: players may still find them as extra words.
+_NOT_FOR_BOARDS = """
+hell hells pee peed sperm condom scrotum testes testicle wench wenches harlot tush
 buttock buttocks breast breasts naked hellish suicide gays gayer gayest lesbian
 """.split()
 
@@ -67,15 +71,28 @@ def spoken_frequency_adjusted():
 
 
 def offensive_words():
-    """Single words of the English stoplist plus a few of our own, lower case."""
+    """Single words of the English stoplist plus the offensive ones it misses, lower case."""
     path = os.path.join(NODE, "naughty-words", "en.json")
     with open(path, encoding="utf-8") as f:
         entries = json.load(f)
     words = {e.strip().lower() for e in entries if _PLAIN.fullmatch(e.strip().lower())}
-    return words | set(_MORE_STOPS)
+    return words | set(_MORE_OFFENSIVE)
+
+
+def board_stoplist():
+    """Words kept off the boards: the offensive words and the unsuitable ones."""
+    return offensive_words() | set(_NOT_FOR_BOARDS)
 
 
 _INFLECTIONS = ("s", "es", "ed", "d", "ing", "er", "ers", "y")
+
+# Ordinary words that only look like inflections of a stoplist word (butter, spicy, hoses): kept
+# off the boards with the rest, but still extra words.
+INNOCENT_FORMS = set("""
+booby butted butter butters buttes butting butty cocked cocking crapes damning dicker dickers
+hosed hoses hosing japed japes japing scatted scatter scatty skeeter spiced spices spicing spicy
+titter titters
+""".split())
 
 
 def is_offensive(word, stoplist):

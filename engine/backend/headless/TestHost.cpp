@@ -30,6 +30,7 @@ TestHost::TestHost(TestHostSettings settings) : settings_(std::move(settings)) {
         ownsDataDir_ = !dataDir_.empty();
     }
     EngineSettings es;
+    es.args = settings_.args;
     es.dataDir = dataDir_;
     es.assetsDir = settings_.assetsDir;
     es.randomSeed = settings_.randomSeed;

@@ -42,6 +42,7 @@ class SdlHost {
 public:
     /// Adds to the frame's drawing after the canvases (the list is cleared first), in screen pixels.
     using DrawCallback = std::function<void(DrawList&)>;
+    /// Sees each input event just before the host hands it to the event system; it must not hand it on.
     using InputCallback = std::function<void(const InputEvent&)>;
 
     /// Opens the window for `engine`, which must outlive the host; installs the SDL_mixer device
@@ -114,6 +115,8 @@ private:
     int drawCalls_ = 0;
     double frameSeconds_ = 0.0;
     double smoothedMs_ = 0.0;
+    std::uint64_t lastFrameStart_ = 0;
+    double smoothedInterval_ = 0.0;
     std::string screenshotPath_;
     bool screenshotWritten_ = false;
     CanvasView view_;

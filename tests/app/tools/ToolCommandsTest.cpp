@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <unistd.h>
+
 #include <filesystem>
 #include <fstream>
 #include <sstream>
@@ -89,6 +91,21 @@ TEST(GlyphorTools, LevelsPrintsNumberIdAndTextPerLevel) {
     const ToolRun one = Tool({"levels", kSample, "30", "30"});
     EXPECT_EQ(one.out, lines[29] + "\n");
     EXPECT_EQ(Tool({"levels", kSample, "5", "4"}).out, "");
+}
+
+// An editor's byte-order mark changes no word and no id, as in the game, which drops it on reading.
+TEST(GlyphorTools, LevelsOfAFileWithAByteOrderMarkAreTheGames) {
+    std::ifstream file(kSample, std::ios::binary);
+    std::stringstream text;
+    text << file.rdbuf();
+    const std::filesystem::path marked =
+        std::filesystem::temp_directory_path() / ("glyphor_bom_" + std::to_string(::getpid()) + ".txt");
+    std::ofstream(marked, std::ios::binary) << "\xEF\xBB\xBF" << text.str();
+    const ToolRun plain = Tool({"levels", kSample});
+    const ToolRun withMark = Tool({"levels", marked.string()});
+    std::filesystem::remove(marked);
+    ASSERT_EQ(withMark.status, 0) << withMark.err;
+    EXPECT_EQ(withMark.out, plain.out);
 }
 
 }  // namespace

@@ -62,7 +62,8 @@ std::string LineProblem(const std::string& line) {
         if (!seen.insert(word).second) return "repeated word: " + word;
         std::array<int, 26> need{};
         for (char c : word) {
-            if (++need[c - 'a'] > wheel[c - 'a']) return "\"" + word + "\" is not spelled from the first word";
+            if (++need[c - 'a'] > wheel[c - 'a'])
+                return "\"" + word + "\" is not spelled from the first word";
         }
     }
     return {};
@@ -116,6 +117,17 @@ TEST(EnglishExtraWords, HoldEveryBoardWordAndOnlyPlainWords) {
     EXPECT_EQ(missing, 0);
 }
 
+TEST(EnglishExtraWords, PayNothingForSwearingButKeepOrdinaryLookAlikes) {
+    std::unordered_set<std::string> dictionary;
+    for (const std::string& word : Split(ReadAll(AssetsDir() / "ExtraWords/EN.txt"), '\n'))
+        dictionary.insert(word);
+    for (const char* word :
+         {"crap", "crappy", "piss", "pissed", "turd", "fart", "damn", "bitch", "bastard", "shit"})
+        EXPECT_FALSE(dictionary.contains(word)) << word;
+    for (const char* word : {"butter", "spicy", "scatter", "hoses", "naked", "hell", "word"})
+        EXPECT_TRUE(dictionary.contains(word)) << word;
+}
+
 TEST(PackInfo, MatchesTheChapterFileAndNamesExistingAtlases) {
     const nlohmann::json pack = nlohmann::json::parse(ReadAll(AssetsDir() / "PackInfo.json"));
     const nlohmann::json& worlds = pack.at("PackBundleInfos");
@@ -124,7 +136,8 @@ TEST(PackInfo, MatchesTheChapterFileAndNamesExistingAtlases) {
     for (const nlohmann::json& world : worlds) {
         const std::string atlas = world.at("bundleName").get<std::string>();
         EXPECT_TRUE(fs::is_directory(AssetsDir() / "Images" / atlas)) << atlas;
-        for (const nlohmann::json& chapter : world.at("categoryInfos")) levels += chapter.at("LevelCount").get<size_t>();
+        for (const nlohmann::json& chapter : world.at("categoryInfos"))
+            levels += chapter.at("LevelCount").get<size_t>();
     }
     EXPECT_EQ(levels, 23299u);
     EXPECT_EQ(Split(ReadAll(AssetsDir() / "Chapters/CHAPTERS_EN.txt"), '\n').size(), levels);

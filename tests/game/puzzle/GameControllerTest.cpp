@@ -149,7 +149,8 @@ TEST_F(GameControllerTest, TheLastWordCompletesTheLevelInsideItsVerdict) {
     wheel->OnWordSelected.Invoke("TO");
     log.clear();
     wheel->OnWordSelected.Invoke("AN");
-    EXPECT_EQ(log, (CallLog{"grid.ShowWord TA", "grid.ShowWord AN pay", "sound completed",
+    // The crossing word pays for its blank coin cells like the traced one.
+    EXPECT_EQ(log, (CallLog{"grid.ShowWord TA pay", "grid.ShowWord AN pay", "sound completed",
                             "attribution.LevelCompleted 1", "event GAME_COMPLETE", "hand.Hide",
                             "event WORD_FOUND", "sel.Correct", "sound word-correct"}));
     EXPECT_EQ(PlayerProfile::WordsFound(), 2);  // the crossing TA does not count
@@ -237,6 +238,18 @@ TEST_F(GameControllerTest, SingleAndMultiHintsChargeTheirPricesForRevealedLetter
     EXPECT_EQ(PlayerProfile::WordsFound(), 0);
 }
 
+// The free multi hint lends its price only for letters it reveals.
+TEST_F(GameControllerTest, AForcedMultiHintIsFreeAndLeavesNoCoinsOnAFinishedBoard) {
+    PlayerProfile::SetCoins(30);
+    auto* gc = CreateController(Packs(Pack({{CrossLevel()}})));
+    gc->StartLevel(1);
+    gc->ForceMultiHint();
+    EXPECT_EQ(PlayerProfile::Coins(), 30) << "free, though the player could not pay for it";
+    EXPECT_TRUE(gc->IsBoardComplete(*gc->CurrentActiveLevel));
+    gc->ForceMultiHint();
+    EXPECT_EQ(PlayerProfile::Coins(), 30) << "nothing left to reveal: no price kept";
+}
+
 TEST_F(GameControllerTest, AGridHintThatCompletesAWordRaisesItsWordFoundFirst) {
     PlayerProfile::SetCoins(1000);
     auto* gc = CreateController(Packs(Pack({{CrossLevel()}})));
@@ -244,13 +257,13 @@ TEST_F(GameControllerTest, AGridHintThatCompletesAWordRaisesItsWordFoundFirst) {
     wheel->OnWordSelected.Invoke("TO");
     log.clear();
     gc->ShowHint();  // AN's A: completes TA across
-    EXPECT_EQ(log, (CallLog{"coins.950", "grid.ShowWord TA", "grid.ShowLetter AN 0 pay", "sound hint-used",
-                            "event USED_HINT"}));
+    EXPECT_EQ(log, (CallLog{"coins.950", "grid.ShowWord TA pay", "grid.ShowLetter AN 0 pay",
+                            "sound hint-used", "event USED_HINT"}));
     log.clear();
     gc->ShowHint();  // AN's N: completes AN and the board
-    EXPECT_EQ(log, (CallLog{"coins.900", "grid.ShowWord AN", "event WORD_FOUND", "grid.ShowLetter AN 1 pay",
-                            "sound completed", "attribution.LevelCompleted 1", "event GAME_COMPLETE",
-                            "sound hint-used", "event USED_HINT"}));
+    EXPECT_EQ(log, (CallLog{"coins.900", "grid.ShowWord AN pay", "event WORD_FOUND",
+                            "grid.ShowLetter AN 1 pay", "sound completed", "attribution.LevelCompleted 1",
+                            "event GAME_COMPLETE", "sound hint-used", "event USED_HINT"}));
     log.clear();
     gc->ShowHint();
     gc->ShowMultiHint();

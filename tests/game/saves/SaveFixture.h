@@ -39,9 +39,15 @@ protected:
         process_ = std::make_unique<engine::TestHost>(Process());
         InstallClockAndUploader();
     }
-    /// The same, with the store opened.
+    /// The same, with the store opened. Under an engine of the test's own, that engine goes on
+    /// with its state started afresh.
     void Restart() {
-        ResetProcess();
+        if (process_ && &engine::Engine::Current() == &process_->engine()) {
+            ResetProcess();
+        } else {
+            engine::Engine::Current().ClearStates();
+            InstallClockAndUploader();
+        }
         PlayerPrefsTovo::Init(dir_);
     }
     /// A new engine run in the same "process": the scenes start empty, while the store, profile

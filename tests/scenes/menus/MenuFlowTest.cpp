@@ -159,6 +159,9 @@ TEST_F(MenuFlow, FirstRunPlaysOnThenTheListsLanguagesAndSettingsWorkByTapsAndThe
     EXPECT_EQ(english->language, "en");
     EXPECT_EQ(english->textUI->GetText(), "ENGLISH");
     EXPECT_FALSE(english->button->GetInteractable()) << "the current language is marked";
+    engine::Transform* mark = english->transform()->Find("chosen");
+    ASSERT_NE(mark, nullptr);
+    EXPECT_TRUE(mark->gameObject()->activeInHierarchy()) << "and shows as chosen";
     BackKey();
     EXPECT_FALSE(popups->IsPopupShowing(MenuScene::LanguagePopupId));
 

@@ -7,6 +7,7 @@
 
 #include <cstdlib>
 #include <filesystem>
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -55,12 +56,16 @@ protected:
         std::filesystem::remove_all(dataDir);
     }
 
+    /// Nothing to reset: every run is a new engine context. Kept for older callers.
+    static void ResetProcess() {}
+
     /// Starts the app on the data folder and runs until the level it opens with is playable.
     void Launch() {
         engine::TestHostSettings settings;
         settings.dataDir = dataDir.string();
         settings.assetsDir = AssetsDir();
         host = std::make_unique<engine::TestHost>(settings);
+        if (beforeScene) beforeScene();
         engine::Screen::SetSize(1080, 1920);
         localization = std::make_unique<engine::Localization>();
         scenes::MainSceneSettings scene;
@@ -83,6 +88,9 @@ protected:
         host.reset();
         localization.reset();
     }
+
+    /// Runs in each new run's engine context before the game scene loads (to link service kits).
+    std::function<void()> beforeScene;
 
     Glyphor::GameController& Game() { return *Glyphor::GameController::Instance(); }
     Glyphor::ActiveLevel& Level() { return *Game().CurrentActiveLevel; }

@@ -1,0 +1,108 @@
+#include "app/glyphor/Options.h"
+
+#include <charconv>
+#include <string_view>
+
+namespace {
+
+enum class Id { Help, Headless, Screenshot, Frames, DataDir };
+
+struct OptionSpec {
+    Id id;
+    std::string_view name;
+    /// Empty for a switch without a value.
+    std::string_view value;
+    std::string_view help;
+};
+
+constexpr OptionSpec kOptions[] = {
+    {Id::Help, "--help", "", "print these options and exit"},
+    {Id::Headless, "--headless", "", "run without a window (for scripted play and checks)"},
+    {Id::Screenshot, "--screenshot", "FILE",
+     "write what the window shows after --frames frames to a PNG file"},
+    {Id::Frames, "--frames", "N", "frames to run before the screenshot or the headless exit (default 1)"},
+    {Id::DataDir, "--data-dir", "DIR", "keep the player's data in DIR instead of the usual data folder"},
+};
+
+const OptionSpec* Find(std::string_view name) {
+    for (const OptionSpec& o : kOptions)
+        if (o.name == name) return &o;
+    return nullptr;
+}
+
+GameOptions Error(std::string message) {
+    GameOptions o;
+    o.action = GameOptions::Action::UsageError;
+    o.error = std::move(message);
+    return o;
+}
+
+}  // namespace
+
+GameOptions GameOptions::Parse(const std::vector<std::string>& args) {
+    GameOptions o;
+    bool help = false;
+    for (std::size_t i = 0; i < args.size(); ++i) {
+        std::string_view arg = args[i];
+        std::string_view name = arg;
+        std::string value;
+        bool hasValue = false;
+        if (const std::size_t eq = arg.find('='); arg.rfind("--", 0) == 0 && eq != std::string_view::npos) {
+            name = arg.substr(0, eq);
+            value = std::string(arg.substr(eq + 1));
+            hasValue = true;
+        }
+        const OptionSpec* spec = Find(name);
+        if (spec == nullptr) return Error("unknown option \"" + std::string(arg) + "\"");
+        if (spec->value.empty()) {
+            if (hasValue) return Error(std::string(spec->name) + " takes no value");
+        } else if (!hasValue) {
+            // An option in the value's place means the value was left out.
+            const bool missing =
+                i + 1 >= args.size() ||
+                Find(std::string_view(args[i + 1]).substr(0, args[i + 1].find('='))) != nullptr;
+            if (missing) return Error(std::string(spec->name) + " needs a value " + std::string(spec->value));
+            value = args[++i];
+        }
+        if (!spec->value.empty() && value.empty())
+            return Error(std::string(spec->name) + " needs a value " + std::string(spec->value) +
+                         ", not \"\"");
+        switch (spec->id) {
+            case Id::Help:
+                help = true;
+                break;
+            case Id::Headless:
+                o.headless = true;
+                break;
+            case Id::Screenshot:
+                o.screenshot = value;
+                break;
+            case Id::DataDir:
+                o.dataDir = value;
+                break;
+            case Id::Frames: {
+                auto [end, ec] = std::from_chars(value.data(), value.data() + value.size(), o.frames);
+                if (ec != std::errc() || end != value.data() + value.size() || o.frames < 1)
+                    return Error("--frames needs a positive whole number, not \"" + value + "\"");
+                break;
+            }
+        }
+    }
+    if (help) o.action = Action::Help;
+    return o;
+}
+
+std::string GameOptions::Usage() {
+    std::string text = "usage: glyphor [options]\n\noptions:\n";
+    for (const OptionSpec& o : kOptions) {
+        std::string left = "  " + std::string(o.name);
+        if (!o.value.empty()) left += " " + std::string(o.value);
+        if (left.size() < 24)
+            left.resize(24, ' ');
+        else
+            left += "  ";
+        text += left + std::string(o.help) + "\n";
+    }
+    text += "\nA value may also follow an equals sign (--data-dir=DIR).\n";
+    return text;
+}

@@ -1,0 +1,303 @@
+#include "scenes/eco/EcoScene.h"
+
+#include <cstdlib>
+#include <string>
+
+#include "engine/core/GameObject.h"
+#include "engine/core/RectTransform.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/CanvasGroup.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/InputField.h"
+#include "engine/ui/StackLayoutGroup.h"
+#include "engine/ui/Text.h"
+#include "game/eco/UIBottleComponent.h"
+#include "game/eco/UIInboxListManager.h"
+#include "game/eco/VuzoEcoButtonComponent.h"
+#include "game/eco/VuzoEcoCertificateUserDetailsPopup.h"
+#include "game/eco/VuzoEcoManager.h"
+#include "game/eco/VuzoEcoPopup.h"
+#include "game/framework/PopupManager.h"
+#include "game/framework/Screen.h"
+#include "game/puzzle/WordBoardGrid.h"
+#include "scenes/eco/EcoShowcase.h"
+#include "scenes/eco/EcoWidgets.h"
+#include "scenes/menus/MenuWidgets.h"
+
+namespace scenes {
+
+namespace {
+
+using engine::Color;
+using engine::Vector2;
+
+struct Ctx {
+    const EcoSceneParts& parts;
+    MenuWidgets w;
+    const UiBuilder& ui;
+    const PlayScreenStyle& s;
+    const EcoStyle& eco;
+};
+
+template <class P>
+P* PopupRoot(const Ctx& c, const char* id) {
+    engine::RectTransform* rt = c.ui.Stretch(id, c.parts.popups);
+    c.ui.Panel(*rt->gameObject(), c.s.dim, 0.0f, true);
+    auto* popup = rt->gameObject()->AddComponent<P>();
+    popup->canAndroidBackClosePopup = true;
+    c.parts.popupManager->popupInfos.push_back({id, popup});
+    return popup;
+}
+
+void CloseCross(const Ctx& c, engine::RectTransform* card, zentu::Popup* popup) {
+    const Vector2 size = card->sizeDelta();
+    engine::Button* b = c.w.Round("EcoCloseButton", card, {size.x * 0.5f - 70.0f, size.y * 0.5f - 70.0f},
+                                  100.0f, Color{0.93f, 0.94f, 0.97f, 1.0f}, "\xE2\x9C\x95", c.s.ink);
+    b->onClick.AddListener(popup, [p = engine::Ref<zentu::Popup>(popup)] {
+        if (p) p->Hide(true);
+    });
+}
+
+engine::Text* Body(const Ctx& c, engine::Transform* parent, const std::string& text, Vector2 at, Vector2 size,
+                   float font = 38.0f) {
+    engine::Text* t = c.ui.Label("body", parent, text, font, c.s.ink.WithAlpha(0.75f), at, size);
+    t->SetHorizontalOverflow(engine::HorizontalOverflow::Wrap);
+    return t;
+}
+
+/// Rounded bar: a dark track and a horizontally filled face on it.
+engine::Image* Bar(const Ctx& c, engine::Transform* parent, Vector2 at, Vector2 size, engine::Image** track) {
+    engine::RectTransform* rt = c.ui.Rect("ProgressBar", parent, at, size);
+    *track = c.ui.Panel(*rt->gameObject(), c.s.ink, size.y * 0.5f);
+    engine::RectTransform* fillRect = c.ui.Stretch("fill", rt, 6.0f);
+    engine::Image* fill = c.ui.Panel(*fillRect->gameObject(), c.eco.bottleColors.front(), 0.0f);
+    fill->SetType(engine::ImageType::Filled);
+    fill->SetFillMethod(engine::FillMethod::Horizontal);
+    return fill;
+}
+
+void BuildHudButton(const Ctx& c) {
+    const float edge = c.s.buttonEdge;
+    const float r = c.s.radius + 4.0f;
+    const Vector2 at{-c.s.buttonColumnX, c.s.buttonTopY - c.s.buttonStep};
+    engine::RectTransform* rt = c.ui.Rect(EcoScene::HudButtonName, c.parts.gameScreenRect, at, {edge, edge});
+    auto* group = rt->gameObject()->AddComponent<engine::CanvasGroup>();
+    // Drawn under the button: the glow of a bottle just filled.
+    engine::RectTransform* done = c.ui.Stretch("BottleCompleted", rt, -16.0f);
+    c.ui.Panel(*done->gameObject(), c.s.gold.WithAlpha(0.65f), r + 16.0f);
+    done->gameObject()->SetActive(false);
+    engine::RectTransform* shadow = c.ui.Rect("shadow", rt, {0.0f, -8.0f}, {edge, edge});
+    c.ui.Panel(*shadow->gameObject(), {0.0f, 0.0f, 0.0f, 0.28f}, r);
+    // The ring and the bottle's glass take the current bottle's dark tint; its liquid is the fill.
+    engine::RectTransform* ringRect = c.ui.Stretch("ring", rt);
+    engine::Image* ring = c.ui.Panel(*ringRect->gameObject(), c.s.ink, r, true);
+    engine::RectTransform* faceRect = c.ui.Stretch("face", rt, 8.0f);
+    c.ui.Panel(*faceRect->gameObject(), c.s.wheelDisc, r - 6.0f);
+    UIBottleComponent* bottle = EcoWidgets::Bottle(c.ui, c.eco, "bottle", faceRect, {0.0f, -2.0f},
+                                                   {edge * 0.46f, edge * 0.68f}, c.eco.bottleColors.front());
+    engine::Image* glass =
+        bottle->transform()->Find("glass/inner")->gameObject()->GetComponent<engine::Image>();
+    engine::RectTransform* all = c.ui.Rect("AllCompleted", rt, {edge * 0.40f, edge * 0.40f}, {64.0f, 64.0f});
+    c.ui.Panel(*all->gameObject(), c.s.gold, 32.0f);
+    c.ui.Label("star", all, "\xE2\x98\x85", 44.0f, c.s.ink, {0.0f, 2.0f}, {64.0f, 64.0f}, true);
+    all->gameObject()->SetActive(false);
+
+    auto* button = rt->gameObject()->AddComponent<engine::Button>();
+    button->targetGraphic = ring;
+    auto* hud = rt->gameObject()->AddComponent<VuzoEcoButtonComponent>();
+    hud->gameScreen = c.parts.gameScreen;
+    hud->buttonGroup = group;
+    hud->fillImage = bottle->bottleMask;
+    hud->fillImageBg = glass;
+    hud->fillImageRing = ring;
+    hud->vfxBottleCompleted = done->gameObject();
+    hud->vfxAllCompleted = all->gameObject();
+    hud->button = button;
+    hud->fillColors = c.eco.bottleColors;
+}
+
+void BuildIntro(const Ctx& c) {
+    auto* popup = PopupRoot<zentu::Popup>(c, VuzoEcoManager::IntroPopupId);
+    engine::RectTransform* card = c.w.PopupCard(*popup, {860.0f, 900.0f});
+    c.w.Ribbon(card, 360.0f, "ECO EVENT");
+    for (int k = 0; k < 5; ++k) {
+        UIBottleComponent* b =
+            EcoWidgets::Bottle(c.ui, c.eco, "bottle" + std::to_string(k), card,
+                               {-280.0f + 140.0f * static_cast<float>(k), 150.0f}, {90.0f, 140.0f},
+                               c.eco.bottleColors[static_cast<std::size_t>(k)]);
+        b->setValueOnStart = 0.25f * static_cast<float>(k);
+    }
+    Body(c, card,
+         "Find the little bottles on the boards. Each one fills the bottle of its element; fill all five "
+         "and our partner saves a turtle hatchling in your name.",
+         {0.0f, -90.0f}, {740.0f, 260.0f});
+    engine::Button* ok = c.w.Pill("EcoIntroOkButton", card, {0.0f, -330.0f}, {420.0f, 130.0f},
+                                  c.s.chapterColors[2], "OK", 56.0f);
+    ok->onClick.AddListener(popup, [p = engine::Ref<zentu::Popup>(popup)] {
+        if (p) p->HideWithAction("close");
+    });
+}
+
+void BuildEventPopup(const Ctx& c) {
+    auto* popup = PopupRoot<VuzoEcoPopup>(c, VuzoEcoManager::EventPopupId);
+    engine::RectTransform* card = c.w.PopupCard(*popup, {900.0f, 1380.0f});
+    c.w.Ribbon(card, 600.0f, "ECO EVENT");
+    CloseCross(c, card, popup);
+    for (int k = 0; k < 5; ++k) {
+        UIBottleComponent* big =
+            EcoWidgets::Bottle(c.ui, c.eco, "current" + std::to_string(k), card, {0.0f, 350.0f},
+                               {200.0f, 300.0f}, c.eco.bottleColors[static_cast<std::size_t>(k)]);
+        popup->bottleFillImageList.emplace_back(big);
+    }
+    popup->elementProgressText =
+        c.ui.Label("ElementProgress", card, "", 52.0f, c.s.ink, {0.0f, 150.0f}, {700.0f, 70.0f}, true);
+    engine::Image* track = nullptr;
+    popup->elementProgressImageFill = Bar(c, card, {0.0f, 80.0f}, {640.0f, 44.0f}, &track);
+    popup->elementProgressImageBg = track;
+    const char* names[5] = {"Water", "Wind", "Fire", "Earth", "Love"};
+    for (int k = 0; k < 5; ++k) {
+        const float x = -320.0f + 160.0f * static_cast<float>(k);
+        UIBottleComponent* small =
+            EcoWidgets::Bottle(c.ui, c.eco, std::string("Bottle") + names[k], card, {x, -80.0f},
+                               {96.0f, 150.0f}, c.eco.bottleColors[static_cast<std::size_t>(k)]);
+        popup->UIBottleList.emplace_back(small);
+        c.ui.Label("name", small->transform(), names[k], 28.0f, c.s.ink.WithAlpha(0.6f), {0.0f, -105.0f},
+                   {150.0f, 40.0f});
+        popup->bottleListPercentText.emplace_back(c.ui.Label(std::string("Percent") + names[k],
+                                                             small->transform(), "0%", 34.0f, c.s.ink,
+                                                             {0.0f, -145.0f}, {150.0f, 44.0f}, true));
+    }
+    popup->claimButton = c.w.Pill("EcoClaimButton", card, {0.0f, -380.0f}, {620.0f, 140.0f},
+                                  c.s.chapterColors[2], "CLAIM CERTIFICATE", 48.0f);
+    engine::Button* inbox = c.w.Pill("InboxButton", card, {0.0f, -550.0f}, {520.0f, 110.0f},
+                                     c.s.chapterColors.front(), "MY CERTIFICATES", 40.0f);
+    inbox->onClick.AddListener(popup, [] {
+        if (zentu::PopupManager::Exists()) zentu::PopupManager::Instance()->Show(EcoScene::InboxPopupId);
+    });
+}
+
+void BuildForm(const Ctx& c) {
+    auto* popup = PopupRoot<VuzoEcoCertificateUserDetailsPopup>(c, VuzoEcoManager::FormPopupId);
+    engine::RectTransform* card = c.w.PopupCard(*popup, {900.0f, 1100.0f});
+    c.w.Ribbon(card, 460.0f, "YOUR DETAILS");
+    CloseCross(c, card, popup);
+
+    engine::RectTransform* form = c.ui.Stretch("FormPage", card);
+    popup->formCanvasGroup = form->gameObject()->AddComponent<engine::CanvasGroup>();
+    popup->bodyText = Body(c, form, "Whose name goes on the certificate?", {0.0f, 300.0f}, {760.0f, 80.0f});
+    c.ui.Label("nameLabel", form, "Name", 34.0f, c.s.ink.WithAlpha(0.6f), {-250.0f, 200.0f}, {240.0f, 50.0f},
+               true, engine::TextAnchor::MiddleLeft);
+    popup->usernameInput =
+        EcoWidgets::Field(c.ui, "NameInput", form, {0.0f, 120.0f}, {740.0f, 110.0f}, "Your name", c.s.ink);
+    c.ui.Label("emailLabel", form, "E-mail (optional)", 34.0f, c.s.ink.WithAlpha(0.6f), {-150.0f, -10.0f},
+               {440.0f, 50.0f}, true, engine::TextAnchor::MiddleLeft);
+    popup->emailInput = EcoWidgets::Field(c.ui, "EmailInput", form, {0.0f, -90.0f}, {740.0f, 110.0f},
+                                          "name@example.org", c.s.ink);
+    popup->validateInputButton = c.w.Pill("ContinueButton", form, {0.0f, -330.0f}, {480.0f, 130.0f},
+                                          c.s.chapterColors[2], "CONTINUE", 52.0f);
+
+    engine::RectTransform* claim = c.ui.Stretch("ClaimPage", card);
+    popup->claimMenuGroup = claim->gameObject()->AddComponent<engine::CanvasGroup>();
+    EcoWidgets::Bottle(c.ui, c.eco, "bottle", claim, {0.0f, 250.0f}, {140.0f, 210.0f}, c.eco.bottleColors[0])
+        ->setValueOnStart = 1.0f;
+    Body(c, claim,
+         "Claim one impact: a turtle hatchling saved by our partner. Your name and e-mail are sent to the "
+         "partner only to make your certificate.",
+         {0.0f, 0.0f}, {760.0f, 220.0f});
+    popup->claimFreeButton = c.w.Pill("ClaimFreeButton", claim, {0.0f, -230.0f}, {480.0f, 130.0f},
+                                      c.s.chapterColors[2], "CLAIM", 56.0f);
+    popup->claimMenuBackButton = c.w.Pill("ClaimBackButton", claim, {0.0f, -390.0f}, {360.0f, 100.0f},
+                                          c.s.ink.WithAlpha(0.45f), "BACK", 40.0f);
+}
+
+void BuildThanks(const Ctx& c) {
+    auto* popup = PopupRoot<VuzoEcoThanksRewardPopup>(c, VuzoEcoManager::ThanksPopupId);
+    engine::RectTransform* card = c.w.PopupCard(*popup, {860.0f, 860.0f});
+    c.w.Ribbon(card, 340.0f, "THANK YOU");
+    Body(c, card, "Your certificate is in your inbox. Here is a head start for the next round of bottles.",
+         {0.0f, 90.0f}, {740.0f, 200.0f});
+    for (int k = 0; k < 5; ++k) {
+        EcoWidgets::Bottle(c.ui, c.eco, "bottle" + std::to_string(k), card,
+                           {-280.0f + 140.0f * static_cast<float>(k), -90.0f}, {80.0f, 120.0f},
+                           c.eco.bottleColors[static_cast<std::size_t>(k)])
+            ->setValueOnStart = k == 0 ? 0.4f : 0.2f;
+    }
+    popup->claimButton = c.w.Pill("ThanksClaimButton", card, {0.0f, -300.0f}, {480.0f, 130.0f},
+                                  c.s.chapterColors[2], "COLLECT", 56.0f);
+}
+
+void BuildInbox(const Ctx& c) {
+    auto* popup = PopupRoot<zentu::Popup>(c, EcoScene::InboxPopupId);
+    engine::RectTransform* card = c.w.PopupCard(*popup, {860.0f, 1200.0f});
+    c.w.Ribbon(card, 520.0f, "CERTIFICATES");
+    CloseCross(c, card, popup);
+    engine::RectTransform* list = c.ui.Rect("List", card, {0.0f, -40.0f}, {760.0f, 960.0f});
+    auto* stack = list->gameObject()->AddComponent<engine::VerticalLayoutGroup>();
+    stack->spacing = 18.0f;
+    stack->childForceExpandHeight = false;
+    stack->childAlignment = engine::TextAnchor::UpperCenter;
+    engine::Text* none = Body(c, card, "No certificates yet: fill all five bottles to earn one.",
+                              {0.0f, 0.0f}, {700.0f, 160.0f});
+    auto* inbox = card->gameObject()->AddComponent<UIInboxListManager>();
+    inbox->listParent = list->transform();
+    inbox->noCertificatesObject = none->gameObject();
+    const UiBuilder ui = c.ui;
+    const PlayScreenStyle s = c.s;
+    const EcoStyle eco = c.eco;
+    inbox->rowTemplate = {
+        "certificate_row", [ui, s, eco](engine::GameObject& go) {
+            auto* rt = go.AddComponent<engine::RectTransform>();
+            rt->SetSizeDelta({760.0f, 130.0f});
+            engine::Image* face = ui.Panel(go, s.ink.WithAlpha(0.07f), 40.0f, true);
+            auto* row = go.AddComponent<UICertificateDisplayComponent>();
+            auto* button = go.AddComponent<engine::Button>();
+            button->targetGraphic = face;
+            row->viewButton = button;
+            EcoWidgets::Bottle(ui, eco, "bottle", rt, {-320.0f, 0.0f}, {56.0f, 88.0f}, eco.bottleColors[0])
+                ->setValueOnStart = 1.0f;
+            row->impactText = ui.Label("impact", rt, "", 42.0f, s.ink, {-60.0f, 0.0f}, {360.0f, 60.0f}, true,
+                                       engine::TextAnchor::MiddleLeft);
+            row->dateText = ui.Label("date", rt, "", 34.0f, s.ink.WithAlpha(0.6f), {230.0f, 0.0f},
+                                     {260.0f, 60.0f}, false, engine::TextAnchor::MiddleRight);
+        }};
+    popup->OnShowEvent.AddListener(inbox, [inbox = engine::Ref<UIInboxListManager>(inbox)] {
+        if (inbox) inbox->UpdateUI();
+    });
+}
+
+void BuildManager(const Ctx& c) {
+    engine::GameObject* go = engine::GameObject::Create("VuzoEcoManager");
+    auto* manager = go->AddComponent<VuzoEcoManager>();
+    manager->bottleColors = c.eco.bottleColors;
+    for (int k = 0; k < VuzoEcoRules::BottleTypes; ++k)
+        manager->bottleBoardTemplateList.push_back(EcoWidgets::BoardItem(c.ui, c.eco, k));
+    if (Glyphor::WordBoardGrid* board = c.parts.board) {
+        board->isVuzoEcoActive = [] { return VuzoEcoManager::IsVuzoEcoActive(); };
+        board->hasAllBottles = [] {
+            return VuzoEcoManager::Exists() && VuzoEcoManager::Instance()->HasAllBottles();
+        };
+        board->vuzoEcoItemTemplate = [] {
+            return VuzoEcoManager::Exists() ? VuzoEcoManager::Instance()->GetCurrentBottleTemplate()
+                                            : engine::Prefab{};
+        };
+    }
+}
+
+}  // namespace
+
+void EcoScene::Build(const EcoSceneParts& parts) {
+    const Ctx c{parts, MenuWidgets(*parts.ui, *parts.style), *parts.ui, *parts.style, parts.eco};
+    BuildManager(c);
+#if GLYPHOR_DEV_BUILD
+    if (const char* view = std::getenv("GLYPHOR_ECO_SHOWCASE"))
+        engine::GameObject::Create("EcoShowcase")->AddComponent<EcoShowcase>()->view = view;
+#endif
+    BuildHudButton(c);
+    BuildIntro(c);
+    BuildEventPopup(c);
+    BuildForm(c);
+    BuildThanks(c);
+    BuildInbox(c);
+}
+
+}  // namespace scenes
