@@ -1,11 +1,13 @@
 #include "kits/RemoteConfig.h"
 
 #include <charconv>
+#include <optional>
 
 #include <nlohmann/json.hpp>
 
 #include "engine/core/Log.h"
 #include "engine/data/AtomicFile.h"
+#include "kits/HttpGet.h"
 #include "kits/KitDelay.h"
 
 namespace kits {
@@ -48,6 +50,16 @@ std::optional<FetchStatus> OutcomeNamed(std::string_view name, bool& never) {
     return std::nullopt;
 }
 
+// A URL as it may be logged: any user and password before the host left out.
+std::string WithoutCredentials(const std::string& url) {
+    const std::size_t scheme = url.find("://");
+    if (scheme == std::string::npos) return url;
+    const std::size_t hostEnd = url.find('/', scheme + 3);
+    const std::size_t at = url.rfind('@', hostEnd);
+    if (at == std::string::npos || at < scheme) return url;
+    return url.substr(0, scheme + 3) + url.substr(at + 1);
+}
+
 }  // namespace
 
 RemoteConfigOptions RemoteConfigOptions::ForFolders(const std::filesystem::path& dataFolder,
@@ -72,6 +84,14 @@ bool RemoteConfigOptions::Apply(const nlohmann::json& config) {
         if (!it->is_string()) return false;
         next.serverFile = it->get<std::string>();
     }
+    if (auto it = config.find("serverUrl"); it != config.end()) {
+        if (!it->is_string()) return false;
+        next.serverUrl = it->get<std::string>();
+    }
+    if (auto it = config.find("timeoutMs"); it != config.end()) {
+        if (!it->is_number_integer() || it->get<std::int64_t>() <= 0) return false;
+        next.urlTimeout = std::chrono::milliseconds(it->get<std::int64_t>());
+    }
     *this = std::move(next);
     return true;
 }
@@ -89,6 +109,11 @@ bool RemoteConfigOptions::ApplySwitch(std::string_view text) {
     }
     if (text.substr(0, delaySwitch.size()) == delaySwitch) {
         return ParseDelayMs(text.substr(delaySwitch.size()), delay);
+    }
+    constexpr std::string_view urlSwitch = "--remote-config-url=";
+    if (text.starts_with(urlSwitch) && text.size() > urlSwitch.size()) {
+        serverUrl = std::string(text.substr(urlSwitch.size()));
+        return true;
     }
     return false;
 }
@@ -142,11 +167,22 @@ void RemoteConfig::FetchAsync(std::function<void(FetchStatus)> done) {
     worker_.Post(options_.delay, [this, done = std::move(done)] {
         FetchStatus status = options_.outcome;
         if (status == FetchStatus::Success) {
-            engine::FileText file = engine::AtomicFile::Read(options_.serverFile);
-            Json root = file.Ok() ? Json::parse(file.text, nullptr, false) : Json();
+            Json root;
+            std::string source = options_.serverFile.string();
+            if (!options_.serverUrl.empty()) {
+                source = WithoutCredentials(options_.serverUrl);
+                std::string error;
+                std::optional<std::string> body = HttpGet(options_.serverUrl, options_.urlTimeout, error);
+                if (body)
+                    root = Json::parse(*body, nullptr, false);
+                else
+                    engine::Log::Warning("[RemoteConfig] Fetch from " + source + " failed: " + error);
+            } else {
+                engine::FileText file = engine::AtomicFile::Read(options_.serverFile);
+                if (file.Ok()) root = Json::parse(file.text, nullptr, false);
+            }
             if (!root.is_object()) {
-                engine::Log::Warning("[RemoteConfig] No readable server values in " +
-                                     options_.serverFile.string());
+                engine::Log::Warning("[RemoteConfig] No readable server values in " + source);
                 status = FetchStatus::Failure;
             } else {
                 std::lock_guard lock(mutex_);

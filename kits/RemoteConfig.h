@@ -35,15 +35,19 @@ struct RemoteConfigOptions {
     std::chrono::milliseconds delay{0};
     /// Fetches never complete.
     bool neverAnswer = false;
+    /// When set, the server's values come from this http(s) URL instead of `serverFile`; no answer
+    /// within `urlTimeout`, an error status or a body that is not a JSON object fails the fetch.
+    std::string serverUrl;
+    std::chrono::milliseconds urlTimeout{5000};
 
     /// Files in the usual places of a data folder and a cloud folder.
     static RemoteConfigOptions ForFolders(const std::filesystem::path& dataFolder,
                                           const std::filesystem::path& cloudFolder);
-    /// Takes "outcome" ("success", "cancelled", "failure", "never"), "delayMs", "serverFile" from a
-    /// JSON object; false (nothing changed) when a field is malformed.
+    /// Takes "outcome" ("success", "cancelled", "failure", "never"), "delayMs", "serverFile",
+    /// "serverUrl" and "timeoutMs" from a JSON object; false (nothing changed) when a field is malformed.
     bool Apply(const nlohmann::json& config);
-    /// Takes a command-line switch "--remote-config=OUTCOME" or "--remote-config-delay-ms=N";
-    /// false when the text is not one of them.
+    /// Takes a command-line switch "--remote-config=OUTCOME", "--remote-config-delay-ms=N" or
+    /// "--remote-config-url=URL"; false when the text is not one of them.
     bool ApplySwitch(std::string_view text);
 };
 

@@ -2,11 +2,15 @@
 
 #include <sqlite3.h>
 
+#include <chrono>
+#include <thread>
+
 namespace kits {
 
 namespace {
 
 constexpr int kBusyWaitMs = 5000;
+constexpr int kSetupAttempts = 100;
 
 struct Statement {
     sqlite3_stmt* stmt = nullptr;
@@ -38,7 +42,17 @@ Sqlite::Sqlite(const std::filesystem::path& file, std::string_view schema) {
     sqlite3_busy_timeout(db_, kBusyWaitMs);
     const std::string setup = "PRAGMA journal_mode=WAL; PRAGMA synchronous=FULL; " + std::string(schema);
     char* message = nullptr;
-    if (sqlite3_exec(db_, setup.c_str(), nullptr, nullptr, &message) != SQLITE_OK) {
+    // Two processes making the file at once: switching it to WAL can be refused as busy without the
+    // busy wait, so the set-up is tried again for a bounded while.
+    int result = SQLITE_BUSY;
+    for (int attempt = 0; attempt < kSetupAttempts; ++attempt) {
+        sqlite3_free(message);
+        message = nullptr;
+        result = sqlite3_exec(db_, setup.c_str(), nullptr, nullptr, &message);
+        if (result != SQLITE_BUSY && result != SQLITE_LOCKED) break;
+        std::this_thread::sleep_for(std::chrono::milliseconds(20));
+    }
+    if (result != SQLITE_OK) {
         error_ = message ? message : "cannot set up the database";
         sqlite3_free(message);
         sqlite3_close(db_);

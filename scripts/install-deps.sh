@@ -10,6 +10,7 @@ PACKAGES=(
   zlib1g-dev
   libsdl2-dev libsdl2-ttf-dev libsdl2-image-dev libsdl2-mixer-dev
   libbox2d-dev
+  libnotify-dev
   fonts-dejavu-core fonts-droid-fallback
   python3 python3-pil
 )

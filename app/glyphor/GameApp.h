@@ -1,8 +1,11 @@
 #pragma once
 
 #include <memory>
+#include <string>
+#include <vector>
 
 #include "engine/loc/Localization.h"
+#include "scenes/startup/StartupKits.h"
 
 namespace engine {
 class Font;
@@ -20,12 +23,16 @@ public:
 
     /// Lays the window's draw list out on the game's canvas.
     static void ConfigureWindow(engine::SdlHostSettings& settings);
-    /// Registers and loads the game scene in the current engine context.
-    void Load(std::shared_ptr<const engine::Font> font, bool engineAudio);
+    /// Opens the stand-ins from the data folder's kits.json and `kitSwitches`, registers the start-up
+    /// scenes and the game scene in the current engine context, and loads `firstScene` ("Boot" when
+    /// empty, or "Loading"); false when that is no first scene.
+    bool Load(std::shared_ptr<const engine::Font> font, bool engineAudio, const std::string& firstScene = {},
+              const std::vector<std::string>& kitSwitches = {});
     /// Draws the scene's canvases into the window and hands the window's input to the scene.
     void Attach(engine::SdlHost& host);
 
 private:
     /// Outlives every load of the scene.
     engine::Localization localization_;
+    scenes::StartupKits kits_;
 };

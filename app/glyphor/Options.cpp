@@ -5,7 +5,7 @@
 
 namespace {
 
-enum class Id { Help, Headless, Screenshot, Frames, DataDir };
+enum class Id { Help, Headless, Screenshot, Frames, DataDir, FirstScene, Kit };
 
 struct OptionSpec {
     Id id;
@@ -22,6 +22,28 @@ constexpr OptionSpec kOptions[] = {
      "write what the window shows after --frames frames to a PNG file"},
     {Id::Frames, "--frames", "N", "frames to run before the screenshot or the headless exit (default 1)"},
     {Id::DataDir, "--data-dir", "DIR", "keep the player's data in DIR instead of the usual data folder"},
+    {Id::FirstScene, "--first-scene", "SCENE", "the start-up chain to run: Boot (the default) or Loading"},
+    {Id::Kit, "--offline", "", "start without internet (in the window, F8 flips it)"},
+    {Id::Kit, "--online", "", "start with internet, whatever kits.json says"},
+    {Id::Kit, "--opened-by-notification", "DATA", "start as if the notification with this intent data opened the game"},
+    {Id::Kit, "--remote-config", "OUTCOME", "remote settings stand-in: success, cancelled, failure or never"},
+    {Id::Kit, "--remote-config-delay-ms", "N", "its answer's delay"},
+    {Id::Kit, "--remote-config-url", "URL", "take the server's values from this http(s) URL"},
+    {Id::Kit, "--analytics", "STATUS", "analytics stand-in: Available, UnavailableMissing, ..., never or throw"},
+    {Id::Kit, "--analytics-delay-ms", "N", "its answer's delay"},
+    {Id::Kit, "--services-core", "OUTCOME", "services-core stand-in: success, failure or never"},
+    {Id::Kit, "--services-core-delay-ms", "N", "its answer's delay"},
+    {Id::Kit, "--attribution", "OUTCOME", "attribution stand-in: success or failure"},
+    {Id::Kit, "--notification-permission", "NAME", "answer to the notification permission request (Allowed, Denied, ...)"},
+    {Id::Kit, "--notification-permission-delay-ms", "N", "its answer's delay"},
+    {Id::Kit, "--notifications-desktop", "on|off", "show due notifications on the desktop"},
+    {Id::Kit, "--cloud-dir", "DIR", "the cloud folder that devices of one player share (default: the data folder's cloud/)"},
+    {Id::Kit, "--account", "NAME", "the platform account to sign in with (else the cloud popup asks)"},
+    {Id::Kit, "--auth", "OUTCOME", "sign-in stand-in: success, failure, refuse or never"},
+    {Id::Kit, "--auth-delay-ms", "N", "its answer's delay"},
+    {Id::Kit, "--database", "OUTCOME", "cloud database stand-in: success, failure or never"},
+    {Id::Kit, "--database-delay-ms", "N", "its answer's delay"},
+    {Id::Kit, "--database-url", "URL", "use the hosted database's REST interface at this https URL"},
 };
 
 const OptionSpec* Find(std::string_view name) {
@@ -80,6 +102,13 @@ GameOptions GameOptions::Parse(const std::vector<std::string>& args) {
             case Id::DataDir:
                 o.dataDir = value;
                 break;
+            case Id::FirstScene:
+                o.firstScene = value;
+                break;
+            case Id::Kit:
+                o.kitSwitches.push_back(spec->value.empty() ? std::string(spec->name)
+                                                            : std::string(spec->name) + "=" + value);
+                break;
             case Id::Frames: {
                 auto [end, ec] = std::from_chars(value.data(), value.data() + value.size(), o.frames);
                 if (ec != std::errc() || end != value.data() + value.size() || o.frames < 1)
@@ -95,14 +124,17 @@ GameOptions GameOptions::Parse(const std::vector<std::string>& args) {
 std::string GameOptions::Usage() {
     std::string text = "usage: glyphor [options]\n\noptions:\n";
     for (const OptionSpec& o : kOptions) {
-        std::string left = "  " + std::string(o.name);
-        if (!o.value.empty()) left += " " + std::string(o.value);
+        // Appended piece by piece: GCC 12 takes `" " + std::string(...)` for an overlapping copy.
+        std::string left = "  ";
+        left.append(o.name);
+        if (!o.value.empty()) left.append(" ").append(o.value);
         if (left.size() < 24)
             left.resize(24, ' ');
         else
             left += "  ";
-        text += left + std::string(o.help) + "\n";
+        text.append(left).append(o.help).append("\n");
     }
-    text += "\nA value may also follow an equals sign (--data-dir=DIR).\n";
+    text += "\nA value may also follow an equals sign (--data-dir=DIR). The stand-ins also read kits.json in\n"
+            "the data folder; these switches win over it.\n";
     return text;
 }

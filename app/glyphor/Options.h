@@ -15,6 +15,10 @@ struct GameOptions {
     bool headless = false;
     /// Empty when not given; the engine then picks the usual data folder.
     std::string dataDir;
+    /// The start-up chain's first scene ("Boot" when empty, or "Loading").
+    std::string firstScene;
+    /// The stand-ins' switches and the reachability, each as "--name=value" (or "--offline").
+    std::vector<std::string> kitSwitches;
 
     /// Reads the arguments (without the program name). Every option is in the table that `Usage`
     /// prints; anything else is a usage error.

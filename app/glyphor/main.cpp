@@ -27,7 +27,7 @@ int main(int argc, char** argv) {
     engine::Engine engine(settings);
 
     if (options.headless) {
-        game.Load(nullptr, false);
+        if (!game.Load(nullptr, false, options.firstScene, options.kitSwitches)) return 2;
         for (int i = 0; i < (options.frames > 0 ? options.frames : 1) && !engine.quitRequested(); ++i)
             engine.Step(1.0f / 60.0f);
         engine.SetPaused(true);
@@ -43,7 +43,7 @@ int main(int argc, char** argv) {
     engine::SdlHost host(engine, windowSettings);
     if (!host.ok()) return 1;
 
-    game.Load(host.defaultFont(), true);
+    if (!game.Load(host.defaultFont(), true, options.firstScene, options.kitSwitches)) return 2;
     game.Attach(host);
 
     if (!options.screenshot.empty()) {

@@ -175,9 +175,10 @@ public:
     auto Invoke(A&&... a) const -> decltype(std::declval<V&>().Invoke(std::forward<A>(a)...)) {
         return Get().Invoke(std::forward<A>(a)...);
     }
+    /// Without a context there is nothing to clear.
     template <class V = Value>
     auto Clear() const -> decltype(std::declval<V&>().Clear()) {
-        return Get().Clear();
+        if (HasContext()) Get().Clear();
     }
     template <class V = Value>
     auto Count() const -> decltype(std::declval<V&>().Count()) {

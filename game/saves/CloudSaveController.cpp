@@ -310,7 +310,9 @@ void CloudSaveController::OnGoogleSignInButtonClicked() {
 
 void CloudSaveController::OnAuthenticatedFirebase(const std::optional<kits::AccountUser>& user) {
     if (!user) return;
-    engine::Log::Info("Tovo.Firebase user signed in: " + user->displayName);
+    // A display name that is an e-mail address stays out of the log.
+    engine::Log::Info("Tovo.Firebase user signed in: " +
+                      (user->displayName.find('@') == std::string::npos ? user->displayName : std::string("(e-mail)")));
     auth_ = Tovo::ServiceKits::Current().accounts;
     databaseReference_ = Tovo::ServiceKits::Current().database;
     engine::Log::Info("Firebase Initialized");

@@ -5,7 +5,10 @@
 namespace kits {
 class Accounts;
 class Analytics;
+class Attribution;
+class Notifications;
 class RemoteConfig;
+class ServicesCore;
 class TreeDatabase;
 }  // namespace kits
 
@@ -20,6 +23,9 @@ struct ServiceKits {
 
     kits::RemoteConfig* remoteConfig = nullptr;
     kits::Analytics* analytics = nullptr;
+    kits::Attribution* attribution = nullptr;
+    kits::ServicesCore* servicesCore = nullptr;
+    kits::Notifications* notifications = nullptr;
     /// Account sign-in and authentication, and the tree database of the cloud copy.
     kits::Accounts* accounts = nullptr;
     kits::TreeDatabase* database = nullptr;

@@ -506,10 +506,15 @@ void Build(const MainSceneSettings& settings) {
     // Managers that live as long as the scene.
     engine::GameObject* managers = engine::GameObject::Create("Managers");
     managers->SetActive(false);
-    auto* levelParser = managers->AddComponent<Glyphor::CSVLevelParser>();
-    auto* world = managers->AddComponent<Glyphor::BundleJsonParser>();
-    world->ChapterColors = style.chapterColors;
-    world->PackInfoTXT = engine::Resources::LoadText("PackInfo");
+    // A start-up chain hands over the parsers it kept alive; a scene loaded on its own makes its own.
+    Glyphor::CSVLevelParser* levelParser = engine::FindObjectOfType<Glyphor::CSVLevelParser>();
+    Glyphor::BundleJsonParser* world = engine::FindObjectOfType<Glyphor::BundleJsonParser>();
+    if (levelParser == nullptr || world == nullptr) {
+        levelParser = managers->AddComponent<Glyphor::CSVLevelParser>();
+        world = managers->AddComponent<Glyphor::BundleJsonParser>();
+        world->ChapterColors = style.chapterColors;
+        world->PackInfoTXT = engine::Resources::LoadText("PackInfo");
+    }
     SetUpSounds(*managers->AddComponent<zentu::SoundManager>(), settings.engineAudio);
     managers->AddComponent<zentu::SaveManager>();
     auto* screens = managers->AddComponent<zentu::ScreenManager>();
@@ -570,7 +575,7 @@ void Build(const MainSceneSettings& settings) {
                           complete, settings.localization, PrivacyPolicyUrl(settings)});
     EcoScene::Build({&ui, &style, gameRect, out.gameScreen, popupsRect, popups, out.board, {}});
     DailyScene::Build({&ui, &style, canvasRect, gameRect, popupsRect, popups, screens, rewardCoins, complete,
-                       settings.localization});
+                       settings.localization, {}});
 
     engine::RectTransform* flights = ui.Stretch("CoinFlights", canvasRect);
     flights->gameObject()->SetActive(false);

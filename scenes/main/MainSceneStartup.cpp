@@ -27,7 +27,13 @@ void MainSceneStartup::Start() {
 
     Glyphor::CSVLevelParser::OnInitCompleted.Add(this, &MainSceneStartup::OnWordListsParsed);
     Glyphor::BundleJsonParser::OnInitialized.Add(this, &MainSceneStartup::OnWorldReady);
-    if (Glyphor::CSVLevelParser* parser = levelParser.Get()) {
+    Glyphor::CSVLevelParser* parser = levelParser.Get();
+    if (parser != nullptr && !parser->levelsChapters.empty()) {
+        // A start-up chain has parsed already: its events were raised before this scene came up.
+        OnWordListsParsed();
+        const Glyphor::BundleJsonParser* catalogue = world.Get();
+        if (catalogue != nullptr && !catalogue->PackInfoList.empty()) OnWorldReady();
+    } else if (parser != nullptr) {
         parser->localization = localization;
         parser->Initialize();
     } else {

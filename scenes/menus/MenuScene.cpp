@@ -24,6 +24,8 @@
 #include "game/puzzle/GameController.h"
 #include "game/puzzle/LevelCompletePopup.h"
 #include "game/services/Firebase_RemoteConfig.h"
+#include "game/startup/AppRateComponent.h"
+#include "game/startup/StartupLanguage.h"
 #include "scenes/boards/BoardsScene.h"
 #include "scenes/main/MainSceneStartup.h"
 #include "scenes/menus/MenuFeatures.h"
@@ -32,6 +34,7 @@
 #include "scenes/menus/MenuRows.h"
 #include "scenes/menus/MenuShowcase.h"
 #include "scenes/menus/MenuWidgets.h"
+#include "scenes/startup/DeviceServiceViews.h"
 
 namespace scenes {
 
@@ -258,6 +261,11 @@ MenuFeatures* MenuScene::Build(const MenuSceneParts& parts) {
     parts.screens->homeScreenId = HomeScreenId;
 
     MenuPopups::Build(w, parts);
+    DeviceServiceViews::Build(w, parts, homeRect);
+    menus->unidentifiedLanguage = Tovo::StartupLanguage::UnidentifiedLanguage();
+    menus->rateApp = [] {
+        if (Tovo::AppRateComponent::Exists()) Tovo::AppRateComponent::Instance()->TryShowRatePopup();
+    };
     BoardsScene::Build(w, parts);
     if (parts.levelComplete != nullptr) MenuPopups::AddCountdown(w, *parts.levelComplete);
     return features;

@@ -5,7 +5,7 @@
 namespace engine {
 
 /// Keys the toolkit acts on; everything else arrives as text.
-enum class InputKey { None, Back, Enter, Backspace, Delete, Left, Right, Up, Down, Home, End, Tab };
+enum class InputKey { None, Back, Enter, Backspace, Delete, Left, Right, Up, Down, Home, End, Tab, F8 };
 
 /// One input event in canvas coordinates (reference pixels, y up).
 struct InputEvent {

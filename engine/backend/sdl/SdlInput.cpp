@@ -21,6 +21,7 @@ InputKey SdlInput::KeyOf(std::int32_t sdlKey) {
         case SDLK_HOME: return InputKey::Home;
         case SDLK_END: return InputKey::End;
         case SDLK_TAB: return InputKey::Tab;
+        case SDLK_F8: return InputKey::F8;
         default: return InputKey::None;
     }
 }

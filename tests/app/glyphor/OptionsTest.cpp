@@ -47,6 +47,17 @@ TEST(GameOptions, EveryArgumentIsAnOptionOfTheTableWithItsValue) {
     }
 }
 
+TEST(GameOptions, StartUpOptionsReachTheChainAndTheStandInsInOneShape) {
+    const GameOptions o = GameOptions::Parse({"--first-scene", "Loading", "--remote-config", "never", "--offline",
+                                              "--opened-by-notification=daily", "--analytics-delay-ms=20"});
+    ASSERT_EQ(o.action, Action::Run) << o.error;
+    EXPECT_EQ(o.firstScene, "Loading");
+    EXPECT_EQ(o.kitSwitches, (std::vector<std::string>{"--remote-config=never", "--offline",
+                                                       "--opened-by-notification=daily", "--analytics-delay-ms=20"}));
+    EXPECT_EQ(GameOptions::Parse({"--offline=yes"}).action, Action::UsageError);
+    EXPECT_EQ(GameOptions::Parse({"--remote-config"}).action, Action::UsageError);
+}
+
 TEST(GameOptions, UsageNamesEveryOption) {
     const std::string usage = GameOptions::Usage();
     for (const char* name : {"--help", "--headless", "--screenshot FILE", "--frames N", "--data-dir DIR"})

@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "app/glyphor/GameApp.h"
+#include "engine/core/Application.h"
 #include "engine/backend/headless/TestHost.h"
 #include "engine/backend/sdl/SdlHost.h"
 #include "engine/core/GameObject.h"
@@ -51,6 +52,8 @@ protected:
         engine::TestHostSettings settings;
         settings.assetsDir = AssetsDir();
         test = std::make_unique<engine::TestHost>(settings);
+        // An English device: on an unidentified one the first run opens the language popup over the level.
+        engine::Application::SetSystemLanguage(engine::SystemLanguage::English);
         engine::SdlHostSettings window;
         window.vsync = false;
         window.audio = false;

@@ -88,7 +88,9 @@ TEST_F(DailyRewardTest, TheBadgeShowsTheTriesOrAdAndStaysHiddenWhileTheMachineIs
         PlayerPrefsTovo::SetLong(SaveContainer::DailyReward_LastAdSeen, c.adWatchedJustNow ? Now().ticks : 0);
         host->RunFor(0.6f);
         EXPECT_EQ(badge->_canvasGroup->GetAlpha(), c.alpha);
-        if (!c.text.empty()) EXPECT_EQ(badge->_text->GetText(), c.text);
+        if (!c.text.empty()) {
+            EXPECT_EQ(badge->_text->GetText(), c.text);
+        }
         EXPECT_EQ(badge->_text->GetFontSize(), c.fontSize);
     }
     EXPECT_EQ(go->transform()->localScale(), engine::Vector3::one()) << "the pop-in ends at the normal scale";

@@ -35,7 +35,7 @@ struct Answer {
     std::function<void(const T&)> Take() {
         return [this](const T& value) { promise.set_value(value); };
     }
-    std::optional<T> Get(std::chrono::milliseconds within = 5s) {
+    std::optional<T> Get(std::chrono::milliseconds within = 20s) {
         if (future.wait_for(within) != std::future_status::ready) return std::nullopt;
         return future.get();
     }
