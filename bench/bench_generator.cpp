@@ -40,6 +40,23 @@ void GenerateBoard(benchmark::State& state) {
 }
 BENCHMARK(GenerateBoard)->DenseRange(0, 5)->Unit(benchmark::kMicrosecond);
 
+// One long word and a short one crossing its last letter. Laid down and then across, the word
+// grows the grid to about N x N cells; the time per grid cell (items) stays flat as N grows.
+void GenerateLongWordBoard(benchmark::State& state) {
+    const auto length = static_cast<size_t>(state.range(0));
+    for (auto _ : state) {
+        Glyphor::GridBoardWorkerRuntime generator;
+        generator.Words = {std::u16string(length, u'a') + u"b", u"bc"};
+        generator.MaxBoards = 100;
+        generator.PreferredRatio = 1.0f;
+        generator.RunWithSeed(0);
+        benchmark::DoNotOptimize(generator.BestBoard);
+    }
+    state.SetComplexityN(state.range(0));
+    state.SetItemsProcessed(state.iterations() * static_cast<int64_t>((length + 2) * (length + 2)));
+}
+BENCHMARK(GenerateLongWordBoard)->RangeMultiplier(2)->Range(250, 2000)->Unit(benchmark::kMillisecond)->Complexity();
+
 }  // namespace
 
 BENCHMARK_MAIN();

@@ -63,6 +63,50 @@ void BM_LevelRoadOrdinary(benchmark::State& state) {
 }
 BENCHMARK(BM_LevelRoadOrdinary)->Unit(benchmark::kMillisecond);
 
+// Every line of the English chapter file once per iteration: the mean per level, and the worst
+// ordinary and the worst bonus level (every fifth from the sixth), with their numbers.
+void BM_LevelRoadEnglishChapters(benchmark::State& state) {
+    std::ifstream in(GLYPHOR_SOURCE_DIR "/assets/Chapters/CHAPTERS_EN.txt", std::ios::binary);
+    std::stringstream text;
+    text << in.rdbuf();
+    const std::vector<LevelWordLists::WordList> levels = LevelWordLists::ParseFile(text.str());
+    double totalSeconds = 0.0;
+    double worst[2] = {0.0, 0.0};
+    int worstLevel[2] = {0, 0};
+    int64_t timed = 0;
+    {
+        // Warm up first, so that level 1 does not carry the first call's page faults.
+        LevelWordLists parser;
+        parser.levelsChapters = {levels.front()};
+        benchmark::DoNotOptimize(parser.GetLevelFromFileIndex(1, Glyphor::FileGameMode::CHAPTER));
+    }
+    for (auto _ : state) {
+        LevelWordLists parser;
+        parser.levelsChapters = levels;
+        for (int n = 1; n <= static_cast<int>(levels.size()); ++n) {
+            if (levels[static_cast<size_t>(n) - 1].empty()) continue;
+            const auto start = Clock::now();
+            std::string level = parser.GetLevelFromFileIndex(n, Glyphor::FileGameMode::CHAPTER);
+            const double seconds = std::chrono::duration<double>(Clock::now() - start).count();
+            benchmark::DoNotOptimize(level);
+            totalSeconds += seconds;
+            ++timed;
+            const int bonus = n >= 2 && (n - 1) % 5 == 0 ? 1 : 0;
+            if (seconds > worst[bonus]) {
+                worst[bonus] = seconds;
+                worstLevel[bonus] = n;
+            }
+        }
+    }
+    state.counters["levels"] = static_cast<double>(levels.size());
+    state.counters["mean_ms"] = timed > 0 ? totalSeconds / static_cast<double>(timed) * 1e3 : 0.0;
+    state.counters["worst_ordinary_ms"] = worst[0] * 1e3;
+    state.counters["worst_ordinary_level"] = worstLevel[0];
+    state.counters["worst_bonus_ms"] = worst[1] * 1e3;
+    state.counters["worst_bonus_level"] = worstLevel[1];
+}
+BENCHMARK(BM_LevelRoadEnglishChapters)->Unit(benchmark::kMillisecond)->Iterations(1);
+
 const LevelWordLists::WordList kNoBoardLine = {"stone", "notes", "tones", "onset", "one",
                                                "ten",   "net",   "son",   "bulk"};
 

@@ -1,5 +1,6 @@
 // One frame of the play screen over the English content: headless (update, layout and the draw
-// list), and through the window backend offscreen (the same plus rendering).
+// list), and through the window backend offscreen (the same plus rendering, until drawn).
+// SDL_RENDER_DRIVER picks the renderer (software by default under the offscreen driver).
 
 #include <benchmark/benchmark.h>
 
@@ -16,6 +17,7 @@
 #include "engine/core/Screen.h"
 #include "engine/loc/Localization.h"
 #include "game/content/BundleJsonParser.h"
+#include "game/framework/ScreenManager.h"
 #include "game/content/CSVLevelParser.h"
 #include "game/puzzle/GameController.h"
 #include "game/puzzle/GameplayEvents.h"
@@ -50,7 +52,8 @@ void BM_PlayFrameHeadless(benchmark::State& state) {
 }
 BENCHMARK(BM_PlayFrameHeadless)->Unit(benchmark::kMillisecond);
 
-void BM_PlayFrameOffscreen(benchmark::State& state) {
+// Frames of the play screen, or of the home screen reached from it, drawn in a window.
+void OffscreenFrames(benchmark::State& state, bool home) {
     ::setenv("SDL_VIDEODRIVER", "offscreen", 0);
     ::setenv("SDL_AUDIODRIVER", "dummy", 0);
     const std::filesystem::path data = std::filesystem::temp_directory_path() / "bench-play-frame";
@@ -73,14 +76,23 @@ void BM_PlayFrameOffscreen(benchmark::State& state) {
         game.Load(host.defaultFont(), true);
         game.Attach(host);
         for (int i = 0; i < 2000 && !LevelRunning(); ++i) host.Frame(1.0f / 60.0f);
+        if (home) zentu::ScreenManager::Instance()->Home();
         for (int i = 0; i < 120; ++i) host.Frame(1.0f / 60.0f);
-        for (auto _ : state) host.Frame(1.0f / 60.0f);
+        // Each frame counts until it is drawn, not only submitted.
+        for (auto _ : state) {
+            host.Frame(1.0f / 60.0f);
+            host.renderer().FinishDrawing();
+        }
         state.counters["draw_calls"] = host.drawCalls();
         host.Shutdown();
     }
     std::filesystem::remove_all(data);
 }
+void BM_PlayFrameOffscreen(benchmark::State& state) { OffscreenFrames(state, false); }
 BENCHMARK(BM_PlayFrameOffscreen)->Unit(benchmark::kMillisecond);
+
+void BM_HomeFrameOffscreen(benchmark::State& state) { OffscreenFrames(state, true); }
+BENCHMARK(BM_HomeFrameOffscreen)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 

@@ -31,6 +31,8 @@ bool GameApp::Load(std::shared_ptr<const engine::Font> font, bool engineAudio, c
 #ifdef GLYPHOR_VERSION
     engine::Application::SetVersion(GLYPHOR_VERSION);
 #endif
+    // A font comes with a window, where the player closes each ad; headless ads close by themselves.
+    kits_.adsWaitForPlayer = font != nullptr;
     kits_.Open(engine::Application::persistentDataPath(), kitSwitches);
     // The start-up scenes pick the language before the game scene exists, so the terms come first.
     const std::filesystem::path terms = std::filesystem::path(engine::Application::assetsPath()) / "Localization";

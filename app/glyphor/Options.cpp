@@ -42,6 +42,8 @@ constexpr OptionSpec kOptions[] = {
     {Id::Kit, "--auth", "OUTCOME", "sign-in stand-in: success, failure, refuse or never"},
     {Id::Kit, "--auth-delay-ms", "N", "its answer's delay"},
     {Id::Kit, "--database", "OUTCOME", "cloud database stand-in: success, failure or never"},
+    {Id::Kit, "--ads", "never|fail|nofill", "ad network stand-in: never starts, fails to start, or fills nothing"},
+    {Id::Kit, "--ads-geography", "unknown|gdpr|other", "where the ad network's consent platform places the player"},
     {Id::Kit, "--database-delay-ms", "N", "its answer's delay"},
     {Id::Kit, "--database-url", "URL", "use the hosted database's REST interface at this https URL"},
 };

@@ -33,6 +33,7 @@ using Args = std::span<const std::string>;
 
 constexpr int kFailedCheck = 1;
 constexpr int kUsageError = 2;
+constexpr int kWriteError = 3;
 
 // The options every content command shares, and the plain arguments left over.
 struct Options {
@@ -151,7 +152,7 @@ int Emit(const std::vector<Result>& results, const std::optional<std::string>& o
             const fs::path path = fs::path(*outFolder) / (result.name + result.extension);
             if (!engine::AtomicFile::Write(path, ToolText::JoinLines(result.lines))) {
                 err << "glyphor-tools " << command << ": cannot write the output \"" << path.string() << "\"\n";
-                return kUsageError;
+                return kWriteError;
             }
             err << "glyphor-tools " << command << ": " << result.lines.size() << " lines in " << path.string() << "\n";
         }
@@ -164,7 +165,7 @@ int Emit(const std::vector<Result>& results, const std::optional<std::string>& o
     out.flush();
     if (!out) {
         err << "glyphor-tools " << command << ": cannot write the output\n";
-        return kUsageError;
+        return kWriteError;
     }
     return 0;
 }
@@ -234,7 +235,7 @@ int RunPackInfo(Args args, std::ostream& out, std::ostream& err) {
     out.flush();
     if (!out) {
         err << "glyphor-tools pack-info: cannot write the output\n";
-        return kUsageError;
+        return kWriteError;
     }
     if (options->Get("--clipboard") && !CopyToClipboard(*json, err)) return kFailedCheck;
     return 0;
@@ -275,7 +276,7 @@ int RunFixChapters(Args args, std::ostream& out, std::ostream& err) {
     for (const NamedFile& file : *files) fixer.FilesToFix.push_back({file.name, file.text});
     if (!fixer.FixFiles()) {
         err << "glyphor-tools fix-chapters: cannot write the output\n";
-        return kUsageError;
+        return kWriteError;
     }
     return 0;
 }

@@ -7,7 +7,7 @@
 namespace Glyphor::Tools {
 
 /// The content tools' commands; each takes the arguments after its name. Exit status: 0 done,
-/// 1 a failed check, 2 bad usage or unreadable input.
+/// 1 a failed check, 2 bad usage or unreadable input, 3 output not writable.
 int RunPackInfo(std::span<const std::string> args, std::ostream& out, std::ostream& err);
 int RunFixChapters(std::span<const std::string> args, std::ostream& out, std::ostream& err);
 int RunExtraWords(std::span<const std::string> args, std::ostream& out, std::ostream& err);

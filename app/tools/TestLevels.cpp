@@ -1,17 +1,23 @@
 #include "app/tools/TestLevels.h"
 
+#include <algorithm>
+#include <atomic>
+#include <charconv>
 #include <chrono>
 #include <cstdio>
 #include <optional>
 #include <ostream>
 #include <string>
 #include <string_view>
+#include <thread>
 #include <vector>
 
 #include "app/glyphor/LaunchSettings.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
 #include "engine/core/Resources.h"
+#include "game/content/LevelBuilderUtilitiesRuntime.h"
+#include "game/content/LevelContentCheck.h"
 #include "game/content/LevelWordLists.h"
 
 namespace Glyphor::Tools {
@@ -19,6 +25,8 @@ namespace Glyphor::Tools {
 namespace {
 
 constexpr int kUsageError = 2;
+constexpr int kWriteError = 3;
+constexpr unsigned kMaxJobs = 8;
 constexpr int kBarWidth = 40;
 
 // A one-line bar redrawn in place; whoever writes a line of their own interrupts it first.
@@ -84,6 +92,7 @@ public:
 struct Failure {
     std::string_view file;
     int level;
+    std::string invalid;  // why the line is invalid content; empty when it merely has no board
 };
 
 }  // namespace
@@ -91,9 +100,18 @@ struct Failure {
 int RunTestLevels(std::span<const std::string> args, std::ostream& out, std::ostream& err) {
     std::optional<std::string> language;
     engine::EngineSettings settings = glyphor_app::GameEngineSettings();
+    int jobs = static_cast<int>(std::clamp(std::thread::hardware_concurrency(), 1u, kMaxJobs));
     for (size_t i = 0; i < args.size(); ++i) {
         if (args[i] == "--assets" && i + 1 < args.size()) {
             settings.assetsDir = args[++i];
+        } else if (args[i] == "--jobs" && i + 1 < args.size()) {
+            const std::string& value = args[++i];
+            auto [end, error] = std::from_chars(value.data(), value.data() + value.size(), jobs);
+            if (error != std::errc() || end != value.data() + value.size() || jobs < 1 ||
+                jobs > static_cast<int>(kMaxJobs)) {
+                language.reset();
+                break;
+            }
         } else if (!language && !args[i].empty() && args[i][0] != '-') {
             language = args[i];
         } else {
@@ -102,7 +120,7 @@ int RunTestLevels(std::span<const std::string> args, std::ostream& out, std::ost
         }
     }
     if (!language) {
-        err << "glyphor-tools test-levels: expected LANG [--assets DIR]\n";
+        err << "glyphor-tools test-levels: expected LANG [--assets DIR] [--jobs 1-" << kMaxJobs << "]\n";
         return kUsageError;
     }
 
@@ -114,7 +132,9 @@ int RunTestLevels(std::span<const std::string> args, std::ostream& out, std::ost
         if (!asset) return std::nullopt;
         return std::move(asset->text);
     };
-    if (!lists.GetChapterFile() || !lists.GetDailyChallengeFile()) {
+    const std::optional<std::string> chapterText = lists.GetChapterFile();
+    const std::optional<std::string> dailyText = lists.GetDailyChallengeFile();
+    if (!chapterText || !dailyText) {
         err << "glyphor-tools test-levels: no chapter or daily word list for \"" << *language << "\" in "
             << engine::Application::assetsPath() << "\n";
         return kUsageError;
@@ -124,33 +144,77 @@ int RunTestLevels(std::span<const std::string> args, std::ostream& out, std::ost
     struct Pass {
         std::string_view file;
         FileGameMode mode;
+        size_t count;  // a final line feed starts no level here
     };
-    const Pass passes[] = {{"chapter", FileGameMode::CHAPTER}, {"daily", FileGameMode::DAILYCHALLENGE}};
-    const size_t total = lists.levelsChapters.size() + lists.levelsDailyChallenge.size();
+    const Pass passes[] = {{"chapter", FileGameMode::CHAPTER, LevelContentCheck::CountLines(*chapterText)},
+                           {"daily", FileGameMode::DAILYCHALLENGE, LevelContentCheck::CountLines(*dailyText)}};
+    const size_t total = passes[0].count + passes[1].count;
     std::vector<Failure> failures;
     double totalSeconds = 0.0;
     double worstSeconds = 0.0;
-    Failure worst{"", 0};
-    size_t done = 0;
+    Failure worst{"", 0, {}};
     {
         ProgressBar bar(err, total);
         LogToStream logs(err, bar);
         bar.Draw(0);
+        // Every level's own generator run, spread over the jobs (each run stands alone and reads
+        // the lists only); the results are then taken in order on this thread.
+        struct Task {
+            const Pass* pass;
+            int level;
+            std::optional<std::string> invalid;  // lines no word-wheel level can come from: never searched
+            bool hasBoard = false;
+            double seconds = 0.0;
+        };
+        std::vector<Task> tasks;
+        tasks.reserve(total);
         for (const Pass& pass : passes) {
-            const int count = static_cast<int>(lists.GetLevels(pass.mode).size());
-            for (int n = 1; n <= count; ++n) {
-                const auto start = std::chrono::steady_clock::now();
-                const bool ok = lists.GetLevelFromFileIndexTesting(n, pass.mode);
-                const double seconds =
-                    std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
-                totalSeconds += seconds;
-                if (seconds > worstSeconds) {
-                    worstSeconds = seconds;
-                    worst = {pass.file, n};
-                }
-                if (!ok) failures.push_back({pass.file, n});
-                bar.Draw(++done);
+            const std::vector<LevelWordLists::WordList>& levels = lists.GetLevels(pass.mode);
+            const int count = static_cast<int>(std::min(pass.count, levels.size()));
+            for (int n = 1; n <= count; ++n)
+                tasks.push_back({&pass, n, LevelContentCheck::InvalidReason(levels[static_cast<size_t>(n) - 1])});
+        }
+        const auto run = [&lists](Task& task) {
+            if (task.invalid) return;
+            const auto start = std::chrono::steady_clock::now();
+            const LevelWordLists::WordList& words = lists.GetLevels(task.pass->mode)[static_cast<size_t>(task.level) - 1];
+            const int index = task.level - 1;
+            const bool bonus = task.level > 1 && index % 5 == 0;
+            task.hasBoard =
+                lists.FinishedCreatingLevel(LevelBuilderUtilitiesRuntime::GetLetters(words), words, index, bonus)
+                    .has_value();
+            task.seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+        };
+        std::atomic<size_t> next{0};
+        std::atomic<size_t> finished{0};
+        const auto work = [&] {
+            for (size_t i = next++; i < tasks.size(); i = next++) {
+                run(tasks[i]);
+                ++finished;
             }
+        };
+        std::vector<std::thread> helpers;
+        for (int j = 1; j < jobs; ++j) helpers.emplace_back(work);
+        // This thread works too, drawing the bar between its levels.
+        for (size_t i = next++; i < tasks.size(); i = next++) {
+            run(tasks[i]);
+            bar.Draw(++finished);
+        }
+        for (std::thread& helper : helpers) helper.join();
+        bar.Draw(finished);
+        for (Task& task : tasks) {
+            if (task.invalid) {
+                failures.push_back({task.pass->file, task.level, std::move(*task.invalid)});
+                continue;
+            }
+            totalSeconds += task.seconds;
+            if (task.seconds > worstSeconds) {
+                worstSeconds = task.seconds;
+                worst = {task.pass->file, task.level, {}};
+            }
+            // A level without a board goes through the test run's own check, which records and logs it.
+            if (!task.hasBoard && !lists.GetLevelFromFileIndexTesting(task.level, task.pass->mode))
+                failures.push_back({task.pass->file, task.level, {}});
         }
         bar.Finish();
     }
@@ -159,17 +223,25 @@ int RunTestLevels(std::span<const std::string> args, std::ostream& out, std::ost
         out << "LANGUAGE " << *language << " SUCCESS\n";
     } else {
         out << "FAILED LEVELS IN " << *language << "\n";
-        for (const Failure& failure : failures) out << failure.file << ' ' << failure.level << "\n";
+        for (const Failure& failure : failures) {
+            out << failure.file << ' ' << failure.level;
+            if (!failure.invalid.empty()) out << " invalid content: " << failure.invalid;
+            out << "\n";
+        }
     }
     char times[160];
     std::snprintf(times, sizeof times,
                   "%zu levels (%zu chapter, %zu daily), %zu failed; mean %.3f ms, worst %.3f ms", total,
-                  lists.levelsChapters.size(), lists.levelsDailyChallenge.size(), failures.size(),
+                  passes[0].count, passes[1].count, failures.size(),
                   total == 0 ? 0.0 : totalSeconds / static_cast<double>(total) * 1e3, worstSeconds * 1e3);
     out << times;
     if (worst.level > 0) out << " (" << worst.file << ' ' << worst.level << ')';
     out << "\n";
     out.flush();
+    if (!out) {
+        err << "glyphor-tools test-levels: cannot write the output\n";
+        return kWriteError;
+    }
     return failures.empty() ? 0 : 1;
 }
 

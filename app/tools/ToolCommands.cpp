@@ -12,6 +12,7 @@
 #include "app/tools/ContentTools.h"
 #include "app/tools/TestLevels.h"
 #include "engine/core/Resources.h"
+#include "game/content/LevelContentCheck.h"
 #include "game/content/LevelWordLists.h"
 
 namespace Glyphor::Tools {
@@ -19,6 +20,7 @@ namespace Glyphor::Tools {
 namespace {
 
 constexpr int kUsageError = 2;
+constexpr int kWriteError = 3;
 
 using Args = std::span<const std::string>;
 
@@ -40,13 +42,7 @@ std::optional<std::string> ReadFile(const std::string& path) {
     return engine::Resources::ReadTextFile(path);
 }
 
-// Lines as a reader counts them: a final line feed ends the last line rather than starting one.
-int CountLines(std::string_view text) {
-    if (text.empty()) return 0;
-    int lines = 1;
-    for (char c : text) lines += c == '\n';
-    return text.back() == '\n' ? lines - 1 : lines;
-}
+int CountLines(std::string_view text) { return static_cast<int>(LevelContentCheck::CountLines(text)); }
 
 // The id is the last value of a level text: ..."id":"<32 hex digits>"}
 std::string_view LevelIdOf(std::string_view level) {
@@ -84,21 +80,36 @@ int RunLevels(Args args, std::ostream& out, std::ostream& err) {
         << " to " << *last << "\n";
     int64_t written = 0;
     int64_t empty = 0;
-    for (int64_t n = *first; n <= *last; ++n) {
-        const std::string level = parser.GetLevelFromFileIndex(static_cast<int>(n), FileGameMode::CHAPTER);
+    int64_t invalid = 0;
+    for (int64_t n = *first; n <= *last && out; ++n) {
+        const bool inFile = n >= 1 && n <= static_cast<int64_t>(parser.levelsChapters.size());
+        const std::optional<std::string> reason =
+            inFile ? LevelContentCheck::InvalidReason(parser.levelsChapters[static_cast<size_t>(n) - 1])
+                   : std::nullopt;
+        if (reason) {
+            err << "glyphor-tools levels: line " << n << ": invalid content: " << *reason << "\n";
+            ++invalid;
+        }
+        const std::string level =
+            reason ? std::string() : parser.GetLevelFromFileIndex(static_cast<int>(n), FileGameMode::CHAPTER);
         out << n << '\t' << LevelIdOf(level) << '\t' << level << '\n';
         ++written;
         empty += level.empty();
     }
     out.flush();
-    err << "glyphor-tools levels: " << written << " levels written, " << empty << " without a level text\n";
-    return out ? 0 : kUsageError;
+    if (!out) {
+        err << "glyphor-tools levels: cannot write the output\n";
+        return kWriteError;
+    }
+    err << "glyphor-tools levels: " << written << " levels written, " << empty << " without a level text, "
+        << invalid << " invalid\n";
+    return invalid == 0 ? 0 : 1;
 }
 
 constexpr Command kCommands[] = {
     {"levels", "levels FILE [FIRST [LAST]]   each level's number, id and JSON text, one per line", RunLevels},
     {"test-levels",
-     "test-levels LANG [--assets DIR]   which chapter and daily levels of a language get no board",
+     "test-levels LANG [--assets DIR] [--jobs N]   which chapter and daily levels of a language get no board",
      RunTestLevels},
     {"pack-info", "pack-info (--levels N | --countries LIST|all) [--clipboard]   the world's pack JSON",
      RunPackInfo},

@@ -20,6 +20,13 @@ namespace {
 
 constexpr char32_t kReplacement = 0xFFFD;
 
+bool IsAscii(std::string_view text) {
+    for (const char c : text) {
+        if (static_cast<unsigned char>(c) >= 0x80) return false;
+    }
+    return true;
+}
+
 bool IsScalarValue(char32_t c) { return c <= 0x10FFFF && !(c >= 0xD800 && c <= 0xDFFF); }
 
 void AppendUtf8(std::string& out, char32_t c) {
@@ -162,9 +169,15 @@ char32_t Unicode::ToLower(char32_t codePoint) {
     return IsScalarValue(codePoint) ? static_cast<char32_t>(u_tolower(static_cast<UChar32>(codePoint))) : codePoint;
 }
 
-std::string Unicode::ToUpperWord(std::string_view utf8) { return MapCodePoints(utf8, &Unicode::ToUpper); }
+// ASCII text maps as ASCII: the simple case mapping of U+0000..U+007F changes only A-Z / a-z,
+// and the word lists are mostly ASCII, so this skips decoding and ICU for them.
+std::string Unicode::ToUpperWord(std::string_view utf8) {
+    return IsAscii(utf8) ? AsciiToUpper(utf8) : MapCodePoints(utf8, &Unicode::ToUpper);
+}
 
-std::string Unicode::ToLowerWord(std::string_view utf8) { return MapCodePoints(utf8, &Unicode::ToLower); }
+std::string Unicode::ToLowerWord(std::string_view utf8) {
+    return IsAscii(utf8) ? AsciiToLower(utf8) : MapCodePoints(utf8, &Unicode::ToLower);
+}
 
 std::string Unicode::AsciiToUpper(std::string_view text) {
     std::string out(text);
@@ -238,6 +251,15 @@ bool Unicode::IsWhiteSpace(char32_t codePoint) {
 }
 
 std::string_view Unicode::TrimWhiteSpace(std::string_view utf8) {
+    if (IsAscii(utf8)) {
+        // The White_Space code points below U+0080: tab to carriage return, and space.
+        const auto space = [](char c) { return c == ' ' || (c >= '\t' && c <= '\r'); };
+        size_t first = 0;
+        size_t last = utf8.size();
+        while (first < last && space(utf8[first])) ++first;
+        while (last > first && space(utf8[last - 1])) --last;
+        return utf8.substr(first, last - first);
+    }
     size_t begin = utf8.size();
     size_t end = 0;
     ForEachCodePoint(utf8, [&](char32_t c, size_t start, size_t stop) {

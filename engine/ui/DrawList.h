@@ -41,6 +41,9 @@ struct DrawItem {
     /// Quad: the part of the sprite to show, in the sprite's own rect (0..1); mesh vertices carry the
     /// same kind of coordinates. A renderer maps them into the texture through the sprite's pixel rect.
     UiRect uv{0.0f, 0.0f, 1.0f, 1.0f};
+    /// Mesh: above 0 when the mesh is the rectangle `rect` in the one colour `color`, its corners
+    /// rounded by this radius (screen pixels); a renderer may draw that shape its own way.
+    float cornerRadius = 0.0f;
     /// Mesh: ranges into the list's vertices and indices (triangles).
     std::uint32_t firstVertex = 0;
     std::uint32_t vertexCount = 0;

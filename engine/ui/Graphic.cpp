@@ -39,9 +39,9 @@ void Graphic::OnPopulateMesh(UiMesh& mesh, const UiRect& rect) {
 
 void Graphic::Draw(DrawContext& ctx) { DrawMesh(ctx, nullptr); }
 
-void Graphic::DrawMesh(DrawContext& ctx, const std::shared_ptr<const Sprite>& sprite) {
+DrawItem* Graphic::DrawMesh(DrawContext& ctx, const std::shared_ptr<const Sprite>& sprite) {
     const UiMesh& m = Mesh(ctx.rect);
-    if (m.vertices.empty()) return;
+    if (m.vertices.empty()) return nullptr;
     thread_local std::vector<DrawVertex> verts;
     verts.clear();
     for (const DrawVertex& v : m.vertices) {
@@ -54,6 +54,7 @@ void Graphic::DrawMesh(DrawContext& ctx, const std::shared_ptr<const Sprite>& sp
     item.clipped = ctx.clipped;
     item.clip = ctx.clip;
     item.source = ui::NameOf(Owner());
+    return &item;
 }
 
 }  // namespace engine

@@ -53,7 +53,8 @@ protected:
     /// colours are drawn as given (times the tint and the groups' alpha), so they carry the colour.
     virtual void OnPopulateMesh(UiMesh& mesh, const UiRect& rect);
     /// Adds the mesh with the tint and alpha applied; subclasses with their own item kinds call it too.
-    void DrawMesh(DrawContext& ctx, const std::shared_ptr<const Sprite>& sprite);
+    /// Adds the mesh to the draw list; the item added, or null when the mesh is empty.
+    DrawItem* DrawMesh(DrawContext& ctx, const std::shared_ptr<const Sprite>& sprite);
 
     Color color_ = Color::white();
 

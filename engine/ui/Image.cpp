@@ -1,6 +1,7 @@
 #include "engine/ui/Image.h"
 
 #include <algorithm>
+#include <cmath>
 
 namespace engine {
 
@@ -103,7 +104,16 @@ void Image::Draw(DrawContext& ctx) {
         item.source = ui::NameOf(Owner());
         return;
     }
-    DrawMesh(ctx, sprite_);
+    DrawItem* item = DrawMesh(ctx, sprite_);
+    // A flat rounded rectangle, unrotated and scaled alike on both axes: say so, so that a renderer
+    // can draw it from cached corners instead of filling the mesh's fan of triangles.
+    const float sx = std::fabs(ctx.toScreen.a);
+    const float sy = std::fabs(ctx.toScreen.d);
+    if (item && !sprite_ && type_ != ImageType::Filled && cornerRadius_ > 0 && ctx.toScreen.AxisAligned() &&
+        std::fabs(sx - sy) <= 1e-4f * std::max(sx, sy)) {
+        const float radius = std::min({cornerRadius_, ctx.rect.Width() * 0.5f, ctx.rect.Height() * 0.5f});
+        item->cornerRadius = radius * sx;
+    }
 }
 
 }  // namespace engine

@@ -20,6 +20,8 @@ using Direction = GridBoardWorkerRuntime::Direction;
 
 struct GridWord {
     const std::u16string* word = nullptr;
+    // Letter-map entry of each letter, in word order.
+    std::vector<int32_t> entries;
     bool isPlaced = false;
     bool isVertical = false;
     int32_t rowOriginOffset = 0;
@@ -30,13 +32,15 @@ struct GridWord {
 
 struct GridWordLetter {
     int32_t gridWord = 0;  // index into the run's words
-    char16_t letter = 0;
-    int32_t index = 0;  // position in the word
+    int32_t index = 0;     // position in the word
+    int32_t tail = 0;      // letters after it in the word
 };
 
 struct LetterMapEntry {
     char16_t letter = 0;
     std::vector<GridWordLetter> letters;
+    // Letters of the entry whose word is not on the grid: a cell with none offers nothing.
+    int32_t unplaced = 0;
 };
 
 // A complete board as found: only its size and word positions, so that the many
@@ -70,17 +74,16 @@ private:
     void BeginCreateBoards(int32_t word, int32_t r, int32_t c, int32_t budget);
     void PlaceWordAndCreateBoards(int32_t word, int32_t r, int32_t c, Direction direction);
     void CreateBoards();
-    void TryPlaceWords(Direction direction, std::vector<GridWordLetter>& candidates, Offsets cell,
+    void TryPlaceWords(Direction direction, GridWordLetter* candidates, int32_t n, Offsets cell,
                        int32_t startLimit, int32_t endLimit);
     bool CanPlaceWord(Direction direction, const GridWordLetter& candidate, int32_t r, int32_t c,
                       int32_t startLimit, int32_t endLimit) const;
 
     int32_t PlaceWord(GridWord& word, int32_t r, int32_t c, Direction direction);
-    const std::vector<GridWordLetter>* LettersFor(char16_t letter) const;
+    void ClearPlacedLetters(int32_t n);
+    void SetPlaced(GridWord& word, bool placed);
 
-    bool CapReached() const {
-        return static_cast<int64_t>(boards.size()) >= static_cast<int64_t>(owner.currentMaxBoards);
-    }
+    bool CapReached() const { return boardsFound >= owner.currentMaxBoards; }
     bool ShouldEnd() const { return owner.Stopping() || CapReached(); }
 
     void CreateBoard();
@@ -94,12 +97,16 @@ private:
     GridWord bonusWord;
     bool hasBonusWord = false;
     std::vector<GridWord> words;
+    // Whether each word is on the grid, packed for the candidate filter.
+    std::vector<uint8_t> wordPlaced;
+    int32_t boardsFound = 0;
     std::vector<LetterMapEntry> letterMap;
-    // Letter-map lookup for the common small code units; 0 means no entry, else index + 1.
-    std::array<uint8_t, 128> asciiEntry{};
+    // The letter-map entry of every tracked placed letter, beside the grid's stack of them.
+    std::vector<int32_t> placedEntries;
     int32_t numPlacedWords = 0;
     // One candidate list per search depth, reused so the search does not allocate.
-    std::vector<std::vector<GridWordLetter>> candidateLists;
+    std::vector<GridWordLetter> candidateStore;
+    size_t candidateStride = 0;
     std::vector<FoundBoard> boards;
     std::vector<Placement> placements;
 };
@@ -122,7 +129,47 @@ void GridBoardWorkerRuntime::DoWork() {
     Stop();
 }
 
+bool GridBoardWorkerRuntime::CannotPlaceAll(const std::vector<std::u16string>& words) {
+    if (words.size() < 2) {
+        return false;
+    }
+    // Union-find over the words, joined through the first word seen with each letter.
+    std::vector<size_t> parent(words.size());
+    for (size_t w = 0; w < words.size(); ++w) {
+        parent[w] = w;
+    }
+    const auto root = [&parent](size_t w) {
+        while (parent[w] != w) {
+            parent[w] = parent[parent[w]];
+            w = parent[w];
+        }
+        return w;
+    };
+    std::vector<std::pair<char16_t, size_t>> firstWithLetter;
+    for (size_t w = 0; w < words.size(); ++w) {
+        for (const char16_t letter : words[w]) {
+            const auto seen = std::find_if(firstWithLetter.begin(), firstWithLetter.end(),
+                                           [letter](const auto& entry) { return entry.first == letter; });
+            if (seen == firstWithLetter.end()) {
+                firstWithLetter.emplace_back(letter, w);
+            } else {
+                parent[root(w)] = root(seen->second);
+            }
+        }
+    }
+    const size_t first = root(0);
+    for (size_t w = 1; w < words.size(); ++w) {
+        if (root(w) != first) {
+            return true;
+        }
+    }
+    return false;
+}
+
 void GridBoardWorkerRuntime::Search::Run() {
+    if (CannotPlaceAll(owner.Words)) {
+        return;
+    }
     CreateGrid();
     CreateGridWords();
     const std::vector<Offsets> starts = GetStartingGridCells();
@@ -160,8 +207,10 @@ void GridBoardWorkerRuntime::Search::CreateGrid() {
         return;
     }
     bonusWord.word = &owner.BonusWord;
+    bonusWord.entries.assign(owner.BonusWord.size(), -1);
     PlaceWord(bonusWord, 0, 0, Direction::Horizontal);
     grid.ForgetPlacedLetters();
+    placedEntries.clear();
     grid.AddRow(false);
     grid.AddRow(false);
     grid.AddCol(false);
@@ -179,33 +228,43 @@ void GridBoardWorkerRuntime::Search::CreateGrid() {
 
 void GridBoardWorkerRuntime::Search::CreateGridWords() {
     words.reserve(owner.Words.size());
+    wordPlaced.assign(owner.Words.size(), 0);
     for (const std::u16string& word : owner.Words) {
         GridWord gridWord;
         gridWord.word = &word;
         words.push_back(gridWord);
     }
+    size_t totalLetters = owner.BonusWord.size();
     for (int32_t w = 0; w < static_cast<int32_t>(words.size()); ++w) {
-        const std::u16string& word = *words[static_cast<size_t>(w)].word;
+        GridWord& gridWord = words[static_cast<size_t>(w)];
+        const std::u16string& word = *gridWord.word;
+        gridWord.entries.reserve(word.size());
+        totalLetters += word.size();
         for (int32_t i = 0; i < static_cast<int32_t>(word.size()); ++i) {
             const char16_t letter = word[static_cast<size_t>(i)];
             auto entry = std::find_if(letterMap.begin(), letterMap.end(),
                                       [letter](const LetterMapEntry& e) { return e.letter == letter; });
             if (entry == letterMap.end()) {
-                letterMap.push_back({letter, {}});
+                letterMap.push_back({letter, {}, 0});
                 entry = letterMap.end() - 1;
             }
-            entry->letters.push_back({w, letter, i});
+            entry->letters.push_back({w, i, static_cast<int32_t>(word.size()) - i - 1});
+            ++entry->unplaced;
+            gridWord.entries.push_back(static_cast<int32_t>(entry - letterMap.begin()));
         }
     }
-    for (size_t e = 0; e < letterMap.size() && e < 255; ++e) {
-        if (letterMap[e].letter < asciiEntry.size()) {
-            asciiEntry[letterMap[e].letter] = static_cast<uint8_t>(e + 1);
-        }
+    // Everything the search grows is sized here, so the search itself does not allocate.
+    size_t widestEntry = 0;
+    for (const LetterMapEntry& entry : letterMap) {
+        widestEntry = std::max(widestEntry, entry.letters.size());
     }
-    candidateLists.resize(words.size() + 1);
-    for (auto& list : candidateLists) {
-        list.reserve(owner.Words.empty() ? 0 : 64);
-    }
+    candidateStride = widestEntry;
+    candidateStore.resize((words.size() + 1) * widestEntry);
+    grid.ReservePlacedLetters(totalLetters);
+    placedEntries.reserve(totalLetters);
+    const auto boardCap = static_cast<size_t>(std::clamp(owner.MaxBoards, 0, 1 << 12));
+    boards.reserve(boardCap);
+    placements.reserve(boardCap * (words.size() + 1));
 }
 
 std::vector<Offsets> GridBoardWorkerRuntime::Search::GetStartingGridCells() const {
@@ -235,12 +294,26 @@ void GridBoardWorkerRuntime::Search::PlaceWordAndCreateBoards(int32_t word, int3
     }
     GridWord& gridWord = words[static_cast<size_t>(word)];
     const int32_t written = PlaceWord(gridWord, r, c, direction);
-    gridWord.isPlaced = true;
+    SetPlaced(gridWord, true);
     ++numPlacedWords;
     CreateBoards();
-    gridWord.isPlaced = false;
+    SetPlaced(gridWord, false);
     --numPlacedWords;
-    grid.ClearPlacedLetters(written);
+    ClearPlacedLetters(written);
+}
+
+void GridBoardWorkerRuntime::Search::SetPlaced(GridWord& word, bool placed) {
+    word.isPlaced = placed;
+    wordPlaced[static_cast<size_t>(&word - words.data())] = placed ? 1 : 0;
+    const int32_t step = placed ? -1 : 1;
+    for (const int32_t entry : word.entries) {
+        letterMap[static_cast<size_t>(entry)].unplaced += step;
+    }
+}
+
+void GridBoardWorkerRuntime::Search::ClearPlacedLetters(int32_t n) {
+    grid.ClearPlacedLetters(n);
+    placedEntries.resize(placedEntries.size() - static_cast<size_t>(n));
 }
 
 void GridBoardWorkerRuntime::Search::CreateBoards() {
@@ -248,44 +321,43 @@ void GridBoardWorkerRuntime::Search::CreateBoards() {
         CreateBoard();
         return;
     }
-    std::vector<GridWordLetter>& candidates = candidateLists[static_cast<size_t>(numPlacedWords)];
+    GridWordLetter* candidates = candidateStore.data() + static_cast<size_t>(numPlacedWords) * candidateStride;
     for (size_t k = 0; k < grid.PlacedLetters().size() && !owner.Stopping() && !CapReached(); ++k) {
+        // The cell tests draw nothing from the random source, so the cheap ones
+        // run first; only TryPlaceWords draws, and it is reached exactly as before.
+        // A cell offers nothing when no unplaced word carries its letter or it is already
+        // crossed; the tests are combined without short cuts, as one hard-to-predict branch.
+        const LetterMapEntry& entry = letterMap[static_cast<size_t>(placedEntries[k])];
+        const GridBoardGrid::Cell* placed = grid.PlacedCell(k);
+        if ((entry.unplaced == 0) | grid.IsCrossed(placed)) {
+            continue;
+        }
+        const bool inVertical = grid.IsPartOfVerticalWord(placed);
         const Offsets cell = grid.PlacedLetters()[k];
         const int32_t r = grid.RowOrigin() + cell.row;
         const int32_t c = grid.ColOrigin() + cell.col;
-        // The cell tests draw nothing from the random source, so the cheap ones
-        // run first; only TryPlaceWords draws, and it is reached exactly as before.
-        const bool inVertical = grid.IsPartOfVerticalWord(r, c);
-        if (inVertical && grid.IsPartOfHorizontalWord(r, c)) {
-            continue;
-        }
-        candidates.clear();
-        if (const std::vector<GridWordLetter>* letters = LettersFor(grid.At(r, c).letter)) {
-            for (const GridWordLetter& letter : *letters) {
-                if (!words[static_cast<size_t>(letter.gridWord)].isPlaced) {
-                    candidates.push_back(letter);
-                }
-            }
-        }
-        if (candidates.empty()) {
-            continue;
-        }
         int32_t startLimit = -1;
         int32_t endLimit = -1;
-        if (inVertical) {
-            if (grid.CanPlaceAnyWordHorizontally(r, c, startLimit, endLimit)) {
-                TryPlaceWords(Direction::Horizontal, candidates, cell, startLimit, endLimit);
-            }
-        } else if (grid.CanPlaceAnyWordVertically(r, c, startLimit, endLimit)) {
-            TryPlaceWords(Direction::Vertical, candidates, cell, startLimit, endLimit);
+        const bool fits = inVertical ? grid.CanPlaceAnyWordHorizontally(r, c, startLimit, endLimit)
+                                     : grid.CanPlaceAnyWordVertically(r, c, startLimit, endLimit);
+        if (!fits) {
+            continue;
         }
+        // Not empty: the entry still has letters of unplaced words. Written without a branch
+        // per letter; the list has room for the whole entry.
+        int32_t count = 0;
+        for (const GridWordLetter& letter : entry.letters) {
+            candidates[count] = letter;
+            count += wordPlaced[static_cast<size_t>(letter.gridWord)] == 0 ? 1 : 0;
+        }
+        TryPlaceWords(inVertical ? Direction::Horizontal : Direction::Vertical, candidates, count, cell,
+                      startLimit, endLimit);
     }
 }
 
 void GridBoardWorkerRuntime::Search::TryPlaceWords(Direction direction,
-                                                   std::vector<GridWordLetter>& candidates, Offsets cell,
+                                                   GridWordLetter* candidates, int32_t n, Offsets cell,
                                                    int32_t startLimit, int32_t endLimit) {
-    const auto n = static_cast<int32_t>(candidates.size());
     for (int32_t i = 0; i < n; ++i) {
         // Shuffle as we go: one draw per step, made before the cap test, so an
         // unwinding search still draws once at every open level.
@@ -320,42 +392,22 @@ bool GridBoardWorkerRuntime::Search::CanPlaceWord(Direction direction, const Gri
                                                   int32_t r, int32_t c, int32_t startLimit,
                                                   int32_t endLimit) const {
     const int32_t index = candidate.index;
-    const int32_t length = words[static_cast<size_t>(candidate.gridWord)].Length();
-    if (startLimit != -1 && index > startLimit) {
-        return false;
-    }
-    if (endLimit != -1 && length - index - 1 > endLimit) {
-        return false;
-    }
     // With a bonus word nothing may grow above row 0 or left of column 0.
     const int32_t first = (direction == Direction::Vertical ? r : c) - index;
-    return !(hasBonusWord && first < 0);
+    return ((startLimit == -1) | (index <= startLimit)) & ((endLimit == -1) | (candidate.tail <= endLimit)) &
+           !(hasBonusWord & (first < 0));
 }
 
 int32_t GridBoardWorkerRuntime::Search::PlaceWord(GridWord& word, int32_t r, int32_t c, Direction direction) {
     const bool vertical = direction == Direction::Vertical;
-    int32_t written = 0;
     const std::u16string& text = *word.word;
-    for (int32_t i = 0; i < static_cast<int32_t>(text.size()); ++i) {
-        written += grid.PlaceLetter(text[static_cast<size_t>(i)], vertical ? r + i : r, vertical ? c : c + i);
-    }
+    const int32_t written = grid.PlaceRun(text, r, c, vertical, [&](int32_t i) {
+        placedEntries.push_back(word.entries[static_cast<size_t>(i)]);
+    });
     word.isVertical = vertical;
     word.rowOriginOffset = r - grid.RowOrigin();
     word.colOriginOffset = c - grid.ColOrigin();
     return written;
-}
-
-const std::vector<GridWordLetter>* GridBoardWorkerRuntime::Search::LettersFor(char16_t letter) const {
-    if (letter < asciiEntry.size() && letterMap.size() < 255) {
-        const uint8_t e = asciiEntry[letter];
-        return e == 0 ? nullptr : &letterMap[e - 1].letters;
-    }
-    for (const LetterMapEntry& entry : letterMap) {
-        if (entry.letter == letter) {
-            return &entry.letters;
-        }
-    }
-    return nullptr;
 }
 
 void GridBoardWorkerRuntime::Search::CreateBoard() {
@@ -395,6 +447,7 @@ void GridBoardWorkerRuntime::Search::CreateBoard() {
     board.numRows = maxRow - minRow + 1;
     board.numCols = maxCol - minCol + 1;
     boards.push_back(board);
+    ++boardsFound;
 }
 
 float GridBoardWorkerRuntime::Search::CalculateValue(const FoundBoard& board) const {

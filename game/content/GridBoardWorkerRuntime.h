@@ -39,6 +39,11 @@ public:
     /// The chosen board after the run; empty when no complete board was found.
     std::optional<Board> BestBoard;
 
+    /// True when no board can hold all the words: every word after the first crosses one
+    /// already laid at a shared letter, so the words must be linked through shared letters.
+    /// A run on such words ends at once with no board (its draws could change nothing).
+    static bool CannotPlaceAll(const std::vector<std::u16string>& words);
+
 protected:
     void DoWork() override;
     void Begin() override;

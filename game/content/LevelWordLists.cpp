@@ -69,8 +69,10 @@ std::string JoinWords(const LevelWordLists::WordList& words) {
 
 std::vector<LevelWordLists::WordList> LevelWordLists::ParseFile(std::string_view text) {
     std::vector<WordList> levels;
+    levels.reserve(static_cast<size_t>(std::count(text.begin(), text.end(), '\n')) + 1);
     Split(text, '\n', [&](std::string_view line) {
         WordList words;
+        words.reserve(static_cast<size_t>(std::count(line.begin(), line.end(), ',')) + 1);
         AppendWords(line, false, words);
         levels.push_back(std::move(words));
     });

@@ -8,11 +8,7 @@ namespace {
 
 constexpr int32_t kModulus = std::numeric_limits<int32_t>::max();
 constexpr int32_t kSeedBase = 161803398;
-// The double nearest to 1/M, applied as a multiplication.
-constexpr double kInverseModulus = 1.0 / 2147483647.0;
-static_assert(kInverseModulus == 4.656612875245797e-10);
-
-// Seeding and sampling wrap as 32-bit two's complement (large seeds drive the
+// Seeding wraps as 32-bit two's complement (large seeds drive the
 // state negative); unsigned arithmetic gives that without signed overflow.
 int32_t WrapSub(int32_t a, int32_t b) {
     return static_cast<int32_t>(static_cast<uint32_t>(a) - static_cast<uint32_t>(b));
@@ -49,29 +45,6 @@ SubtractiveRandom::SubtractiveRandom(int32_t seed) {
     }
     next = 0;
     nextp = 21;
-}
-
-int32_t SubtractiveRandom::Sample() {
-    if (++next >= 56) {
-        next = 1;
-    }
-    if (++nextp >= 56) {
-        nextp = 1;
-    }
-    int32_t r = WrapSub(state[next], state[nextp]);
-    if (r == kModulus) {
-        --r;
-    } else if (r < 0) {
-        r = WrapAdd(r, kModulus);
-    }
-    state[next] = r;
-    return r;
-}
-
-int32_t SubtractiveRandom::Next(int32_t lo, int32_t hi) {
-    const double u = static_cast<double>(Sample()) * kInverseModulus;
-    const double range = static_cast<double>(static_cast<int64_t>(hi) - static_cast<int64_t>(lo));
-    return lo + static_cast<int32_t>(u * range);
 }
 
 }  // namespace Glyphor

@@ -2,8 +2,6 @@
 
 namespace Glyphor {
 
-bool Worker::Stopping() const { return stopping.load(std::memory_order_acquire); }
-
 bool Worker::Stopped() const {
     std::lock_guard lock(stopLock);
     return stopped;

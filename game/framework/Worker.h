@@ -16,7 +16,7 @@ public:
     Worker& operator=(const Worker&) = delete;
 
     /// True once a stop was requested; safe to read from any thread.
-    bool Stopping() const;
+    bool Stopping() const { return stopping.load(std::memory_order_acquire); }
     /// True once the run has ended; safe to read from any thread. Reading true
     /// makes every write the job made before ending visible to the reader.
     bool Stopped() const;

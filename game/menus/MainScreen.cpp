@@ -3,10 +3,12 @@
 #include <string>
 
 #include "engine/core/GameObject.h"
+#include "engine/core/Log.h"
 #include "engine/data/Unicode.h"
 #include "engine/loc/Localization.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Text.h"
+#include "game/ads/MobileAdsManager.h"
 #include "game/puzzle/GameController.h"
 #include "game/puzzle/LevelCompletePopupViews.h"
 #include "game/saves/PlayerProfile.h"
@@ -30,7 +32,13 @@ int MainScreen::WordsMissingForMachine() {
 void MainScreen::Start() {
     Screen::Start();
     HideCloudSavePopup();
-    // Ad consent is left to the ads layer, which asks the player where consent applies.
+    if (!Firebase_RemoteConfig::MAXOnboarding) {
+        MobileAdsManager* ads = MobileAdsManager::Instance();
+        engine::Log::Info(std::string("USER CONSENT :") + (ads != nullptr && ads->UserConsentWasSet() ? "True" : "False"));
+        Invoke("CheckForGDPR", 0.1f, [] {
+            if (MobileAdsManager* manager = MobileAdsManager::Instance()) manager->ApplyDefaultConsent();
+        });
+    }
     Glyphor::SetShown(_boardsButton.Get(), Firebase_RemoteConfig::UseBoardsFeature);
     UpdateEventUnlock();
     UpdateMachineLock();

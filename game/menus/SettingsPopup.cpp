@@ -5,6 +5,7 @@
 #include "engine/data/Unicode.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
+#include "game/ads/MobileAdsManager.h"
 #include "game/eco/VuzoEcoManager.h"
 #include "game/framework/SoundManager.h"
 #include "game/framework/ToggleSlider.h"
@@ -41,12 +42,25 @@ void SettingsPopup::Start() {
         };
     }
     UpdateVersionText();
-    // No ads layer to say where consent applies, so nothing to offer.
-    if (privacyConsentButton) SetShown(privacyConsentButton->gameObject(), false);
+    if (privacyConsentButton) privacyConsentButton->onClick.AddListener(this, [this] { OnPrivacyConsentButtonClicked(); });
+    UpdateConsentButton();
+}
+
+void SettingsPopup::UpdateConsentButton() {
+    if (!privacyConsentButton) return;
+    zentu::MobileAdsManager* ads = zentu::MobileAdsManager::Instance();
+    SetShown(privacyConsentButton->gameObject(), ads != nullptr && ads->IsInConsentRegion());
+}
+
+void SettingsPopup::OnPrivacyConsentButtonClicked() {
+    zentu::MobileAdsManager* ads = zentu::MobileAdsManager::Instance();
+    if (ads != nullptr && ads->IsInConsentRegion()) ads->StartMaxConsentFlow();
 }
 
 void SettingsPopup::OnShowing(const zentu::PopupData& inData) {
     Popup::OnShowing(inData);
+    // The ads start after the popup is made: where consent applies is asked at each opening.
+    UpdateConsentButton();
     SetShown(specialThanks.Get(), engine::Unicode::AsciiToLower(PlayerProfile::SavedLanguage()) == "en");
 }
 

@@ -27,7 +27,7 @@ public:
     engine::Ref<zentu::ToggleSlider> soundToggle;
     std::string privacyPolicyUrl;
     engine::Ref<engine::Button> versionButton;
-    /// Hidden without an ads layer that reports a consent region.
+    /// Shown only where the ads manager reports a consent region.
     engine::Ref<engine::Button> privacyConsentButton;
     engine::Ref<engine::Text> versionText;
     engine::Ref<engine::GameObject> specialThanks;
@@ -41,6 +41,8 @@ public:
     static bool IsEcoSwitchOn();
 
     void OnPrivacyPolicyClicked();
+    /// Opens the ad-consent form where consent applies.
+    void OnPrivacyConsentButtonClicked();
     void TappedVersion();
     void OnMusicValueChanged(bool isOn);
     void OnSoundEffectsValueChanged(bool isOn);
@@ -50,6 +52,9 @@ public:
 protected:
     void Start() override;
     void OnShowing(const zentu::PopupData& inData) override;
+
+private:
+    void UpdateConsentButton();
 };
 
 }  // namespace Glyphor

@@ -4,6 +4,7 @@
 
 namespace kits {
 class Accounts;
+class AdNetwork;
 class Analytics;
 class Attribution;
 class Notifications;
@@ -23,6 +24,8 @@ struct ServiceKits {
 
     kits::RemoteConfig* remoteConfig = nullptr;
     kits::Analytics* analytics = nullptr;
+    /// The ad-mediation kit.
+    kits::AdNetwork* adNetwork = nullptr;
     kits::Attribution* attribution = nullptr;
     kits::ServicesCore* servicesCore = nullptr;
     kits::Notifications* notifications = nullptr;

@@ -378,7 +378,9 @@ void BuildHomeEntries(const MenuWidgets& w) {
     engine::Transform* machineRoot = machine->transform();
     auto* group = machineRoot->gameObject()->AddComponent<engine::CanvasGroup>();
     home->_machineButton = group;
-    home->_wordsForaAchineUnlockText = Lock(w, machineRoot, "MachineLock", "REWARD", &lock);
+    // The lock lies over the entry rather than inside it, so the entry's locked fade leaves it opaque.
+    engine::RectTransform* lockHolder = w.ui.Rect("MachineLockHolder", rt, {220.0f, 20.0f}, {400.0f, 150.0f});
+    home->_wordsForaAchineUnlockText = Lock(w, lockHolder, "MachineLock", "REWARD", &lock);
     home->_machineUnlockObject = lock;
     // The tries badge at the entry's corner.
     engine::RectTransform* badge = w.ui.Rect("MachineBadge", machineRoot, {180.0f, 62.0f}, {84.0f, 84.0f});

@@ -40,6 +40,7 @@
 #include "game/puzzle/UIPoolFactory.h"
 #include "game/puzzle/WordBoardGrid.h"
 #include "game/services/Firebase_RemoteConfig.h"
+#include "scenes/ads/AdsScene.h"
 #include "scenes/daily/DailyScene.h"
 #include "scenes/eco/EcoScene.h"
 #include "scenes/main/ButtonSounds.h"
@@ -442,6 +443,7 @@ zentu::Popup* BuildNotEnoughCoinsPopup(const UiBuilder& ui, const PlayScreenStyl
     button->onClick.AddListener(popup, [popup = engine::Ref<zentu::Popup>(popup)] {
         if (popup) popup->HideWithAction("close");
     });
+    AdsScene::AddRewardButtons(ui, style, rt, popup);
     return popup;
 }
 
@@ -627,6 +629,7 @@ void Build(const MainSceneSettings& settings) {
         if (blocker) blocker->SetActive(false);
         return game;
     };
+    AdsScene::Build({&ui, &style, canvasRect, out.gameScreen, popupsRect, popups, rewardCoins});
     MenuScene::TakeOver(*startup, menus);
     AddButtonSounds(*canvasObject);
     managers->SetActive(true);

@@ -159,7 +159,11 @@ void BuildSettings(const MenuWidgets& w, const MenuSceneParts& parts) {
         if (p) p->OnPrivacyPolicyClicked();
     });
 
-    engine::RectTransform* version = w.ui.Rect("VersionButton", card, {0.0f, -290.0f}, {400.0f, 70.0f});
+    engine::Button* consent = w.Pill("PrivacyConsentButton", card, {0.0f, -250.0f}, {560.0f, 90.0f},
+                                     s.ink.WithAlpha(0.55f), "AD CONSENT", 38.0f);
+    popup->privacyConsentButton = consent;
+
+    engine::RectTransform* version = w.ui.Rect("VersionButton", card, {0.0f, -345.0f}, {400.0f, 70.0f});
     w.ui.Panel(*version->gameObject(), s.ink.WithAlpha(0.0f), 0.0f, true);
     auto* versionButton = version->gameObject()->AddComponent<engine::Button>();
     popup->versionButton = versionButton;
@@ -169,7 +173,7 @@ void BuildSettings(const MenuWidgets& w, const MenuSceneParts& parts) {
         if (p) p->TappedVersion();
     });
     popup->specialThanks = w.ui.Label("SpecialThanks", card, "Thank you for playing!", 40.0f,
-                                      s.chapterColors[1], {0.0f, -400.0f}, {700.0f, 60.0f}, true)
+                                      s.chapterColors[1], {0.0f, -430.0f}, {700.0f, 60.0f}, true)
                                ->gameObject();
     Register(parts, MenuScene::SettingsPopupId, popup);
 }
@@ -190,9 +194,9 @@ void BuildCloud(const MenuWidgets& w, const MenuSceneParts& parts) {
     w.ui.Label("text", off, "Sign in to keep your progress safe in the cloud.", 40.0f, s.ink.WithAlpha(0.75f),
                {0.0f, 140.0f}, {700.0f, 60.0f})
         ->SetHorizontalOverflow(engine::HorizontalOverflow::Wrap);
-    popup->loginButton_Google = w.Pill("GoogleSignInButton", off, {0.0f, -170.0f}, {600.0f, 130.0f},
+    popup->loginButton_Google = w.Pill("GoogleSignInButton", off, {0.0f, -205.0f}, {600.0f, 130.0f},
                                        s.chapterColors.front(), "SIGN IN", 52.0f);
-    engine::RectTransform* reward = w.ui.Rect("firstLoginReward", off, {0.0f, 10.0f}, {620.0f, 100.0f});
+    engine::RectTransform* reward = w.ui.Rect("firstLoginReward", off, {0.0f, 40.0f}, {620.0f, 100.0f});
     w.ui.Panel(*reward->gameObject(), s.gold.WithAlpha(0.25f), 45.0f);
     w.ui.Coin("coin", reward, {-262.0f, 0.0f}, 70.0f, s.gold, s.goldRim);
     w.ui.Label("amount", reward, "+500 on your first sign-in", 36.0f, s.ink, {36.0f, 0.0f}, {500.0f, 80.0f},
@@ -201,7 +205,7 @@ void BuildCloud(const MenuWidgets& w, const MenuSceneParts& parts) {
     popup->loggedOffPannel = off->gameObject();
 
     // With no platform account configured, the player names the account to sign in with.
-    engine::RectTransform* field = w.ui.Rect("AccountName", off, {0.0f, -40.0f}, {600.0f, 90.0f});
+    engine::RectTransform* field = w.ui.Rect("AccountName", off, {0.0f, -78.0f}, {600.0f, 90.0f});
     w.ui.Panel(*field->gameObject(), s.ink.WithAlpha(0.08f), 30.0f);
     auto* input = field->gameObject()->AddComponent<engine::InputField>();
     input->textComponent = w.ui.Label("text", field, "", 38.0f, s.ink, {0.0f, 0.0f}, {560.0f, 80.0f});

@@ -75,7 +75,7 @@ void BuildVersion(const MenuWidgets& w, engine::RectTransform* home) {
     update->onClick.AddListener(update, [c = engine::Ref<Tovo::VersionCompareComponent>(check)] {
         if (c) c->OnClickUpdate();
     });
-    engine::RectTransform* notice = w.ui.Rect("UpdateNotice", home, {0.0f, -330.0f}, {860.0f, 110.0f});
+    engine::RectTransform* notice = w.ui.Rect("UpdateNotice", home, {0.0f, -770.0f}, {860.0f, 110.0f});
     w.ui.Panel(*notice->gameObject(), s.ink.WithAlpha(0.85f), 55.0f);
     w.ui.Label("text", notice, "A new version is out: update for the latest puzzles", 34.0f, s.text,
                {0.0f, 0.0f}, {720.0f, 90.0f});

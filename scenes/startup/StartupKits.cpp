@@ -6,6 +6,7 @@
 #include "game/saves/CloudSaveController.h"
 #include "game/services/ServiceKits.h"
 #include "kits/Accounts.h"
+#include "kits/AdNetwork.h"
 #include "kits/Analytics.h"
 #include "kits/Attribution.h"
 #include "kits/KitConfig.h"
@@ -15,6 +16,13 @@
 #include "kits/TreeDatabase.h"
 
 namespace scenes {
+
+namespace {
+
+// Long enough to read the test ad, short enough not to hold up play.
+constexpr double kWindowedAdSeconds = 5.0;
+
+}  // namespace
 
 StartupKits::StartupKits() = default;
 
@@ -46,6 +54,13 @@ void StartupKits::Open(const std::filesystem::path& dataFolder, const std::vecto
     kits::NotificationsOptions notifications = kits::NotificationsOptions::ForFolder(dataFolder);
     config.ApplyTo("notifications", notifications);
 
+    kits::AdNetworkOptions ads = kits::AdNetworkOptions::ForFolder(dataFolder);
+    if (adsWaitForPlayer) {
+        ads.waitForPlayer = true;
+        ads.showSeconds = kWindowedAdSeconds;
+    }
+    config.ApplyTo("ads", ads);
+
     kits::AccountsOptions accounts = kits::AccountsOptions::ForFolders(dataFolder, cloud);
     config.ApplyTo("accounts", accounts);
     kits::TreeDatabaseOptions database = kits::TreeDatabaseOptions::ForFolders(cloud);
@@ -56,6 +71,7 @@ void StartupKits::Open(const std::filesystem::path& dataFolder, const std::vecto
     attribution_ = std::make_unique<kits::Attribution>(attribution);
     servicesCore_ = std::make_unique<kits::ServicesCore>(core);
     notifications_ = std::make_unique<kits::Notifications>(notifications);
+    adNetwork_ = std::make_unique<kits::AdNetwork>(std::move(ads));
     accounts_ = std::make_unique<kits::Accounts>(accounts);
     database_ = kits::TreeDatabase::Make(database, [a = accounts_.get()] { return a->IdToken(); });
 
@@ -66,6 +82,7 @@ void StartupKits::Open(const std::filesystem::path& dataFolder, const std::vecto
     links.attribution = attribution_.get();
     links.servicesCore = servicesCore_.get();
     links.notifications = notifications_.get();
+    links.adNetwork = adNetwork_.get();
     links.accounts = accounts_.get();
     links.database = database_.get();
     // The analytics start-up asks for the cloud check; the controller outlives the scene loads.
@@ -94,6 +111,7 @@ void StartupKits::Close() {
     if (links.attribution == attribution_.get()) links.attribution = nullptr;
     if (links.servicesCore == servicesCore_.get()) links.servicesCore = nullptr;
     if (links.notifications == notifications_.get()) links.notifications = nullptr;
+    if (links.adNetwork == adNetwork_.get()) links.adNetwork = nullptr;
     if (links.accounts == accounts_.get()) links.accounts = nullptr;
     if (links.database == database_.get()) {
         links.database = nullptr;

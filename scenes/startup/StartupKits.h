@@ -8,6 +8,7 @@
 
 namespace kits {
 class Accounts;
+class AdNetwork;
 class Analytics;
 class Attribution;
 class Notifications;
@@ -31,6 +32,8 @@ public:
     static std::filesystem::path CloudFolder(const std::filesystem::path& dataFolder,
                                              const std::vector<std::string>& args);
     void Open(const std::filesystem::path& dataFolder, const std::vector<std::string>& args);
+    /// Set before `Open` when a window shows the ads: each then waits for the player to close it.
+    bool adsWaitForPlayer = false;
     /// Takes the kits out of the services again.
     void Close();
 
@@ -44,6 +47,7 @@ private:
     std::unique_ptr<kits::Attribution> attribution_;
     std::unique_ptr<kits::ServicesCore> servicesCore_;
     std::unique_ptr<kits::Notifications> notifications_;
+    std::unique_ptr<kits::AdNetwork> adNetwork_;
     std::unique_ptr<kits::Accounts> accounts_;
     // After the accounts: it asks them for the signed-in user's token.
     std::unique_ptr<kits::TreeDatabase> database_;

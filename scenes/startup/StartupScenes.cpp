@@ -24,6 +24,7 @@
 #include "game/startup/StartupScenesTag.h"
 #include "game/startup/TovoPreStartup.h"
 #include "game/startup/TovoStartupNew.h"
+#include "scenes/ads/AdsScene.h"
 #include "scenes/main/PlayScreenStyle.h"
 #include "scenes/main/UiBuilder.h"
 
@@ -96,6 +97,7 @@ Content KeptContent(const StartupSceneSettings& s) {
     go->AddComponent<Tovo::AppRateComponent>();
     // The ordered service start of "Loading" starts attribution; the boot chain's component does.
     go->AddComponent<Tovo::Attribution::SingularController>()->bAutoStart = false;
+    AdsScene::AddManager(*go);
     engine::SceneManager::KeepAlive(go);
     go->SetActive(true);
     return out;

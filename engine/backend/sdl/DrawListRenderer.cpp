@@ -47,7 +47,12 @@ SDL_Rect CanvasView::Viewport() const {
 
 DrawListRenderer::DrawListRenderer(SDL_Renderer* renderer, std::shared_ptr<TtfFaces> faces)
     : renderer_(renderer), glyphs_(renderer, std::move(faces)), textures_(renderer),
-      defaultFont_(TtfFaces::DefaultFontPath()) {}
+      defaultFont_(TtfFaces::DefaultFontPath()) {
+    // The first atlas page is made now, at start-up, not in the first frame that shows text.
+    glyphs_.WhitePage();
+    SDL_RendererInfo info;
+    software_ = SDL_GetRendererInfo(renderer_, &info) == 0 && (info.flags & SDL_RENDERER_SOFTWARE) != 0;
+}
 
 SDL_Rect DrawListRenderer::ClipFor(const DrawItem& item) const {
     SDL_Rect clip = clipStack_.empty() ? view_.Viewport() : clipStack_.back();
@@ -86,6 +91,7 @@ DrawListRenderer::Source DrawListRenderer::SourceOf(const DrawItem& item) {
 }
 
 void DrawListRenderer::SetState(SDL_Texture* texture, const SDL_Rect& clip) {
+    FlushFills();
     if (texture == texture_ && SameRect(clip, clip_)) return;
     Flush();
     texture_ = texture;
@@ -93,6 +99,16 @@ void DrawListRenderer::SetState(SDL_Texture* texture, const SDL_Rect& clip) {
         clip_ = clip;
         SDL_RenderSetClipRect(renderer_, &clip_);
     }
+}
+
+void DrawListRenderer::FlushFills() {
+    if (fills_.empty()) return;
+    SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
+    SDL_SetRenderDrawColor(renderer_, fillColor_.r, fillColor_.g, fillColor_.b, fillColor_.a);
+    SDL_RenderFillRectsF(renderer_, fills_.data(), static_cast<int>(fills_.size()));
+    SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
+    ++drawCalls_;
+    fills_.clear();
 }
 
 void DrawListRenderer::Flush() {
@@ -115,6 +131,110 @@ void DrawListRenderer::Quad(const DrawItem& item, const Source& source) {
     vertices_.push_back({{br.x, br.y}, c, source.Map(item.uv.xMax, item.uv.yMin)});
     vertices_.push_back({{tl.x, br.y}, c, source.Map(item.uv.xMin, item.uv.yMin)});
     for (int i : {0, 1, 2, 0, 2, 3}) indices_.push_back(base + i);
+}
+
+void DrawListRenderer::PixelQuad(float x0, float y0, float x1, float y1, SDL_Color c, float u0, float v0, float u1,
+                                 float v1) {
+    const int base = static_cast<int>(vertices_.size());
+    vertices_.push_back({{x0, y0}, c, {u0, v0}});
+    vertices_.push_back({{x1, y0}, c, {u1, v0}});
+    vertices_.push_back({{x1, y1}, c, {u1, v1}});
+    vertices_.push_back({{x0, y1}, c, {u0, v1}});
+    for (int i : {0, 1, 2, 0, 2, 3}) indices_.push_back(base + i);
+}
+
+bool DrawListRenderer::RoundedRect(const DrawItem& item) {
+    const SDL_Color c = ToSdl(item.color);
+    if (c.a == 0) return true;
+    // Whole pixels, so that the pieces meet without a gap or an overlap (which would show
+    // through a translucent colour).
+    const SDL_FPoint tl = view_.ToOutput(item.rect.xMin, item.rect.yMax);
+    const SDL_FPoint br = view_.ToOutput(item.rect.xMax, item.rect.yMin);
+    const float x0 = std::round(tl.x), y0 = std::round(tl.y), x1 = std::round(br.x), y1 = std::round(br.y);
+    if (x1 <= x0 || y1 <= y0) return true;
+    const int radius = std::clamp(static_cast<int>(std::lround(item.cornerRadius * view_.scale)), 0,
+                                  static_cast<int>(std::min(x1 - x0, y1 - y0)) / 2);
+    const AtlasGlyph& disc = glyphs_.Disc(radius);
+    if (radius > 0 && !disc.texture) return false;
+    const SDL_Rect clip = ClipFor(item);
+    const auto r = static_cast<float>(radius);
+    // The bands between the corners: flat, from the white texel when flat colours batch with the atlas.
+    Source flat;
+    if (flatFromAtlas_) {
+        flat.texture = glyphs_.WhitePage();
+        flat.u0 = flat.v0 = glyphs_.WhiteUv();
+    }
+    SetState(flat.texture, clip);
+    const float w = flat.u0;
+    if (x1 - x0 > 2 * r) PixelQuad(x0 + r, y0, x1 - r, y1, c, w, w, w, w);
+    if (y1 - y0 > 2 * r && r > 0) {
+        PixelQuad(x0, y0 + r, x0 + r, y1 - r, c, w, w, w, w);
+        PixelQuad(x1 - r, y0 + r, x1, y1 - r, c, w, w, w, w);
+    }
+    if (radius == 0) return true;
+    SetState(disc.texture, clip);
+    const float inv = 1.0f / static_cast<float>(glyphs_.pageSize());
+    const float du0 = static_cast<float>(disc.x) * inv, dv0 = static_cast<float>(disc.y) * inv;
+    const float dum = (static_cast<float>(disc.x) + r) * inv, dvm = (static_cast<float>(disc.y) + r) * inv;
+    const float du1 = static_cast<float>(disc.x + disc.width) * inv, dv1 = static_cast<float>(disc.y + disc.height) * inv;
+    PixelQuad(x0, y0, x0 + r, y0 + r, c, du0, dv0, dum, dvm);
+    PixelQuad(x1 - r, y0, x1, y0 + r, c, dum, dv0, du1, dvm);
+    PixelQuad(x0, y1 - r, x0 + r, y1, c, du0, dvm, dum, dv1);
+    PixelQuad(x1 - r, y1 - r, x1, y1, c, dum, dvm, du1, dv1);
+    return true;
+}
+
+bool DrawListRenderer::QuadAsRect(const DrawItem& item, const Source& source) {
+    const SDL_Color c = ToSdl(item.color);
+    if (c.a == 0) return true;
+    if (!source.texture && c.a != 255) return false;
+    const SDL_FPoint tl = view_.ToOutput(item.rect.xMin, item.rect.yMax);
+    const SDL_FPoint br = view_.ToOutput(item.rect.xMax, item.rect.yMin);
+    const SDL_FRect dst{tl.x, tl.y, br.x - tl.x, br.y - tl.y};
+    if (dst.w <= 0 || dst.h <= 0) return true;
+    const SDL_Rect clip = ClipFor(item);
+    if (!source.texture) {
+        // Neighbouring fills of one colour and clip go out together.
+        const bool same = fillColor_.r == c.r && fillColor_.g == c.g && fillColor_.b == c.b && fillColor_.a == c.a;
+        if (!fills_.empty() && (!same || !SameRect(clip, clip_))) FlushFills();
+        if (fills_.empty()) {
+            SetState(nullptr, clip);
+            Flush();  // what came before is drawn first
+            fillColor_ = c;
+        }
+        fills_.push_back(dst);
+        return true;
+    }
+    SetState(source.texture, clip);
+    Flush();
+    ++drawCalls_;
+    int w = 0, h = 0;
+    TextureCache::Size(source.texture, w, h);
+    const SDL_FPoint a = source.Map(item.uv.xMin, item.uv.yMax);
+    const SDL_FPoint b = source.Map(item.uv.xMax, item.uv.yMin);
+    int flip = SDL_FLIP_NONE;
+    float sx0 = a.x * static_cast<float>(w), sx1 = b.x * static_cast<float>(w);
+    float sy0 = a.y * static_cast<float>(h), sy1 = b.y * static_cast<float>(h);
+    if (sx1 < sx0) {
+        std::swap(sx0, sx1);
+        flip |= SDL_FLIP_HORIZONTAL;
+    }
+    if (sy1 < sy0) {
+        std::swap(sy0, sy1);
+        flip |= SDL_FLIP_VERTICAL;
+    }
+    const SDL_Rect src{static_cast<int>(std::lround(sx0)), static_cast<int>(std::lround(sy0)),
+                       static_cast<int>(std::lround(sx1 - sx0)), static_cast<int>(std::lround(sy1 - sy0))};
+    if (src.w <= 0 || src.h <= 0) return true;
+    const bool opaque = c.a == 255 && textures_.IsOpaque(source.texture);
+    SDL_SetTextureColorMod(source.texture, c.r, c.g, c.b);
+    SDL_SetTextureAlphaMod(source.texture, c.a);
+    SDL_SetTextureBlendMode(source.texture, opaque ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
+    SDL_RenderCopyExF(renderer_, source.texture, &src, &dst, 0.0, nullptr, static_cast<SDL_RendererFlip>(flip));
+    SDL_SetTextureBlendMode(source.texture, SDL_BLENDMODE_BLEND);
+    SDL_SetTextureColorMod(source.texture, 255, 255, 255);
+    SDL_SetTextureAlphaMod(source.texture, 255);
+    return true;
 }
 
 void DrawListRenderer::Mesh(const DrawList& list, const DrawItem& item, const Source& source) {
@@ -149,6 +269,14 @@ void DrawListRenderer::Text(const DrawList& list, const DrawItem& item) {
     // keeps it legible until the font is given real metrics.
     const bool measured = dynamic_cast<const TtfFontMetrics*>(&font.Metrics()) != nullptr;
     const SDL_Rect clip = ClipFor(item);
+    // Bounded, since animated text passes through many sizes.
+    constexpr std::size_t kPrefilledFaces = 48;
+    if (prefillLetters_ && prefilled_.size() < kPrefilledFaces &&
+        std::find(prefilled_.begin(), prefilled_.end(), std::tuple(path, pixelSize, style)) == prefilled_.end()) {
+        prefilled_.emplace_back(path, pixelSize, style);
+        for (const char32_t c : std::u32string_view(U"ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789"))
+            glyphs_.Get(path, pixelSize, style, c);
+    }
     const auto& glyphs = list.Glyphs();
     for (std::uint32_t i = 0; i < item.glyphCount && item.firstGlyph + i < glyphs.size(); ++i) {
         const DrawGlyph& g = glyphs[item.firstGlyph + i];
@@ -175,6 +303,12 @@ void DrawListRenderer::Text(const DrawList& list, const DrawItem& item) {
     }
 }
 
+void DrawListRenderer::FinishDrawing() {
+    Uint32 pixel = 0;
+    const SDL_Rect one{0, 0, 1, 1};
+    SDL_RenderReadPixels(renderer_, &one, SDL_PIXELFORMAT_ARGB8888, &pixel, 4);
+}
+
 void DrawListRenderer::Render(const DrawList& list) {
     drawCalls_ = 0;
     clipStack_.clear();
@@ -186,11 +320,14 @@ void DrawListRenderer::Render(const DrawList& list) {
         switch (item.kind) {
             case DrawKind::Quad: {
                 const Source source = SourceOf(item);
+                if (software_ && QuadAsRect(item, source)) break;
                 SetState(source.texture, ClipFor(item));
                 Quad(item, source);
                 break;
             }
             case DrawKind::Mesh: {
+                // A GPU fills the fan of triangles at no cost and batches it with the rest.
+                if (software_ && item.cornerRadius > 0 && !item.sprite && RoundedRect(item)) break;
                 const Source source = SourceOf(item);
                 SetState(source.texture, ClipFor(item));
                 Mesh(list, item, source);
@@ -209,6 +346,7 @@ void DrawListRenderer::Render(const DrawList& list) {
                 break;
         }
     }
+    FlushFills();
     Flush();
     SDL_RenderSetClipRect(renderer_, nullptr);
 }

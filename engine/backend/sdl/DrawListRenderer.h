@@ -3,6 +3,7 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <tuple>
 #include <vector>
 
 #include <SDL_rect.h>
@@ -51,8 +52,15 @@ public:
     /// GPU renderers; the software renderer fills untextured triangles faster.
     void SetFlatFromAtlas(bool enabled) { flatFromAtlas_ = enabled; }
 
+    /// The first time a face shows at a pixel size, puts its common letters (A-Z, a-z, 0-9) into
+    /// the atlas with it, so that letters appearing later at that size add nothing mid-play.
+    void SetPrefillLetters(bool enabled) { prefillLetters_ = enabled; }
+
     /// Draws the list over whatever the target holds (no clear, no present).
     void Render(const DrawList& list);
+    /// Waits until everything submitted so far is drawn, by reading one pixel back: a GPU
+    /// renderer otherwise returns from a frame before it has drawn it.
+    void FinishDrawing();
     /// Geometry calls made by the last Render.
     int drawCalls() const { return drawCalls_; }
 
@@ -62,6 +70,8 @@ public:
 private:
     void SetState(SDL_Texture* texture, const SDL_Rect& clip);
     void Flush();
+    /// Draws the opaque flat rects gathered so far in one call.
+    void FlushFills();
     /// A texture and the map from a sprite's uv (0..1, y up) to the texture's (y down).
     struct Source {
         SDL_Texture* texture = nullptr;
@@ -69,7 +79,15 @@ private:
         SDL_FPoint Map(float u, float v) const { return {u0 + u * su, v0 + v * sv}; }
     };
     void Quad(const DrawItem& item, const Source& source);
+    /// Software renderer: an opaque flat quad as a plain fill, a textured one as a copy, which
+    /// SDL's software renderer does far faster than filling triangles. False to draw it as geometry.
+    bool QuadAsRect(const DrawItem& item, const Source& source);
     void Mesh(const DrawList& list, const DrawItem& item, const Source& source);
+    /// Software renderer: a flat rounded rectangle from the atlas's disc quadrants and flat bands; false when the
+    /// disc does not fit the atlas (the caller draws the mesh).
+    bool RoundedRect(const DrawItem& item);
+    /// Appends an axis-aligned quad in output pixels with texture coordinates u0..u1, v0..v1.
+    void PixelQuad(float x0, float y0, float x1, float y1, SDL_Color c, float u0, float v0, float u1, float v1);
     void Text(const DrawList& list, const DrawItem& item);
     SDL_Rect ClipFor(const DrawItem& item) const;
     Source SourceOf(const DrawItem& item);
@@ -82,11 +100,17 @@ private:
 
     std::vector<SDL_Vertex> vertices_;
     std::vector<int> indices_;
+    std::vector<SDL_FRect> fills_;
+    SDL_Color fillColor_{};
     SDL_Texture* texture_ = nullptr;
     SDL_Rect clip_{};
     std::vector<SDL_Rect> clipStack_;
+    // Faces (file, pixel size, style) whose common letters are in the atlas already.
+    std::vector<std::tuple<std::string, int, int>> prefilled_;
     int drawCalls_ = 0;
     bool flatFromAtlas_ = false;
+    bool prefillLetters_ = false;
+    bool software_ = false;
 };
 
 }  // namespace engine

@@ -4,6 +4,7 @@
 #include <SDL_ttf.h>
 
 #include <algorithm>
+#include <cmath>
 #include <functional>
 
 #include "engine/backend/sdl/TtfFaces.h"
@@ -35,6 +36,37 @@ const AtlasGlyph& GlyphAtlas::Get(const std::string& path, int pixelSize, int st
     auto it = glyphs_.find(key);
     if (it != glyphs_.end()) return it->second;
     return glyphs_.emplace(key, Render(key)).first->second;
+}
+
+const AtlasGlyph& GlyphAtlas::Disc(int radius) {
+    auto it = discs_.find(radius);
+    if (it != discs_.end()) return it->second;
+    AtlasGlyph disc;
+    const int size = 2 * radius;
+    Page* page = nullptr;
+    int px = 0, py = 0;
+    if (radius > 0 && Place(size, size, page, px, py)) {
+        std::vector<Uint32> pixels(static_cast<std::size_t>(size) * static_cast<std::size_t>(size));
+        for (int y = 0; y < size; ++y) {
+            for (int x = 0; x < size; ++x) {
+                // Coverage of the pixel by the disc, from its centre's distance to the edge.
+                const float dx = static_cast<float>(x) + 0.5f - static_cast<float>(radius);
+                const float dy = static_cast<float>(y) + 0.5f - static_cast<float>(radius);
+                const float cover = std::clamp(static_cast<float>(radius) - std::sqrt(dx * dx + dy * dy) + 0.5f, 0.0f, 1.0f);
+                const auto alpha = static_cast<Uint32>(std::lround(cover * 255.0f));
+                pixels[static_cast<std::size_t>(y) * static_cast<std::size_t>(size) + static_cast<std::size_t>(x)] =
+                    (alpha << 24) | 0x00FFFFFFu;
+            }
+        }
+        const SDL_Rect dst{px, py, size, size};
+        SDL_UpdateTexture(page->texture, &dst, pixels.data(), size * 4);
+        disc.texture = page->texture;
+        disc.x = px;
+        disc.y = py;
+        disc.width = size;
+        disc.height = size;
+    }
+    return discs_.emplace(radius, disc).first->second;
 }
 
 SDL_Texture* GlyphAtlas::WhitePage() {

@@ -33,6 +33,9 @@ public:
 
     /// `style` holds TtfFaces style bits.
     const AtlasGlyph& Get(const std::string& path, int pixelSize, int style, char32_t codePoint);
+    /// A white disc of the radius in pixels, its edge smoothed, drawn once into a page: rounded
+    /// corners and circles are tinted from its quadrants. No texture when it does not fit a page.
+    const AtlasGlyph& Disc(int radius);
     /// Pixels from the top of a line of the face to its baseline.
     int Ascent(const std::string& path, int pixelSize);
     int pageSize() const { return pageSize_; }
@@ -69,6 +72,7 @@ private:
     int pageSize_;
     std::vector<Page> pages_;
     std::unordered_map<Key, AtlasGlyph, KeyHash> glyphs_;
+    std::unordered_map<int, AtlasGlyph> discs_;
 };
 
 }  // namespace engine

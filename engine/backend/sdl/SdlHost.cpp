@@ -87,6 +87,7 @@ SdlHost::SdlHost(Engine& engine, SdlHostSettings settings) : engine_(engine), se
     faces_ = std::make_shared<TtfFaces>();
     drawer_ = std::make_unique<DrawListRenderer>(renderer_, faces_);
     drawer_->SetFlatFromAtlas(!software);
+    drawer_->SetPrefillLetters(true);
     defaultFont_ = TtfFontMetrics::MakeFont(faces_, "Default");
 
     if (settings_.audio) {

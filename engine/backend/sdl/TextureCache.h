@@ -20,10 +20,13 @@ public:
     SDL_Texture* Load(const std::string& path);
     /// Pixel size of a loaded texture (0 x 0 for null).
     static void Size(SDL_Texture* texture, int& width, int& height);
+    /// True when every pixel of the loaded texture is opaque, so it may be copied without blending.
+    bool IsOpaque(SDL_Texture* texture) const;
 
 private:
     SDL_Renderer* renderer_;
     std::map<std::string, SDL_Texture*> textures_;
+    std::map<SDL_Texture*, bool> opaque_;
 };
 
 }  // namespace engine

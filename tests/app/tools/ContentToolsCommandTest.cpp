@@ -52,12 +52,21 @@ TEST(ContentToolCommands, HelpIsZeroBadUsageIsTwo) {
         {"extra-words", "filter", kChapters},
         {"convert", "atlas-decode", kChapters},
         {"convert", "json-to-lines", "/no/such/folder"},
-        {"convert", "atlas-encode", kChapters, "--out", "/proc/glyphor-cannot-write"},
     };
     for (const auto& args : bad) {
         const CommandRun run = Tool(args);
         EXPECT_EQ(run.status, 2) << args[0] << " " << args.back();
         EXPECT_NE(run.err, "") << args[0] << " " << args.back();
+    }
+}
+
+TEST(ContentToolCommands, AnUnwritableOutputIsThree) {
+    for (const std::vector<std::string>& args :
+         {std::vector<std::string>{"convert", "atlas-encode", kChapters, "--out", "/proc/glyphor-cannot-write"},
+          std::vector<std::string>{"fix-chapters", "--out", "/proc/glyphor-cannot-write", kChapters}}) {
+        const CommandRun run = Tool(args);
+        EXPECT_EQ(run.status, 3) << args[0];
+        EXPECT_NE(run.err.find("cannot write the output"), std::string::npos) << args[0];
     }
 }
 

@@ -62,4 +62,49 @@ TEST(GlyphorToolsTestLevels, BadUsageOrMissingWordListsExitWithTwo) {
     }
 }
 
+// Lines that cannot make a word-wheel level are reported as invalid and never searched; a
+// final line feed ends the last line rather than adding an empty, failed level.
+TEST(GlyphorToolsTestLevels, InvalidLinesAreReportedAndTheFinalLineFeedIsNoLevel) {
+    const ToolRun run = TestLevels({"xx", "--assets", kAssets});
+    EXPECT_EQ(run.status, 1);
+    const std::vector<std::pair<int, std::string>> invalid = {
+        {2, "quote"}, {3, "11 words"}, {5, "abcdefghijklmn"}, {6, "backslash"}, {7, "control"}};
+    std::string listed;
+    for (const auto& [level, reason] : invalid) {
+        const std::string head = "chapter " + std::to_string(level) + " invalid content: ";
+        const size_t at = run.out.find(head);
+        ASSERT_NE(at, std::string::npos) << run.out;
+        EXPECT_NE(run.out.substr(at, run.out.find('\n', at) - at).find(reason), std::string::npos) << run.out;
+    }
+    EXPECT_EQ(run.out.find("chapter 8"), std::string::npos) << run.out;
+    EXPECT_EQ(run.out.find("daily 2"), std::string::npos) << run.out;
+    ExpectSummary(run.out, R"(8 levels \(7 chapter, 1 daily\), 5 failed)");
+}
+
+// An output that cannot be written is a failure, whatever the levels gave.
+TEST(GlyphorToolsTestLevels, AnUnwritableOutputExitsNonZero) {
+    std::ostream out(nullptr);
+    std::ostringstream err;
+    const int status = Glyphor::Tools::RunTool({"test-levels", "en", "--assets", kAssets}, out, err);
+    EXPECT_NE(status, 0);
+    EXPECT_NE(err.str().find("cannot write"), std::string::npos) << err.str();
+}
+
+// Levels run on several threads give the same report, in file order, as on one.
+TEST(GlyphorToolsTestLevels, JobsChangeNothingButTheTime) {
+    const ToolRun one = TestLevels({"xx", "--assets", kAssets, "--jobs", "1"});
+    const ToolRun three = TestLevels({"xx", "--assets", kAssets, "--jobs", "3"});
+    EXPECT_EQ(one.status, 1);
+    EXPECT_EQ(three.status, 1);
+    const auto report = [](const std::string& out) { return out.substr(0, out.rfind("; mean")); };
+    EXPECT_EQ(report(three.out), report(one.out));
+    const ToolRun de = TestLevels({"de", "--assets", kAssets, "--jobs", "4"});
+    EXPECT_EQ(de.out.substr(0, de.out.find("6 levels")), "FAILED LEVELS IN de\nchapter 2\nchapter 3\ndaily 1\n");
+    for (const char* bad : {"0", "9", "x", ""}) {
+        const ToolRun run = TestLevels({"en", "--assets", kAssets, "--jobs", bad});
+        EXPECT_EQ(run.status, 2) << bad;
+        EXPECT_EQ(run.out, "") << bad;
+    }
+}
+
 }  // namespace

@@ -93,6 +93,49 @@ TEST(GlyphorTools, LevelsPrintsNumberIdAndTextPerLevel) {
     EXPECT_EQ(Tool({"levels", kSample, "5", "4"}).out, "");
 }
 
+// Lines outside the shape of a word-wheel level, or whose level text would not be JSON, get no
+// level: they are reported and skipped at once (a 2,000-letter word or 40 words would otherwise
+// be searched for a long time).
+TEST(GlyphorTools, LevelsReportsAndSkipsInvalidLines) {
+    std::string manyWords = "ab";
+    for (int i = 1; i < 40; ++i) manyWords += ",ab";
+    const std::vector<std::string> lines = {
+        "tea,eat,ate", std::string(2000, 'a') + ",ab", manyWords, "ca\"t,act", "tab\\,bat", "rat,t\x01ar",
+        "a,at", "stone,notes,tones"};
+    const std::string path = (std::filesystem::temp_directory_path() / "glyphor-invalid-lines.txt").string();
+    {
+        std::ofstream file(path, std::ios::binary);
+        for (const std::string& line : lines) file << line << '\n';
+    }
+    const ToolRun run = Tool({"levels", path});
+    std::filesystem::remove(path);
+    EXPECT_EQ(run.status, 1) << run.err;
+    const std::vector<std::string> out = Lines(run.out);
+    ASSERT_EQ(out.size(), lines.size());
+    for (size_t n = 1; n <= lines.size(); ++n) {
+        const bool valid = n == 1 || n == lines.size();
+        SCOPED_TRACE("line " + std::to_string(n));
+        const std::string& printed = out[n - 1];
+        if (valid) {
+            EXPECT_GT(printed.size(), 40u);
+        } else {
+            EXPECT_EQ(printed, std::to_string(n) + "\t\t");
+            EXPECT_NE(run.err.find("line " + std::to_string(n) + ": invalid content"), std::string::npos) << run.err;
+        }
+    }
+    EXPECT_NE(run.err.find("6 invalid"), std::string::npos) << run.err;
+}
+
+// Writes that fail are reported and fail the run; nothing claims the levels were written.
+TEST(GlyphorTools, LevelsWithAnUnwritableOutputExitsNonZero) {
+    std::ostream out(nullptr);
+    std::ostringstream err;
+    const int status = Glyphor::Tools::RunTool({"levels", kSample}, out, err);
+    EXPECT_NE(status, 0);
+    EXPECT_NE(err.str().find("cannot write"), std::string::npos) << err.str();
+    EXPECT_EQ(err.str().find("levels written"), std::string::npos) << err.str();
+}
+
 // An editor's byte-order mark changes no word and no id, as in the game, which drops it on reading.
 TEST(GlyphorTools, LevelsOfAFileWithAByteOrderMarkAreTheGames) {
     std::ifstream file(kSample, std::ios::binary);

@@ -5,9 +5,14 @@
 #include <SDL_image.h>
 #include <unistd.h>
 
+#include <algorithm>
+#include <cmath>
 #include <filesystem>
 #include <memory>
 #include <string>
+#include <string_view>
+#include <utility>
+#include <vector>
 
 #include "engine/backend/sdl/DrawListRenderer.h"
 #include "engine/backend/sdl/TtfFaces.h"
@@ -118,6 +123,77 @@ TEST(DrawListRenderer, ClipsBlendsAndBatches) {
     EXPECT_EQ(c.drawer->drawCalls(), 1) << "neighbours with one state share a call";
 }
 
+// A flat rounded rectangle drawn from the atlas's disc and flat bands covers what its fan of
+// triangles covers: the same inside, nothing past the arcs, a translucent colour without seams.
+TEST(DrawListRenderer, RoundedRectanglesFromCachedCornersMatchTheirMesh) {
+    struct Case {
+        engine::UiRect rect;
+        float radius;
+    };
+    for (const Case k : {Case{{10, 10, 90, 60}, 12}, Case{{20, 20, 80, 80}, 30}, Case{{5, 40, 95, 50}, 5}}) {
+        SCOPED_TRACE(testing::Message() << k.rect.xMin << "," << k.rect.yMin << " r " << k.radius);
+        // The same shape as a fan around the centre, as the toolkit builds it.
+        std::vector<engine::DrawVertex> fan{{k.rect.Center(), {}, {1, 1, 1, 1}}};
+        std::vector<std::uint32_t> indices;
+        const float cx[4] = {k.rect.xMax - k.radius, k.rect.xMax - k.radius, k.rect.xMin + k.radius, k.rect.xMin + k.radius};
+        const float cy[4] = {k.rect.yMin + k.radius, k.rect.yMax - k.radius, k.rect.yMax - k.radius, k.rect.yMin + k.radius};
+        for (int corner = 0; corner < 4; ++corner) {
+            for (int s = 0; s <= 16; ++s) {
+                const float a = (static_cast<float>(corner) - 1.0f + static_cast<float>(s) / 16.0f) * 1.5707963f;
+                fan.push_back({{cx[corner] + std::cos(a) * k.radius, cy[corner] + std::sin(a) * k.radius}, {}, {1, 1, 1, 1}});
+                if (fan.size() > 2) indices.insert(indices.end(), {0u, static_cast<std::uint32_t>(fan.size() - 2), static_cast<std::uint32_t>(fan.size() - 1)});
+            }
+        }
+        indices.insert(indices.end(), {0u, static_cast<std::uint32_t>(fan.size() - 1), 1u});
+        Canvas mesh(100, 100, 100, 100);
+        Canvas corners(100, 100, 100, 100);
+        for (Canvas* canvas : {&mesh, &corners}) {
+            engine::DrawList list;
+            engine::DrawItem& item = list.AddMesh(fan, indices);
+            item.rect = k.rect;
+            item.color = {1, 1, 1, 1};
+            item.cornerRadius = canvas == &corners ? k.radius : 0.0f;
+            canvas->Render(list);
+        }
+        // The triangle filler and the smoothed disc may place an edge half a pixel apart; a pixel
+        // inside one and outside the other with no such neighbour within a pixel is a real miss.
+        const auto near = [](const Canvas& other, int x, int y, bool lit) {
+            for (int dy = -1; dy <= 1; ++dy)
+                for (int dx = -1; dx <= 1; ++dx) {
+                    const int v = other.At(std::clamp(x + dx, 0, 99), std::clamp(y + dy, 0, 99)).r;
+                    if (lit ? v > 160 : v < 96) return true;
+                }
+            return false;
+        };
+        int differ = 0;
+        int inside = 0;
+        for (int y = 0; y < 100; ++y) {
+            for (int x = 0; x < 100; ++x) {
+                const int a = mesh.At(x, y).r;
+                const int b = corners.At(x, y).r;
+                inside += a == 255;
+                if ((a == 255 && b < 96 && !near(corners, x, y, true)) || (a == 0 && b > 160 && !near(corners, x, y, false)))
+                    ++differ;
+            }
+        }
+        EXPECT_GT(inside, 100);
+        EXPECT_EQ(differ, 0);
+    }
+
+    // Translucent: the pieces meet without overlapping, so the colour is even all over.
+    Canvas c(100, 100, 100, 100);
+    engine::DrawList list;
+    engine::DrawItem& item = list.AddMesh({{{50, 50}, {}, {1, 1, 1, 1}}}, {});
+    item.rect = {10, 10, 90, 90};
+    item.color = {1, 1, 1, 0.5f};
+    item.cornerRadius = 20;
+    c.Render(list);
+    for (const auto& [x, y] : {std::pair{50, 50}, {12, 50}, {50, 12}, {88, 50}, {50, 88}, {30, 30}, {70, 70}, {30, 70}}) {
+        EXPECT_NEAR(c.At(x, y).r, 128, 2) << x << "," << y;
+    }
+    EXPECT_EQ(c.At(11, 11).r, 0) << "past the arc";
+}
+
 TEST(DrawListRenderer, DrawsTheSpritesPartOfItsTexture) {
     // A 2 x 2 picture: red and green on the top row, blue and white below.
     SDL_Surface* png = SDL_CreateRGBSurfaceWithFormat(0, 2, 2, 32, SDL_PIXELFORMAT_ARGB8888);
@@ -153,6 +229,32 @@ TEST(DrawListRenderer, DrawsTheSpritesPartOfItsTexture) {
         EXPECT_EQ(got.r, c.expected.r);
         EXPECT_EQ(got.g, c.expected.g);
         EXPECT_EQ(got.b, c.expected.b);
+    }
+    // The whole picture, mirrored and tinted, then half transparent over a white quad: copied
+    // by the software renderer, it must still flip, tint and blend.
+    {
+        Canvas canvas(40, 40, 40, 40);
+        auto sprite = std::make_shared<engine::Sprite>();
+        sprite->texturePath = path;
+        engine::DrawList list;
+        engine::DrawItem& mirrored = Quad(list, {0, 0, 40, 20}, {1, 1, 0, 1});  // tinted yellow
+        mirrored.sprite = sprite;
+        mirrored.uv = {1, 0, 0, 1};
+        Quad(list, {0, 20, 40, 40}, {1, 1, 1, 1});
+        Quad(list, {0, 20, 40, 40}, {1, 1, 1, 0.5f}).sprite = sprite;
+        canvas.Render(list);
+        // Output rows 20..39 show the mirrored picture: green, red above; white, blue below; tinted.
+        struct Probe {
+            int x, y;
+            int r, g, b;
+        };
+        for (const Probe p : {Probe{5, 25, 0, 255, 0}, Probe{35, 25, 255, 0, 0}, Probe{5, 35, 255, 255, 0},
+                              Probe{35, 35, 0, 0, 0}, Probe{5, 5, 255, 128, 128}, Probe{35, 5, 128, 255, 128}, Probe{5, 15, 128, 128, 255}}) {
+            const SDL_Color got = canvas.At(p.x, p.y);
+            EXPECT_NEAR(got.r, p.r, 8) << p.x << "," << p.y;
+            EXPECT_NEAR(got.g, p.g, 8) << p.x << "," << p.y;
+            EXPECT_NEAR(got.b, p.b, 8) << p.x << "," << p.y;
+        }
     }
     engine::LogCapture log;
     Canvas canvas(10, 10, 10, 10);
@@ -196,6 +298,37 @@ TEST(DrawListRenderer, DrawsTextOfEveryScriptThroughFallbackFaces) {
     EXPECT_EQ(c.drawer->glyphs().glyphCount(), 4u);
     c.Render(list);
     EXPECT_EQ(c.drawer->glyphs().glyphCount(), 4u) << "glyphs are rendered once and cached";
+}
+
+// With the prefill, a face's first showing at a size brings its common letters along: later
+// letters at that size add nothing, another size gets its own.
+TEST(DrawListRenderer, PrefillPutsAFacesCommonLettersInTheAtlasAtOnce) {
+    Canvas c(200, 100, 200, 100);
+    c.drawer->SetPrefillLetters(true);
+    auto font = engine::TtfFontMetrics::MakeFont(c.faces, "Default");
+    ASSERT_FALSE(font->Path().empty());
+    const auto draw = [&](std::u32string_view letters, float size) {
+        engine::DrawList list;
+        std::vector<engine::DrawGlyph> glyphs;
+        float x = 10;
+        for (const char32_t letter : letters) {
+            glyphs.push_back({letter, {x, 20, x + 20, 80}, {1, 1, 1, 1}});
+            x += 20;
+        }
+        engine::DrawItem& text = list.AddText(glyphs);
+        text.font = font;
+        text.fontSize = size;
+        c.Render(list);
+        return c.drawer->glyphs().glyphCount();
+    };
+    const std::size_t first = draw(U"A", 30);
+    EXPECT_GE(first, 62u);
+    EXPECT_EQ(draw(U"Zebra42", 30), first);
+    EXPECT_GE(draw(U"A", 20), 2 * first);
+    int lit = 0;
+    for (int y = 0; y < 100; ++y)
+        for (int x = 0; x < 200; ++x) lit += c.At(x, y).r > 128 ? 1 : 0;
+    EXPECT_GT(lit, 20) << "the letters themselves are drawn";
 }
 
 }  // namespace

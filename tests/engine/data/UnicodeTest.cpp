@@ -137,6 +137,25 @@ TEST(Unicode, TrimsUnicodeWhiteSpace) {
     EXPECT_EQ(Unicode::TrimWhiteSpace(""), "");
 }
 
+// ASCII text takes a quicker path through the word casing and trimming; every ASCII code point
+// must come out as the per-code-point mapping gives it, alone and inside mixed text.
+TEST(Unicode, AsciiTextCasesAndTrimsAsEachCodePointDoes) {
+    for (char32_t c = 0; c < 0x80; ++c) {
+        const std::string one(1, static_cast<char>(c));
+        EXPECT_EQ(Unicode::ToLowerWord(one), Unicode::Encode(Unicode::ToLower(c))) << static_cast<int>(c);
+        EXPECT_EQ(Unicode::ToUpperWord(one), Unicode::Encode(Unicode::ToUpper(c))) << static_cast<int>(c);
+        const std::string wrapped = one + "x" + one;
+        EXPECT_EQ(Unicode::TrimWhiteSpace(wrapped), Unicode::IsWhiteSpace(c) ? "x" : wrapped) << static_cast<int>(c);
+        EXPECT_EQ(Unicode::TrimWhiteSpace(one).empty(), Unicode::IsWhiteSpace(c)) << static_cast<int>(c);
+        // The same code point next to a non-ASCII letter goes the other way; the results agree.
+        EXPECT_EQ(Unicode::ToLowerWord(one + "\u00C4"), Unicode::Encode(Unicode::ToLower(c)) + "\u00E4");
+        EXPECT_EQ(Unicode::TrimWhiteSpace(one + "\u00C4" + one), Unicode::IsWhiteSpace(c) ? "\u00C4" : one + "\u00C4" + one);
+    }
+    EXPECT_EQ(Unicode::TrimWhiteSpace(" \t Cat \r"), "Cat");
+    EXPECT_EQ(Unicode::TrimWhiteSpace("\u00A0 Cat\u3000"), "Cat");
+    EXPECT_EQ(Unicode::TrimWhiteSpace(" \t\r\n"), "");
+}
+
 TEST(Unicode, CollationFollowsTheLanguage) {
     EXPECT_LT(Unicode::Compare("apple", "Banana", "en"), 0);  // byte order would put B first
     EXPECT_LT(Unicode::Compare("zebra", "äpple", "sv"), 0);   // Swedish sorts ä after z

@@ -161,6 +161,33 @@ TEST(Canvas, SpritesDrawAtNativeSizeAndSlice) {
     EXPECT_FLOAT_EQ(corner.uv.y, 0.25f);
 }
 
+// A flat rounded rectangle tells the renderer its corner radius in screen pixels; shapes that
+// are not one (a sprite, a rotation, a fill) draw as plain meshes.
+TEST(Canvas, FlatRoundedRectanglesCarryTheirRadius) {
+    UiKit kit({540, 960});  // half the reference: screen pixels are half the units
+    RectTransform& rt = kit.Rect("card", kit.root(), At({}, {200, 100}));
+    Image& img = kit.Add<Image>(rt);
+    img.SetCornerRadius(30);
+    const DrawItem* item = kit.Draw().Find("card");
+    ASSERT_NE(item, nullptr);
+    EXPECT_EQ(item->kind, DrawKind::Mesh);
+    EXPECT_FLOAT_EQ(item->cornerRadius, 15);
+    img.SetCornerRadius(80);  // no more than half the short side
+    EXPECT_FLOAT_EQ(kit.Draw().Find("card")->cornerRadius, 25);
+
+    img.SetType(ImageType::Filled);
+    EXPECT_EQ(kit.Draw().Find("card")->cornerRadius, 0);
+    img.SetType(ImageType::Simple);
+    rt.SetLocalEulerAngles({0, 0, 30});
+    EXPECT_EQ(kit.Draw().Find("card")->cornerRadius, 0);
+    rt.SetLocalEulerAngles({0, 0, 0});
+    rt.SetLocalScale({1, 2, 1});
+    EXPECT_EQ(kit.Draw().Find("card")->cornerRadius, 0);
+    rt.SetLocalScale({1, 1, 1});
+    img.SetSprite(std::make_shared<Sprite>());
+    EXPECT_EQ(kit.Draw().Find("card")->cornerRadius, 0);
+}
+
 TEST(Canvas, ComponentsAddedOrRemovedLaterAreSeen) {
     UiKit kit;
     RectTransform& rt = kit.Rect("late", kit.root(), At({}, {100, 100}));

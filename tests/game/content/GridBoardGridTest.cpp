@@ -101,4 +101,40 @@ TEST(GridBoardGrid, CellsKeepTheirIdentityWhenTheGridGrowsBeforeThem) {
     EXPECT_EQ(grid.PlacedLetters()[0].col, 0);
 }
 
+// Growth well past the spare storage on every side moves the cells: each keeps its letter, its
+// identity and its place on the stack of placed letters.
+TEST(GridBoardGrid, GrowthOnEverySideKeepsEveryCell) {
+    GridBoardGrid grid;
+    EXPECT_EQ(grid.PlaceLetter(u'a', 0, 0), 1);
+    for (int i = 0; i < 60; ++i) {
+        grid.AddRow(true);
+        grid.AddCol(true);
+    }
+    EXPECT_EQ(grid.PlaceLetter(u'b', 60 + 70, 60 + 80), 1);  // grows 70 rows and 80 columns at the end
+    EXPECT_EQ(grid.NumRows(), 131);
+    EXPECT_EQ(grid.NumCols(), 141);
+    EXPECT_EQ(grid.LetterAt(60, 60), u'a');
+    EXPECT_EQ(grid.LetterAt(130, 140), u'b');
+    EXPECT_EQ(grid.LetterAt(131, 140), 0);
+    EXPECT_EQ(grid.LetterAt(0, -1), 0);
+    for (int i = 0; i < 40; ++i) grid.AddRow(true);
+    EXPECT_EQ(grid.LetterAt(100, 60), u'a');
+    EXPECT_FALSE(grid.IsPartOfVerticalWord(100, 60));
+    EXPECT_EQ(grid.PlaceLetter(u'c', 101, 60), 1);
+    EXPECT_TRUE(grid.IsPartOfVerticalWord(100, 60));
+
+    grid.ClearPlacedLetters(2);  // c and b, found where they now are
+    EXPECT_EQ(grid.LetterAt(101, 60), 0);
+    EXPECT_EQ(grid.LetterAt(170, 140), 0);
+    EXPECT_EQ(grid.LetterAt(100, 60), u'a');
+    ASSERT_EQ(grid.PlacedLetters().size(), 1u);
+    EXPECT_EQ(grid.PlacedLetters()[0].row, 0);
+    EXPECT_EQ(grid.PlacedLetters()[0].col, 0);
+    int startLimit = 0;
+    int endLimit = 0;
+    EXPECT_TRUE(grid.CanPlaceAnyWordVertically(100, 60, startLimit, endLimit));
+    EXPECT_EQ(startLimit, -1);
+    EXPECT_EQ(endLimit, -1);
+}
+
 }  // namespace

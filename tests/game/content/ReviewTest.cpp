@@ -13,6 +13,7 @@
 #include <map>
 #include <memory>
 #include <optional>
+#include <random>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -615,6 +616,59 @@ TEST(ReviewGenerator, SmallListsMatchTheNaiveGenerator) {
                 if (words.size() >= 2) ExpectSameBoard(words, seed, true, ratio);
             }
         }
+    }
+}
+
+// Generated lines, many of them with words that share no letter with the rest: a run that the
+// production generator ends at once must give what the naive one's full search gives.
+TEST(ReviewGenerator, HopelessRunsEndAtOnceWithTheFullSearchsResult) {
+    std::mt19937 draw(2027);
+    const auto pick = [&draw](int lo, int hi) { return std::uniform_int_distribution<int>(lo, hi)(draw); };
+    int hopeless = 0;
+    int withBoard = 0;
+    for (int line = 0; line < 160; ++line) {
+        // Two letter groups that overlap only when `split` is false.
+        const bool split = pick(0, 1) == 1;
+        const std::string groups[2] = {"aeiolnrst", split ? "bcdfgkmpu" : "aeiouybcd"};
+        std::vector<std::string> words(static_cast<size_t>(pick(2, 6)));
+        for (std::string& word : words) {
+            const std::string& group = groups[pick(0, 3) == 0 ? 1 : 0];
+            word.resize(static_cast<size_t>(pick(2, 5)));
+            for (char& letter : word) letter = group[static_cast<size_t>(pick(0, static_cast<int>(group.size()) - 1))];
+        }
+        for (const bool bonus : {false, true}) {
+            std::vector<std::u16string> placed;
+            for (size_t w = bonus ? 1 : 0; w < words.size(); ++w) placed.push_back(Glyphor::WordText::ToUtf16(words[w]));
+            const bool cannot = Glyphor::GridBoardWorkerRuntime::CannotPlaceAll(placed);
+            hopeless += cannot ? 1 : 0;
+            SCOPED_TRACE("line " + std::to_string(line) + (bonus ? " bonus" : "") + ": " + words.front() + "...");
+            ExpectSameBoard(words, line, bonus, 1.0f);
+            if (!cannot && Ref::Attempt(words, line, bonus, 1.0f)) ++withBoard;
+        }
+    }
+    EXPECT_GT(hopeless, 60);
+    EXPECT_GT(withBoard, 60);
+}
+
+// Which word lists are provably without a board: linked through shared letters or not.
+TEST(ReviewGenerator, WordsMustBeLinkedThroughSharedLetters) {
+    struct Case {
+        std::vector<std::u16string> words;
+        bool cannot;
+    };
+    const Case cases[] = {
+        {{}, false},
+        {{u"bulk"}, false},
+        {{u"cat", u"dog"}, true},
+        {{u"cat", u"tag", u"dog"}, false},             // linked through tag
+        {{u"ab", u"cd", u"bc"}, false},                // the link comes last
+        {{u"ab", u"ba", u"cd", u"dc"}, true},          // two groups, each linked
+        {{u"stone", u"notes", u"one", u"bulk"}, true},
+        {{u"aa", u"aa"}, false},
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(Glyphor::GridBoardWorkerRuntime::CannotPlaceAll(c.words), c.cannot)
+            << Glyphor::WordText::ToUtf8(c.words.empty() ? u"" : c.words.front()) << " ... " << c.words.size();
     }
 }
 

@@ -155,6 +155,8 @@ TEST_F(LoadingChain, EveryStepAnsweringFailingOrSilentEndsInAPlayableMain) {
         {"remote fails", R"({"remoteConfig": {"outcome": "failure"}})", false,
          "Tovo.STARTUP.COMPLETE APPLOVIN", 8.0f},
         {"ads silent", "{}", true, "Tovo.STARTUP.TIMEOUT APPLOVIN", 13.0f},
+        {"ad network never starts", R"({"ads": {"startSeconds": -1}})", false, "Tovo.STARTUP.TIMEOUT APPLOVIN",
+         13.0f},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
