@@ -1,7 +1,7 @@
 # The README's two commands: `make run` and `make test`. Both install what is missing first.
 JOBS ?= $(shell nproc)
 
-.PHONY: deps run test bench levels build-release build-dev clean format
+.PHONY: deps run test bench fuzz levels build-release build-dev clean format
 
 deps:
 	bash scripts/install-deps.sh
@@ -26,6 +26,14 @@ test: build-dev
 
 bench: build-release
 	@for b in build/release/bench/bench_*; do echo "== $$b"; $$b; done
+
+# libFuzzer harnesses (clang, ASan+UBSan) on their committed seeds, FUZZ_SECONDS each; not part of `make test`.
+FUZZ_SECONDS ?= 60
+fuzz: deps
+	bash scripts/install-fuzz-deps.sh
+	cmake --preset fuzz
+	cmake --build --preset fuzz -j $(JOBS) --target fuzz_all
+	bash scripts/run-fuzz.sh $(FUZZ_SECONDS)
 
 format:
 	find engine kits game app tests bench -name '*.h' -o -name '*.cpp' | xargs clang-format -i

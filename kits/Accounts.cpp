@@ -6,6 +6,7 @@
 
 #include "engine/core/Log.h"
 #include "engine/data/AtomicFile.h"
+#include "engine/data/JsonBounds.h"
 #include "engine/data/NumberText.h"
 #include "kits/KitDelay.h"
 #include "kits/Sqlite.h"
@@ -220,7 +221,7 @@ void Accounts::LoadSession() {
         engine::Log::Warning("kits.Accounts: the session file is too large; signed out");
         return;
     }
-    const nlohmann::json session = nlohmann::json::parse(file.text, nullptr, false);
+    const nlohmann::json session = engine::ParseBoundedJson<nlohmann::json>(file.text);
     if (!session.is_object() || !session.contains("uid") || !session["uid"].is_string()) {
         if (!session.is_object() || !session.empty())
             engine::Log::Warning("kits.Accounts: the session file is unreadable; signed out");

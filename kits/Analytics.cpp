@@ -1,5 +1,9 @@
 #include "kits/Analytics.h"
 
+#include <fcntl.h>
+#include <unistd.h>
+
+#include <cerrno>
 #include <cstdio>
 #include <ctime>
 
@@ -139,15 +143,24 @@ void Analytics::Append(const nlohmann::json& line) {
     std::lock_guard lock(mutex_);
     std::error_code ec;
     std::filesystem::create_directories(options_.logFile.parent_path(), ec);
-    // One write per line, appended, so a crash can at worst cut off the last line.
-    std::FILE* file = std::fopen(options_.logFile.c_str(), "ab");
-    if (file == nullptr) {
+    // One write per line, appended, so a crash can at worst cut off the last line. A link put at the
+    // log's path must not send the line elsewhere.
+    const int fd = ::open(options_.logFile.c_str(), O_WRONLY | O_APPEND | O_CREAT | O_NOFOLLOW | O_CLOEXEC, 0644);
+    if (fd < 0) {
         engine::Log::Warning("[Analytics] Cannot append to " + options_.logFile.string());
         return;
     }
-    std::fwrite(text.data(), 1, text.size(), file);
-    std::fflush(file);
-    std::fclose(file);
+    std::string_view left = text;
+    while (!left.empty()) {
+        const ssize_t written = ::write(fd, left.data(), left.size());
+        if (written < 0 && errno == EINTR) continue;
+        if (written <= 0) {
+            engine::Log::Warning("[Analytics] Could not append to " + options_.logFile.string());
+            break;
+        }
+        left.remove_prefix(static_cast<std::size_t>(written));
+    }
+    ::close(fd);
 }
 
 }  // namespace kits

@@ -11,6 +11,7 @@
 
 #include "engine/core/Log.h"
 #include "engine/data/AtomicFile.h"
+#include "engine/data/JsonBounds.h"
 #include "kits/IndexedPng.h"
 #include "kits/KitDelay.h"
 
@@ -103,7 +104,7 @@ void InitCurlOnce() {
 }  // namespace
 
 std::optional<ImpactCertificateRecord> ParseImpactCertificate(std::string_view text) {
-    const Json o = Json::parse(text, nullptr, false);
+    const Json o = engine::ParseBoundedJson<Json>(text);
     if (!o.is_object()) return std::nullopt;
     ImpactCertificateRecord r;
     r.certificate_id = Text(o, "certificate_id");
@@ -139,7 +140,7 @@ std::string ImpactCertificateJson(const ImpactCertificateRecord& r) {
     o["impact_qty"] = r.impact_qty;
     o["impact_type_id"] = r.impact_type_id;
     o["impact_type_name"] = r.impact_type_name;
-    o["impact_status"] = Json::parse(r.impact_status, nullptr, false);
+    o["impact_status"] = engine::ParseBoundedJson<Json>(r.impact_status);
     if (o["impact_status"].is_discarded()) o["impact_status"] = nullptr;
     o["created_timestamp"] = r.created_timestamp;
     o["allocation_id"] = r.allocation_id;
@@ -287,7 +288,7 @@ std::optional<ImpactCertificateRecord> ImpactCertificates::StandInAnswer(
     const auto registryPath = options_.folder / "issued.json";
     Json issued = Json::array();
     if (const auto file = engine::AtomicFile::Read(registryPath); file.Ok()) {
-        issued = Json::parse(file.text, nullptr, false);
+        issued = engine::ParseBoundedJson<Json>(file.text);
         if (!issued.is_array()) {
             engine::Log::Warning(
                 "kits.ImpactCertificates: issued.json does not parse; kept aside, starting anew");

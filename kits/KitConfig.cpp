@@ -2,6 +2,7 @@
 
 #include "engine/core/Log.h"
 #include "engine/data/AtomicFile.h"
+#include "engine/data/JsonBounds.h"
 
 namespace kits {
 
@@ -10,7 +11,7 @@ KitConfig KitConfig::Load(const std::filesystem::path& dataFolder, std::vector<s
     engine::FileText text = engine::AtomicFile::Read(file);
     nlohmann::json root = nlohmann::json::object();
     if (!text.Missing()) {
-        root = text.Ok() ? nlohmann::json::parse(text.text, nullptr, false) : nlohmann::json();
+        root = text.Ok() ? engine::ParseBoundedJson<nlohmann::json>(text.text) : nlohmann::json();
         if (!root.is_object()) {
             engine::Log::Warning("[KitConfig] Ignoring unreadable kit settings in " + file.string() +
                                  "; every kit keeps its defaults");

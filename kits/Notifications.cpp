@@ -7,6 +7,7 @@
 
 #include "engine/core/Log.h"
 #include "engine/data/AtomicFile.h"
+#include "engine/data/JsonBounds.h"
 #include "kits/KitDelay.h"
 
 namespace kits {
@@ -104,7 +105,7 @@ void Notifications::Load() {
     if (options_.stateFile.empty()) return;
     engine::FileText file = engine::AtomicFile::Read(options_.stateFile);
     if (file.Missing()) return;
-    Json root = file.Ok() ? Json::parse(file.text, nullptr, false) : Json();
+    Json root = file.Ok() ? engine::ParseBoundedJson<Json>(file.text) : Json();
     if (!root.is_object()) {
         engine::Log::Warning("[Notifications] Ignoring unreadable schedules in " +
                              options_.stateFile.string());

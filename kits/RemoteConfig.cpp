@@ -7,6 +7,7 @@
 
 #include "engine/core/Log.h"
 #include "engine/data/AtomicFile.h"
+#include "engine/data/JsonBounds.h"
 #include "kits/HttpGet.h"
 #include "kits/KitDelay.h"
 
@@ -124,17 +125,29 @@ RemoteConfig::RemoteConfig(RemoteConfigOptions options) : options_(std::move(opt
 
 RemoteConfig::~RemoteConfig() = default;
 
+std::optional<std::map<std::string, std::string>> RemoteConfig::ParseValues(std::string_view text) {
+    if (const auto violation = engine::JsonBoundsViolation(text)) {
+        engine::Log::Warning("[RemoteConfig] Refusing values: " + *violation);
+        return std::nullopt;
+    }
+    Json root = Json::parse(text.begin(), text.end(), nullptr, false);
+    if (!root.is_object()) return std::nullopt;
+    std::map<std::string, std::string> values;
+    for (const auto& [key, value] : root.items()) values[key] = ServerText(value);
+    return values;
+}
+
 void RemoteConfig::LoadActive() {
     if (options_.activeFile.empty()) return;
     engine::FileText file = engine::AtomicFile::Read(options_.activeFile);
     if (file.Missing()) return;
-    Json root = file.Ok() ? Json::parse(file.text, nullptr, false) : Json();
-    if (!root.is_object()) {
+    auto values = file.Ok() ? ParseValues(file.text) : std::nullopt;
+    if (!values) {
         engine::Log::Warning("[RemoteConfig] Ignoring unreadable activated values in " +
                              options_.activeFile.string());
         return;
     }
-    for (const auto& [key, value] : root.items()) active_[key] = ServerText(value);
+    for (auto& [key, value] : *values) active_[key] = std::move(value);
 }
 
 void RemoteConfig::StoreActive() const {
@@ -167,27 +180,25 @@ void RemoteConfig::FetchAsync(std::function<void(FetchStatus)> done) {
     worker_.Post(options_.delay, [this, done = std::move(done)] {
         FetchStatus status = options_.outcome;
         if (status == FetchStatus::Success) {
-            Json root;
+            std::optional<std::string> text;
             std::string source = options_.serverFile.string();
             if (!options_.serverUrl.empty()) {
                 source = WithoutCredentials(options_.serverUrl);
                 std::string error;
-                std::optional<std::string> body = HttpGet(options_.serverUrl, options_.urlTimeout, error);
-                if (body)
-                    root = Json::parse(*body, nullptr, false);
-                else
-                    engine::Log::Warning("[RemoteConfig] Fetch from " + source + " failed: " + error);
+                text = HttpGet(options_.serverUrl, options_.urlTimeout, error);
+                if (!text) engine::Log::Warning("[RemoteConfig] Fetch from " + source + " failed: " + error);
             } else {
                 engine::FileText file = engine::AtomicFile::Read(options_.serverFile);
-                if (file.Ok()) root = Json::parse(file.text, nullptr, false);
+                if (file.Ok()) text = std::move(file.text);
             }
-            if (!root.is_object()) {
+            auto values = text ? ParseValues(*text) : std::nullopt;
+            if (!values) {
                 engine::Log::Warning("[RemoteConfig] No readable server values in " + source);
                 status = FetchStatus::Failure;
             } else {
                 std::lock_guard lock(mutex_);
                 fetched_.clear();
-                for (const auto& [key, value] : root.items()) fetched_[key] = ServerText(value);
+                for (auto& [key, value] : *values) fetched_[key] = std::move(value);
                 hasFetched_ = true;
             }
         }

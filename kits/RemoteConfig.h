@@ -6,6 +6,7 @@
 #include <functional>
 #include <map>
 #include <mutex>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <variant>
@@ -60,6 +61,10 @@ public:
     ~RemoteConfig();
     RemoteConfig(const RemoteConfig&) = delete;
     RemoteConfig& operator=(const RemoteConfig&) = delete;
+
+    /// A values file (one JSON object) as key to value text; nothing when it is not an object or is
+    /// beyond the JSON bounds.
+    static std::optional<std::map<std::string, std::string>> ParseValues(std::string_view text);
 
     /// Registers the defaults; they are in place when `done` runs (on the worker thread).
     void SetDefaultsAsync(std::map<std::string, RemoteConfigDefault> defaults,

@@ -3,6 +3,8 @@
 #include <curl/curl.h>
 #include <nlohmann/json.hpp>
 
+#include "engine/data/JsonBounds.h"
+
 namespace kits {
 
 namespace {
@@ -51,7 +53,7 @@ TreeRead TreeDatabaseRest::FromJsonValue(std::string_view json, std::size_t maxB
         read.error = "the value is too large (" + std::to_string(json.size()) + " bytes)";
         return read;
     }
-    const nlohmann::json value = nlohmann::json::parse(json, nullptr, false);
+    const nlohmann::json value = engine::ParseBoundedJson<nlohmann::json>(json);
     if (value.is_discarded()) {
         read.error = "the answer is not JSON";
         return read;

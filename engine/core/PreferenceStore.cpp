@@ -1,67 +1,35 @@
 #include "engine/core/PreferenceStore.h"
 
-#include <fcntl.h>
-#include <unistd.h>
-
-#include <cstdio>
 #include <filesystem>
-#include <fstream>
 #include <nlohmann/json.hpp>
-#include <sstream>
 
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
+#include "engine/data/AtomicFile.h"
+#include "engine/data/JsonBounds.h"
 
 namespace fs = std::filesystem;
 
 namespace engine {
 
-namespace {
-
-// Writes text to path through a flushed temporary file renamed over it, so a crash leaves either
-// the old file or the new one.
-bool WriteAtomically(const std::string& path, const std::string& text) {
-    std::error_code ec;
-    const fs::path target(path);
-    if (target.has_parent_path()) fs::create_directories(target.parent_path(), ec);
-    const std::string temp = path + ".tmp";
-    int fd = ::open(temp.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
-    if (fd < 0) return false;
-    std::size_t written = 0;
-    while (written < text.size()) {
-        ssize_t n = ::write(fd, text.data() + written, text.size() - written);
-        if (n <= 0) {
-            ::close(fd);
-            ::unlink(temp.c_str());
-            return false;
-        }
-        written += static_cast<std::size_t>(n);
-    }
-    const bool synced = ::fsync(fd) == 0;
-    if (::close(fd) != 0 || !synced || std::rename(temp.c_str(), path.c_str()) != 0) {
-        ::unlink(temp.c_str());
-        return false;
-    }
-    return true;
-}
-
-}  // namespace
-
 void PreferenceStore::Load() {
     if (loaded_) return;
     loaded_ = true;
-    std::ifstream in(path_, std::ios::binary);
-    if (!in) return;
-    std::ostringstream ss;
-    ss << in.rdbuf();
-    in.close();
-    nlohmann::json doc = nlohmann::json::parse(ss.str(), nullptr, false);
-    if (doc.is_discarded() || !doc.is_object()) {
-        const std::string aside = path_ + ".corrupt";
-        std::error_code ec;
-        fs::rename(path_, aside, ec);
-        Log::Warning("Preferences: '" + path_ + "' could not be read; kept as '" + aside +
-                     "', starting empty");
+    const FileText file = AtomicFile::Read(path_);
+    if (file.Missing()) return;
+    nlohmann::json doc;
+    if (file.Ok() && !JsonBoundsViolation(file.text)) doc = nlohmann::json::parse(file.text, nullptr, false);
+    if (!file.Ok() || doc.is_discarded() || !doc.is_object()) {
+        // Each bad copy is kept under its own number, so a later one never replaces an earlier one.
+        const auto aside = AtomicFile::KeepAside(path_, "corrupt");
+        if (aside) {
+            Log::Warning("Preferences: '" + path_ + "' could not be read; kept as '" + aside->string() +
+                         "', starting empty");
+        } else {
+            writeBlocked_ = true;
+            Log::Warning("Preferences: '" + path_ + "' could not be read nor kept aside; starting empty and "
+                         "not writing it");
+        }
         return;
     }
     for (auto it = doc.begin(); it != doc.end(); ++it) {
@@ -150,7 +118,13 @@ bool PreferenceStore::Save() {
     }
     // Non-finite floats have no JSON form; they are written as null and read back as missing.
     const std::string text = doc.dump(1, '\t', false, nlohmann::json::error_handler_t::replace);
-    if (!WriteAtomically(path_, text)) {
+    if (writeBlocked_) {
+        Log::Error("Preferences: not writing over the unreadable '" + path_ + "'");
+        return false;
+    }
+    std::error_code ec;
+    if (fs::path(path_).has_parent_path()) fs::create_directories(fs::path(path_).parent_path(), ec);
+    if (!AtomicFile::Write(path_, text)) {
         Log::Error("Preferences: could not write '" + path_ + "'");
         return false;
     }

@@ -34,6 +34,8 @@ private:
     void Load();
 
     std::string path_;
+    /// Set when an unreadable file could not be kept aside: it must not be overwritten.
+    bool writeBlocked_ = false;
     bool loaded_ = false;
     bool dirty_ = false;
     std::map<std::string, Value, std::less<>> values_;

@@ -78,7 +78,8 @@ float WavLength(const fs::path& file) {
             const std::size_t dataSize = std::min<std::size_t>(size, available);
             return byteRate ? static_cast<float>(static_cast<double>(dataSize) / byteRate) : 0.0f;
         }
-        at += 8 + size + (size & 1u);
+        // In 64 bits: a chunk size near 2^32 must not wrap the step back to where it started.
+        at += 8 + static_cast<std::uint64_t>(size) + (size & 1u);
     }
     return 0.0f;
 }

@@ -28,13 +28,21 @@ public:
     /// and false is returned. The target's folder must exist.
     [[nodiscard]] static bool Write(const std::filesystem::path& path, std::string_view bytes);
 
-    /// Reads the whole file. Missing when nothing is at the path; Unreadable (logged as a warning) when
-    /// something is there but cannot be read, such as a folder or a file without read permission.
-    static FileText Read(const std::filesystem::path& path);
+    /// Largest file `Read` accepts unless told otherwise.
+    static constexpr std::size_t kDefaultMaxBytes = 16u * 1024u * 1024u;
+
+    /// Reads the whole file. Missing when nothing is at the path; Unreadable (logged) when something is
+    /// there but cannot be read: anything but a regular file (a folder, a FIFO, a device), a file
+    /// without read permission, or one larger than `maxBytes`. Never blocks on a FIFO.
+    static FileText Read(const std::filesystem::path& path, std::size_t maxBytes = kDefaultMaxBytes);
 
     /// Copies the file beside itself as "<name>.<tag>-<n>" with the first n from 1 that is not taken, so a
     /// file about to be overwritten (one that failed to parse, say) survives. Returns the copy's path, or
     /// nothing (logged) when the file is missing or the copy fails.
+    /// Removes the temporary files that writes killed part-way left in the folder (not its subfolders):
+    /// those of processes no longer running. Returns how many were removed.
+    static int RemoveStaleTemporaries(const std::filesystem::path& folder);
+
     static std::optional<std::filesystem::path> KeepAside(const std::filesystem::path& path,
                                                           std::string_view tag = "corrupt");
 };

@@ -37,7 +37,11 @@ Int ReadInteger(const JsonTree* value, Int fallback) {
 
 }  // namespace
 
-JsonNode JsonNode::Parse(std::string_view text) {
+JsonNode JsonNode::Parse(std::string_view text, const JsonBounds& bounds) {
+    if (const auto violation = JsonBoundsViolation(text, bounds)) {
+        Log::Warning("[Json] Refusing JSON text: " + *violation);
+        return {};
+    }
     try {
         auto root = std::make_shared<const JsonTree>(JsonTree::parse(text.begin(), text.end()));
         const JsonTree* value = root.get();

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/data/JsonBounds.h"
 #include "engine/data/JsonTree.h"
 
 #include <cstddef>
@@ -20,8 +21,9 @@ public:
     /// The absent node.
     JsonNode() = default;
 
-    /// Parses JSON text. Corrupt text logs a warning and yields the absent node; never throws.
-    static JsonNode Parse(std::string_view text);
+    /// Parses JSON text. Corrupt text, or text beyond the bounds, logs a warning and yields the absent
+    /// node; never throws.
+    static JsonNode Parse(std::string_view text, const JsonBounds& bounds = {});
     /// Wraps a tree built in code.
     static JsonNode FromTree(JsonTree tree);
 

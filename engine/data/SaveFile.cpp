@@ -13,6 +13,7 @@
 
 #include "engine/core/Log.h"
 #include "engine/data/AtomicFile.h"
+#include "engine/data/JsonBounds.h"
 
 namespace engine {
 namespace {
@@ -189,6 +190,10 @@ std::string SaveFile::Serialize(const Entries& entries) {
 }
 
 std::optional<SaveFile::Entries> SaveFile::Parse(std::string_view text) {
+    if (const auto violation = JsonBoundsViolation(text)) {
+        Log::Warning("[SaveFile] Refusing save text: " + *violation);
+        return std::nullopt;
+    }
     Json root = Json::parse(text.begin(), text.end(), nullptr, false);
     if (root.is_discarded() || !root.is_object()) return std::nullopt;
     Entries entries;
@@ -232,7 +237,16 @@ SaveOpenResult SaveFile::Open(std::string_view file) {
         cache_[std::string(file)] = std::move(entries);
         return SaveOpenResult::Loaded;
     }
-    if (status == SaveStatus::Missing) return SaveOpenResult::Missing;
+    std::filesystem::path backup = path;
+    backup += ".bak";
+    if (status == SaveStatus::Missing) {
+        // A file lost on its own (deleted, or a failed rename) must not let a fresh file replace its backup.
+        Entries restored;
+        if (ReadEntries(backup, restored) != SaveStatus::Ok) return SaveOpenResult::Missing;
+        Log::Warning("[SaveFile] " + path.string() + " is missing; continuing from its backup");
+        cache_[std::string(file)] = std::move(restored);
+        return SaveOpenResult::FromBackup;
+    }
 
     Log::Error("[SaveFile] Cannot read " + path.string() + " (" + std::string(StatusText(status)) + ")");
     if (!SetAside(file)) {
@@ -240,8 +254,6 @@ SaveOpenResult SaveFile::Open(std::string_view file) {
         Log::Error("[SaveFile] Could not move " + path.string() + " aside; it will not be written this run");
         writeBlocked_.emplace(file);
     }
-    std::filesystem::path backup = path;
-    backup += ".bak";
     Entries restored;
     if (ReadEntries(backup, restored) == SaveStatus::Ok) {
         Log::Warning("[SaveFile] Restored " + std::string(file) + " from its backup");

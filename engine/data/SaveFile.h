@@ -35,7 +35,7 @@ enum class SaveStatus {
 /// How `SaveFile::Open` came by the copy it holds.
 enum class SaveOpenResult {
     Loaded,      ///< the file was read
-    FromBackup,  ///< the file was unreadable and was kept aside; its last good copy was read
+    FromBackup,  ///< the file was missing, or unreadable and kept aside; its last good copy was read
     Missing,     ///< no file and no backup: nothing loaded
     Unreadable,  ///< the file was unreadable and so was any backup: nothing loaded
 };
@@ -59,7 +59,7 @@ public:
     /// Reads the disk file into the cache, replacing its cached copy. On any failure the cache
     /// keeps what it had.
     [[nodiscard]] SaveStatus Load(std::string_view file);
-    /// Reads the disk file, falling back on its backup when it cannot be read; an unreadable file
+    /// Reads the disk file, falling back on its backup when it is missing or cannot be read; an unreadable file
     /// is first copied aside ("<name>.unreadable-<n>") so that no later write loses it, and when
     /// that fails the file is never written in this run. Errors are logged.
     SaveOpenResult Open(std::string_view file);

@@ -68,6 +68,12 @@ bool BundleJsonParser::IsLanguageShipped(std::string_view language) {
            ships("ExtraWords/" + upper);
 }
 
+std::string BundleJsonParser::ShippedLanguageOr(std::string_view saved, std::string_view device) {
+    if (IsLanguageShipped(saved)) return std::string(saved);
+    if (IsLanguageShipped(device)) return std::string(device);
+    return "en";
+}
+
 std::vector<std::string> BundleJsonParser::ShippedLanguageIds() {
     std::vector<std::string> shipped;
     for (std::string& id : languageIds()) {

@@ -167,6 +167,9 @@ public:
     /// only ones a player may be offered.
     static std::vector<std::string> ShippedLanguageIds();
     static bool IsLanguageShipped(std::string_view language);
+    /// `saved` when it ships; else the device's language when that ships; else English. A saved
+    /// language without files would leave the game with raw term keys and no levels.
+    static std::string ShippedLanguageOr(std::string_view saved, std::string_view device);
 
     /// Once: reads the pack JSON, waits for the remote settings (at most 1.5 s), then builds the
     /// skeleton, loads the extra words and raises OnInitialized. A missing or unreadable pack JSON

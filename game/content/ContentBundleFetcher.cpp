@@ -52,6 +52,14 @@ std::string ContentBundleFetcher::FileUrl(const std::string& path) {
     return url;
 }
 
+bool ContentBundleFetcher::IsFetchableUrl(std::string_view url, bool loopbackHttp) {
+    std::string lower(url.substr(0, 24));
+    for (char& c : lower) c = static_cast<char>(c >= 'A' && c <= 'Z' ? c + 32 : c);
+    auto startsWith = [&lower](std::string_view prefix) { return lower.rfind(prefix, 0) == 0; };
+    if (startsWith("https://")) return url.size() > 8;
+    return loopbackHttp && (startsWith("http://127.0.0.1:") || startsWith("http://127.0.0.1/"));
+}
+
 std::string ContentBundleFetcher::ParseHash(const std::string& text) {
     std::string hash;
     for (char c : text) {
@@ -79,6 +87,7 @@ engine::Routine ContentBundleFetcher::Fetch(std::optional<BundleInfo> info, Call
     }
     Trace(1, info->GetFileName());
 
+    const bool loopbackHttp = allowLoopbackHttp;
     std::string url = info->DownloadUrl;
     const std::string hash = ParseHash(info->Hash);
     const bool inApp = IsBundleInAppFiles(*info);
@@ -98,6 +107,11 @@ engine::Routine ContentBundleFetcher::Fetch(std::optional<BundleInfo> info, Call
         Trace(4, url);
         if (url.empty()) {
             engine::Log::Error("Tovo.BUNDLE no download URL for " + info->DownloadUrl);
+            if (callback) callback(nullptr);
+            co_return;
+        }
+        if (!IsFetchableUrl(url, loopbackHttp)) {
+            engine::Log::Error("Tovo.BUNDLE refusing download URL " + url + ": only https is fetched");
             if (callback) callback(nullptr);
             co_return;
         }

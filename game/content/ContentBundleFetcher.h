@@ -4,6 +4,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <string_view>
 
 #include "engine/core/Behaviour.h"
 #include "engine/core/Routine.h"
@@ -25,6 +26,8 @@ public:
 
     /// True while a fetch runs.
     bool isRunning() const { return *running_ > 0; }
+    /// Also fetches plain http from this device's loopback address (for tests with a local server).
+    bool allowLoopbackHttp = false;
 
     /// Fetches the bundle; the callback gets it, or null when there is no bundle info, its URL
     /// cannot be resolved within 10 s, or the transfer fails (logged).
@@ -35,6 +38,9 @@ public:
     static std::string GetPath(const std::string& fileName);
     /// A file:// URL of an absolute path, reserved characters escaped.
     static std::string FileUrl(const std::string& path);
+    /// Whether a resolved download URL may be fetched: https only (the cache file is outside input,
+    /// so file:// and other schemes are refused), plus http to 127.0.0.1 when `loopbackHttp`.
+    static bool IsFetchableUrl(std::string_view url, bool loopbackHttp = false);
     /// The hash as 32 lower-case hex digits; zeros for anything else.
     static std::string ParseHash(const std::string& text);
 

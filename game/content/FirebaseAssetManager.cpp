@@ -1,12 +1,14 @@
 #include "game/content/FirebaseAssetManager.h"
 
+#include <filesystem>
+
 #include "engine/core/Application.h"
 #include "engine/core/ContextState.h"
 #include "engine/core/Log.h"
 #include "engine/data/AtomicFile.h"
 
 std::string FirebaseAssetManager::CacheFilePath(const std::string& dataFolder) {
-    return dataFolder + "/bundlecache.dat";
+    return (std::filesystem::path(dataFolder) / "bundlecache.dat").string();
 }
 
 void FirebaseAssetManager::Load() {

@@ -4,6 +4,8 @@
 
 #include <nlohmann/json.hpp>
 
+#include "engine/data/JsonBounds.h"
+
 namespace Glyphor {
 
 int DailyPuzzleDays::MaxLevel() const {
@@ -48,7 +50,7 @@ std::string DailyPuzzleDays::ToJson() const {
 }
 
 std::optional<DailyPuzzleDays> DailyPuzzleDays::FromJson(std::string_view text) {
-    const nlohmann::json root = nlohmann::json::parse(text, nullptr, false);
+    const nlohmann::json root = engine::ParseBoundedJson<nlohmann::json>(text);
     if (!root.is_object()) return std::nullopt;
     const auto list = root.find("dailyPuzzleDays");
     if (list == root.end() || !list->is_array() || list->empty()) return std::nullopt;

@@ -9,6 +9,7 @@
 #include "engine/core/ContextState.h"
 #include "engine/core/Log.h"
 #include "engine/data/AtomicFile.h"
+#include "engine/data/JsonBounds.h"
 #include "game/saves/PlayerPrefsTovo.h"
 #include "game/saves/SaveContainer.h"
 
@@ -62,7 +63,7 @@ std::string CertificateInBoxManager::ToJson(const CertificateDisplayInfoList& li
 }
 
 std::optional<CertificateDisplayInfoList> CertificateInBoxManager::FromJson(const std::string& text) {
-    const Json o = Json::parse(text, nullptr, false);
+    const Json o = engine::ParseBoundedJson<Json>(text);
     if (!o.is_object()) return std::nullopt;
     auto rows = o.find("CertificateInfoList");
     if (rows == o.end() || !rows->is_array()) return std::nullopt;

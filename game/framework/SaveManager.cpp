@@ -3,10 +3,12 @@
 #include <exception>
 #include <filesystem>
 #include <system_error>
+#include <vector>
 
 #include "engine/core/Application.h"
 #include "engine/core/Log.h"
 #include "engine/data/AtomicFile.h"
+#include "engine/data/Md5.h"
 #include "game/framework/Utilities.h"
 #include "game/saves/PlayerPrefsTovo.h"
 
@@ -19,7 +21,7 @@ constexpr std::string_view kFailed = "failed to save file.";
 }  // namespace
 
 std::string SaveManager::SaveFilePath() {
-    return engine::Application::persistentDataPath() + "/save.json";
+    return (std::filesystem::path(engine::Application::persistentDataPath()) / "save.json").string();
 }
 
 void SaveManager::Register(ISaveable* saveable) {
@@ -37,23 +39,42 @@ void SaveManager::Register(ISaveable* saveable) {
 
 void SaveManager::CheckFile() {
     const engine::FileText file = engine::AtomicFile::Read(SaveFilePath());
-    if (file.Missing() || file.Unreadable()) {
+    if (file.Missing()) {
         fileChecked = true;
         return;
     }
-    engine::JsonNode root = engine::JsonNode::Parse(file.text);
+    engine::JsonNode root = file.Ok() ? engine::JsonNode::Parse(file.text) : engine::JsonNode();
     if (root.IsObject()) {
         fileChecked = true;
         for (const auto& [key, node] : root.Members()) lastKnown.try_emplace(key, node.ToTree());
         loadedSave = root;
+        fileDigest = engine::Md5Hex(file.text);
         return;
     }
     if (!keptAside) {
-        engine::Log::Warning("Tovo.SAVING.save.json holds no JSON object; keeping a copy aside");
+        engine::Log::Warning(file.Ok() ? "Tovo.SAVING.save.json holds no JSON object; keeping a copy aside"
+                                       : "Tovo.SAVING.save.json cannot be read; keeping a copy aside");
         keptAside = engine::AtomicFile::KeepAside(SaveFilePath()).has_value();
         // Without a copy the file must not be overwritten, so the check stays open.
         fileChecked = keptAside;
     }
+}
+
+SaveFileStanding SaveManager::Standing() {
+    if (!loadedSave) CheckFile();
+    if (!loadedSave) return SaveFileStanding::Unknown;
+    if (absorbed) return SaveFileStanding::Absorbed;
+    if (!PlayerPrefsTovo::HasKey(FileDigestKey)) return SaveFileStanding::Unknown;
+    return PlayerPrefsTovo::GetString(FileDigestKey, "") == fileDigest ? SaveFileStanding::Absorbed
+                                                                       : SaveFileStanding::Newer;
+}
+
+void SaveManager::MarkAbsorbed() {
+    if (!loadedSave) CheckFile();
+    if (!loadedSave) return;
+    absorbed = true;
+    // A write since the read carried the same nodes over, so the store now holds that file too.
+    PlayerPrefsTovo::SetString(FileDigestKey, writtenDigest.empty() ? fileDigest : writtenDigest);
 }
 
 engine::JsonNode SaveManager::LoadSave(std::string_view saveId) {
@@ -106,12 +127,32 @@ void SaveManager::Save() {
             carryOver(id);
         }
     }
+    // Until the store has taken in the file as read, a write that carries its nodes over must not
+    // claim that the store holds them.
+    const bool storeHoldsFile = !loadedSave || Standing() == SaveFileStanding::Absorbed;
+    // Nodes of saveables not registered yet, or of ones this version does not know, stay as read;
+    // one our writer cannot write (a null in it) is written back in standard form.
+    std::vector<std::pair<std::string, const engine::JsonTree*>> verbatim;
+    for (const auto& [key, tree] : lastKnown) {
+        if (root.contains(key)) continue;
+        try {
+            (void)Utilities::ConvertToJsonString(tree, false);
+            root[key] = tree;
+        } catch (const std::exception&) {
+            verbatim.emplace_back(key, &tree);
+        }
+    }
     std::string text;
     try {
         text = Utilities::ConvertToJsonString(root, false);
     } catch (const std::exception&) {
         engine::Log::Warning(kFailed);
         return;
+    }
+    for (const auto& [key, tree] : verbatim) {
+        std::string entry = text.size() > 2 ? "," : "";
+        entry += engine::DumpJson(engine::JsonTree(key)) + ":" + engine::DumpJson(*tree);
+        text.insert(text.size() - 1, entry);
     }
     std::error_code ignored;
     std::filesystem::create_directories(engine::Application::persistentDataPath(), ignored);
@@ -120,6 +161,12 @@ void SaveManager::Save() {
         return;
     }
     for (const auto& [key, tree] : root.items()) lastKnown[key] = tree;
+    writtenDigest = engine::Md5Hex(text);
+    // The store's next write then says it holds the state of this file (or a newer one).
+    if (storeHoldsFile) {
+        absorbed = true;
+        PlayerPrefsTovo::SetString(FileDigestKey, writtenDigest);
+    }
 }
 
 void SaveManager::SaveAndStore() {

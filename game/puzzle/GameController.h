@@ -207,9 +207,12 @@ public:
     std::string SaveId() const override { return saveFileName; }
     /// The game's node of the JSON save file; also stores the play time.
     engine::JsonTree Save() override;
-    /// Reads the legacy file (once, then deletes it) or the game's node; false on a first run.
+    /// Reads the game's node, or, only when there is none, converts the legacy file (which stays
+    /// until a later start finds the node); false on a first run.
     bool LoadSave();
-    /// Raises the profile's coins and level to the saved ones and takes the levels' progress.
+    /// Takes the levels' progress and merges coins and level with the profile: a file newer than
+    /// the key/value store gives its coins, one the store has taken in gives nothing, and one of
+    /// unknown age only raises them.
     void ParseSaveData(const engine::JsonNode& json);
     /// The legacy save file in the persistent data folder.
     std::string SaveFilePath() const;
@@ -258,6 +261,8 @@ private:
     std::unique_ptr<DictionaryLoad> currentLoad_;
     std::vector<std::unique_ptr<DictionaryLoad>> supersededLoads_;
     ScenePuzzleFramework sceneFramework_;
+    /// How the node being read stands against the key/value store.
+    zentu::SaveFileStanding saveStanding = zentu::SaveFileStanding::Unknown;
     bool targetHintFree_ = false;
     bool restoringBoard_ = false;
     std::unordered_set<const engine::GameObject*> reportedItems_;

@@ -51,7 +51,8 @@ engine::JsonTree GameController::Save() {
 }
 
 std::string GameController::SaveFilePath() const {
-    return engine::Application::persistentDataPath() + "/" + legacySaveFileName + ".json";
+    return (std::filesystem::path(engine::Application::persistentDataPath()) / (legacySaveFileName + ".json"))
+        .string();
 }
 
 bool GameController::LoadSave() {
@@ -60,25 +61,35 @@ bool GameController::LoadSave() {
     // The shared JSON save file must never be taken for the legacy one and deleted.
     const bool legacyIsShared = legacy.lexically_normal() ==
                                 std::filesystem::path(zentu::SaveManager::SaveFilePath()).lexically_normal();
-    if (!legacyIsShared) {
-        const engine::FileText text = engine::AtomicFile::Read(legacy);
-        if (text.Ok()) {
-            const engine::JsonNode node = engine::JsonNode::Parse(text.text);
-            if (node.IsObject()) {
-                ParseSaveData(node);
+    const engine::FileText legacyText = legacyIsShared ? engine::FileText{} : engine::AtomicFile::Read(legacy);
+
+    if (std::optional<engine::JsonNode> node = Framework().LoadSave(SaveId()); node && node->IsObject()) {
+        saveStanding = Framework().SaveStanding();
+        ParseSaveData(*node);
+        Framework().MarkSaveAbsorbed();
+        // The node exists, so a legacy file was converted at an earlier start (or is a stray): it is
+        // not read again, and a copy stays.
+        if (!legacyText.Missing()) {
+            if (engine::AtomicFile::KeepAside(legacy, "converted")) {
                 std::error_code error;
                 std::filesystem::remove(legacy, error);
-                return true;
             }
-            engine::Log::Warning("Tovo.SAVING.The legacy save file does not parse; it is kept aside");
-            engine::AtomicFile::KeepAside(legacy);
+        }
+        return true;
+    }
+    if (legacyText.Ok()) {
+        const engine::JsonNode node = engine::JsonNode::Parse(legacyText.text);
+        if (node.IsObject()) {
+            // Kept until a save file holds the node, so that a kill before that loses nothing.
+            saveStanding = zentu::SaveFileStanding::Unknown;
+            ParseSaveData(node);
+            return true;
+        }
+        engine::Log::Warning("Tovo.SAVING.The legacy save file does not parse; it is kept aside");
+        if (engine::AtomicFile::KeepAside(legacy)) {
             std::error_code error;
             std::filesystem::remove(legacy, error);
         }
-    }
-    if (std::optional<engine::JsonNode> node = Framework().LoadSave(SaveId()); node && node->IsObject()) {
-        ParseSaveData(*node);
-        return true;
     }
     return false;
 }
@@ -87,7 +98,17 @@ void GameController::ParseSaveData(const engine::JsonNode& json) {
     const GameSaveContents contents = GameSaveObject::Parse(json);
     const bool cheating = features != nullptr && features->IsCheating();
     if (!cheating) {
-        if (contents.coins > Coins()) PlayerProfile::SetCoins(contents.coins);
+        // The two stores are written at different moments: only the newer one's coins count.
+        switch (saveStanding) {
+            case zentu::SaveFileStanding::Absorbed:
+                break;
+            case zentu::SaveFileStanding::Newer:
+                if (json.Has("coins")) PlayerProfile::SetCoins(contents.coins);
+                break;
+            case zentu::SaveFileStanding::Unknown:
+                if (contents.coins > Coins()) PlayerProfile::SetCoins(contents.coins);
+                break;
+        }
         if (contents.lastCompletedLevelNumber > LastCompletedLevelNumber()) {
             PlayerProfile::SetMaxLevel(contents.lastCompletedLevelNumber);
         }

@@ -1,6 +1,9 @@
 #include "game/puzzle/GameSaveObject.h"
 
+#include <algorithm>
+
 #include "engine/core/Log.h"
+#include "game/saves/PlayerProfile.h"
 
 namespace Glyphor {
 
@@ -25,8 +28,10 @@ engine::JsonTree GameSaveObject::Build(const std::vector<std::pair<std::string, 
 GameSaveContents GameSaveObject::Parse(const engine::JsonNode& node) {
     GameSaveContents contents;
     contents.version = node["version"].AsInt();
-    contents.coins = node["coins"].AsInt();
-    contents.lastCompletedLevelNumber = node["last_completed_level_number"].AsInt();
+    // Clamped to what they can mean, like the profile's own values.
+    contents.coins = std::max(node["coins"].AsInt(), 0);
+    contents.lastCompletedLevelNumber =
+        std::clamp(node["last_completed_level_number"].AsInt(), 0, PlayerProfile::MaxLevelBound);
     for (const engine::JsonNode& entry : node["levels"].Elements()) {
         const std::string id = entry["id"].AsString();
         if (id.empty() || !entry["data"].IsObject()) {

@@ -48,4 +48,13 @@ std::optional<engine::JsonNode> ScenePuzzleFramework::LoadSave(const std::string
     return node;
 }
 
+zentu::SaveFileStanding ScenePuzzleFramework::SaveStanding() {
+    zentu::SaveManager* saves = zentu::SaveManager::Instance();
+    return saves != nullptr ? saves->Standing() : zentu::SaveFileStanding::Unknown;
+}
+
+void ScenePuzzleFramework::MarkSaveAbsorbed() {
+    if (zentu::SaveManager* saves = zentu::SaveManager::Instance()) saves->MarkAbsorbed();
+}
+
 }  // namespace Glyphor

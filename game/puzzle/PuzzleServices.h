@@ -10,6 +10,7 @@
 #include "engine/data/JsonNode.h"
 #include "engine/data/JsonTree.h"
 #include "game/framework/ISaveable.h"
+#include "game/framework/SaveManager.h"
 
 namespace Glyphor {
 
@@ -30,6 +31,10 @@ public:
     virtual void RegisterSaveable(zentu::ISaveable& saveable) = 0;
     /// The file's node under that id, if it holds one.
     virtual std::optional<engine::JsonNode> LoadSave(const std::string& saveId) = 0;
+    /// How the file as read stands against the key/value store.
+    virtual zentu::SaveFileStanding SaveStanding() { return zentu::SaveFileStanding::Unknown; }
+    /// Tells the file that the key/value store has taken in what it held.
+    virtual void MarkSaveAbsorbed() {}
 };
 
 /// The framework of the loaded scenes: the popup, screen, save and sound managers, each skipped
@@ -43,6 +48,8 @@ public:
     void ScreenHome() override;
     void RegisterSaveable(zentu::ISaveable& saveable) override;
     std::optional<engine::JsonNode> LoadSave(const std::string& saveId) override;
+    zentu::SaveFileStanding SaveStanding() override;
+    void MarkSaveAbsorbed() override;
 };
 
 /// Features that hear of play from the controller: menus, ads, attribution, the daily challenge,

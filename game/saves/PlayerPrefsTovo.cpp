@@ -9,6 +9,7 @@
 #include "engine/core/ContextState.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
+#include "engine/data/AtomicFile.h"
 #include "engine/data/SaveFile.h"
 #include "game/saves/PlayerProfile.h"
 #include "game/saves/SaveContainer.h"
@@ -18,6 +19,8 @@ namespace {
 using engine::SaveStatus;
 
 constexpr std::string_view kSaveDateKey = "csaveDate";
+// Written by the JSON save manager: the digest of the save file this store has taken in.
+constexpr std::string_view kJsonSaveDigestKey = "saveJsonDigest";
 constexpr std::int64_t kTicksPerSecond = 10'000'000;
 constexpr std::int64_t kUnixEpochTicks = 621'355'968'000'000'000;
 
@@ -90,14 +93,15 @@ void PlayerPrefsTovo::Init(const std::filesystem::path& dataFolder) {
     engine::SaveFile& file = File();
 
     engine::Log::Info("Tovo.SAVING.Checking if save file exists...");
-    engine::SaveOpenResult opened =
-        file.Exists(filePath) ? file.Open(filePath) : engine::SaveOpenResult::Missing;
+    engine::AtomicFile::RemoveStaleTemporaries(dataFolder);
+    // Open also looks past a missing file to its backup, so a fresh file never replaces that backup.
+    engine::SaveOpenResult opened = file.Open(filePath);
     switch (opened) {
         case engine::SaveOpenResult::Loaded:
             engine::Log::Info("Tovo.SAVING.Save file found.");
             break;
         case engine::SaveOpenResult::FromBackup:
-            engine::Log::Error("Tovo.SAVING.Save file unreadable; continuing from its last good copy.");
+            engine::Log::Error("Tovo.SAVING.Save file unreadable or missing; continuing from its last good copy.");
             break;
         case engine::SaveOpenResult::Unreadable:
             engine::Log::Error(
@@ -226,12 +230,19 @@ bool PlayerPrefsTovo::SetFromStringJSON(std::optional<std::string_view> text) {
 
     const bool cloudWins = cloudLevel > localLevel || (cloudLevel == localLevel && cloudCoins > localCoins);
     if (cloudWins) {
+        // The digest names this device's JSON save file; another device's says nothing about it.
+        const std::optional<engine::SaveValue> digest = file.GetValue(filePath, kJsonSaveDigestKey);
         // The same text parsed a moment ago as the temporary copy, so this cannot fail in practice.
         if (!file.LoadRawText(filePath, *text)) {
             engine::Log::Error(
                 "Tovo.SAVING.SetFromStringJSON could not take the cloud copy; keeping the local save");
             DropTempCloud(file);
             return false;
+        }
+        if (digest) {
+            file.SetValue(filePath, kJsonSaveDigestKey, *digest);
+        } else {
+            file.DeleteKey(filePath, kJsonSaveDigestKey);
         }
         SaveLocal();
         DropTempCloud(file);

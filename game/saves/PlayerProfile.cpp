@@ -29,7 +29,8 @@ State& S() {
 }  // namespace
 
 int PlayerProfile::MaxLevel() {
-    const int level = PlayerPrefsTovo::GetInt(K::Profile_MaxLevel, 0);
+    // Values from a save are clamped to what they can mean, so that no "+ 1" or "- n" can overflow.
+    const int level = std::clamp(PlayerPrefsTovo::GetInt(K::Profile_MaxLevel, 0), 0, MaxLevelBound);
     if (S().maxLevelAtLaunch < 0) S().maxLevelAtLaunch = level;
     return level;
 }
@@ -44,7 +45,7 @@ int PlayerProfile::MaxLevelAtLaunch() {
 }
 
 int PlayerProfile::Coins() {
-    return PlayerPrefsTovo::GetInt(K::Profile_Coins, Tovo::Firebase_RemoteConfig::StartingCoins);
+    return std::max(PlayerPrefsTovo::GetInt(K::Profile_Coins, Tovo::Firebase_RemoteConfig::StartingCoins), 0);
 }
 void PlayerProfile::SetCoins(int value) {
     PlayerPrefsTovo::SetInt(K::Profile_Coins, value);
@@ -61,7 +62,7 @@ void PlayerProfile::SubtractCoins(int amount) {
 }
 
 int PlayerProfile::GlobalScore() {
-    return PlayerPrefsTovo::GetInt(K::Profile_GlobalScore, 0);
+    return std::clamp(PlayerPrefsTovo::GetInt(K::Profile_GlobalScore, 0), 0, CounterBound);
 }
 void PlayerProfile::SetGlobalScore(int value) {
     PlayerPrefsTovo::SetInt(K::Profile_GlobalScore, value);
@@ -107,7 +108,7 @@ void PlayerProfile::SetHasAdConsent(bool value) {
 }
 
 int PlayerProfile::ExtraWordsFound() {
-    if (S().tempExtraWords < 0) S().tempExtraWords = PlayerPrefsTovo::GetInt(K::Profile_ExtraWords, 0);
+    if (S().tempExtraWords < 0) S().tempExtraWords = std::clamp(PlayerPrefsTovo::GetInt(K::Profile_ExtraWords, 0), 0, CounterBound);
     return S().tempExtraWords;
 }
 void PlayerProfile::SetExtraWordsFound(int value) {
@@ -115,7 +116,7 @@ void PlayerProfile::SetExtraWordsFound(int value) {
     PlayerPrefsTovo::SetInt(K::Profile_ExtraWords, value);
 }
 int PlayerProfile::WordsFound() {
-    if (S().tempWordsFound < 0) S().tempWordsFound = PlayerPrefsTovo::GetInt(K::Profile_WordsFound, 0);
+    if (S().tempWordsFound < 0) S().tempWordsFound = std::clamp(PlayerPrefsTovo::GetInt(K::Profile_WordsFound, 0), 0, CounterBound);
     return S().tempWordsFound;
 }
 void PlayerProfile::SetWordsFound(int value) {
@@ -124,7 +125,7 @@ void PlayerProfile::SetWordsFound(int value) {
 }
 
 int PlayerProfile::HintsUsed() {
-    return PlayerPrefsTovo::GetInt(K::Profile_HintsUsed, 0);
+    return std::clamp(PlayerPrefsTovo::GetInt(K::Profile_HintsUsed, 0), 0, CounterBound);
 }
 void PlayerProfile::SetHintsUsed(int value) {
     PlayerPrefsTovo::SetInt(K::Profile_HintsUsed, value);
@@ -175,8 +176,8 @@ int PlayerProfile::TimesAppOpened() {
 }
 
 void PlayerProfile::RefreshSaves() {
-    S().tempExtraWords = PlayerPrefsTovo::GetInt(K::Profile_ExtraWords, 0);
-    S().tempWordsFound = PlayerPrefsTovo::GetInt(K::Profile_WordsFound, 0);
+    S().tempExtraWords = std::clamp(PlayerPrefsTovo::GetInt(K::Profile_ExtraWords, 0), 0, CounterBound);
+    S().tempWordsFound = std::clamp(PlayerPrefsTovo::GetInt(K::Profile_WordsFound, 0), 0, CounterBound);
 }
 
 void PlayerProfile::SetNameGenerator(std::function<std::string()> generator) {

@@ -29,6 +29,11 @@ public:
     static constexpr engine::ContextField<&PlayerProfileState::OnCoinsChanged> OnCoinsChanged{};
     static constexpr engine::ContextField<&PlayerProfileState::OnCoinsMax> OnCoinsMax{};
 
+    /// Highest level number a save may hold: far above the catalogue, far below int overflow.
+    static constexpr int MaxLevelBound = 10'000'000;
+    /// Highest value of a counter (points, words, hints) read from a save.
+    static constexpr int CounterBound = 1'000'000'000;
+
     /// The last completed level number; the first read in the process fixes `MaxLevelAtLaunch`.
     static int MaxLevel();
     /// Stores the level, then raises `OnLevelChanged` (which saves).

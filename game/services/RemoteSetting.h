@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <string>
 #include <string_view>
 #include <variant>
@@ -42,6 +43,17 @@ struct RemoteSetting {
     /// a number, NaN, infinite or out of the field's range, or one that is neither a default nor
     /// a fetched value) leaves the field as it is and logs a warning; returns whether it changed.
     bool Apply(const kits::RemoteConfigValue& value) const;
+    /// True when a number setting holds a value its meaning allows (a price or an amount is never
+    /// negative, an hour lies in a day); always true for the other settings.
+    bool InRange() const;
 };
+
+/// The values a number setting's meaning allows, both ends included.
+struct RemoteRange {
+    double minimum;
+    double maximum;
+};
+/// The range of the setting with this key; nothing for settings bounded only by their type.
+std::optional<RemoteRange> RemoteRangeOf(std::string_view key);
 
 }  // namespace Tovo

@@ -6,6 +6,7 @@
 #include <utility>
 
 #include "engine/audio/AudioDevice.h"
+#include "engine/core/Application.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/RectTransform.h"
 #include "engine/core/Resources.h"
@@ -40,6 +41,7 @@
 #include "game/puzzle/UIPoolFactory.h"
 #include "game/puzzle/WordBoardGrid.h"
 #include "game/services/Firebase_RemoteConfig.h"
+#include "game/startup/StartupLanguage.h"
 #include "scenes/ads/AdsScene.h"
 #include "scenes/daily/DailyScene.h"
 #include "scenes/eco/EcoScene.h"
@@ -602,6 +604,7 @@ void Build(const MainSceneSettings& settings) {
     startup->levelParser = levelParser;
     startup->world = world;
     startup->localization = settings.localization;
+    startup->deviceLanguage = [] { return Tovo::StartupLanguage::CodeFor(engine::Application::systemLanguage()); };
     // The views are held by checked handles: one destroyed before the catalogue is ready stays unlinked.
     startup->createGame = [board = engine::Ref<Glyphor::WordBoardGrid>(out.board),
                            wheel = engine::Ref<Glyphor::LetterWheel>(out.wheel),

@@ -17,6 +17,14 @@ void MainSceneStartup::Start() {
     PlayerPrefsTovo::Init();
     // The saved language, else English: the device language is the boot scene's to pick.
     if (PlayerProfile::SavedLanguage().empty()) PlayerProfile::SetSavedLanguage("en");
+    const std::string saved = PlayerProfile::SavedLanguage();
+    if (const std::string shipped =
+            Glyphor::BundleJsonParser::ShippedLanguageOr(saved, deviceLanguage ? deviceLanguage() : "");
+        shipped != saved) {
+        engine::Log::Warning("Tovo.STARTUP.The saved language \"" + saved + "\" has no files; using \"" +
+                             shipped + "\"");
+        PlayerProfile::SetSavedLanguage(shipped);
+    }
     if (localization != nullptr) {
         const std::filesystem::path terms =
             std::filesystem::path(engine::Application::assetsPath()) / "Localization";

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <functional>
+#include <string>
 
 #include "engine/core/Behaviour.h"
 #include "engine/core/Ref.h"
@@ -29,6 +30,9 @@ public:
     engine::Localization* localization = nullptr;
     /// Makes the game controller and links it to the views; returns it.
     std::function<Glyphor::GameController*()> createGame;
+    /// The device's language as a game language id ("" when unknown); the fallback for a saved
+    /// language that does not ship.
+    std::function<std::string()> deviceLanguage;
     /// Start the next level once the game is up.
     bool startNextLevel = true;
 

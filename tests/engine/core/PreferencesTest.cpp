@@ -3,6 +3,8 @@
 #include <filesystem>
 #include <fstream>
 #include <sstream>
+#include <string>
+#include <vector>
 
 #include "engine/backend/headless/TestHost.h"
 #include "engine/core/Log.h"
@@ -69,10 +71,30 @@ TEST_F(PreferencesTest, AnUnreadableFileIsKeptAsideNotOverwritten) {
     engine::TestHost host(settings_);
     EXPECT_EQ(Preferences::GetInt("coins", 5), 5);
     EXPECT_TRUE(log.Contains(engine::LogLevel::Warning, "kept as"));
-    EXPECT_EQ(ReadFile(dir_ / "preferences.json.corrupt"), garbage);
+    EXPECT_EQ(ReadFile(dir_ / "preferences.json.corrupt-1"), garbage);
     Preferences::SetInt("coins", 9);
     EXPECT_TRUE(Preferences::Save());
-    EXPECT_EQ(ReadFile(dir_ / "preferences.json.corrupt"), garbage);
+    EXPECT_EQ(ReadFile(dir_ / "preferences.json.corrupt-1"), garbage);
+}
+
+TEST_F(PreferencesTest, ASecondBadCopyKeepsTheFirstAndNoWriteFollowsALink) {
+    const fs::path outside = dir_ / "outside.txt";
+    std::ofstream(outside) << "mine";
+    fs::create_symlink(outside, dir_ / "preferences.json.tmp");
+    const std::vector<std::string> garbage = {"{ first", std::string(100000, '[')};
+    for (const std::string& text : garbage) {
+        std::ofstream(file(), std::ios::trunc) << text;
+        engine::LogCapture log;
+        engine::TestHost host(settings_);
+        EXPECT_EQ(Preferences::GetInt("coins", 5), 5);
+        Preferences::SetInt("coins", 9);
+        EXPECT_TRUE(Preferences::Save());
+    }
+    EXPECT_EQ(ReadFile(dir_ / "preferences.json.corrupt-1"), garbage[0]);
+    EXPECT_EQ(ReadFile(dir_ / "preferences.json.corrupt-2"), garbage[1]);
+    EXPECT_EQ(ReadFile(outside), "mine");
+    engine::TestHost host(settings_);
+    EXPECT_EQ(Preferences::GetInt("coins", 5), 9);
 }
 
 TEST_F(PreferencesTest, AFailedWriteIsReportedAndKeepsTheValues) {

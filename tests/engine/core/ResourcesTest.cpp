@@ -97,6 +97,17 @@ TEST_F(ResourcesTest, LoadsTextSpritesAtlasesAndClipsByPathWithoutExtension) {
     EXPECT_EQ(music->length, 0.0f) << "left for the audio backend";
 }
 
+TEST_F(ResourcesTest, AWavChunkSizeNearFourGigabytesEndsTheScanInsteadOfWrapping) {
+    // 8 + 0xFFFFFFF8 wraps to 0 in 32 bits, which would read the same chunk for ever.
+    for (const std::uint32_t size : {0xFFFFFFF8u, 0xFFFFFFF7u, 0xFFFFFFFFu}) {
+        const std::string wav = "RIFF" + Le32(100) + "WAVE" + "junk" + Le32(size) + std::string(16, '\0');
+        Write(root_ / "Sounds/crafted.wav", wav);
+        auto clip = engine::Resources::LoadAudioClip("Sounds/crafted");
+        ASSERT_NE(clip, nullptr);
+        EXPECT_EQ(clip->length, 0.0f) << size;
+    }
+}
+
 TEST_F(ResourcesTest, PathsLeavingTheAssetsAreRefused) {
     engine::LogCapture log;
     for (const char* path : {"../outside", "Chapters/../../outside", "/etc/passwd", ""}) {

@@ -4,11 +4,14 @@
 #include "tests/fixtures/FileSizeLimit.h"
 
 #include <gtest/gtest.h>
+#include <sys/stat.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
 #include <filesystem>
 #include <fstream>
 #include <string>
+#include <vector>
 
 namespace fs = std::filesystem;
 using engine::AtomicFile;
@@ -106,6 +109,49 @@ TEST_F(AtomicFileTest, KeepAsideNumbersCopiesWithoutReplacingEarlierOnes) {
 
     engine::LogCapture log;
     EXPECT_FALSE(AtomicFile::KeepAside(folder_ / "nothing.json"));
+
+    // A link planted at the next copy's name is stepped over, never written through.
+    fs::create_symlink(folder_ / "elsewhere.txt", folder_ / "save.json.corrupt-3");
+    const auto four = AtomicFile::KeepAside(target);
+    ASSERT_TRUE(four);
+    EXPECT_EQ(four->filename(), "save.json.corrupt-4");
+    EXPECT_FALSE(fs::exists(folder_ / "elsewhere.txt"));
+}
+
+TEST_F(AtomicFileTest, ReadsOnlyRegularFilesWithinTheSizeBound) {
+    engine::LogCapture log;
+    // A FIFO with no writer would block a plain open() for ever.
+    ASSERT_EQ(::mkfifo((folder_ / "fifo.json").c_str(), 0644), 0);
+    EXPECT_TRUE(AtomicFile::Read(folder_ / "fifo.json").Unreadable());
+    fs::create_symlink("/dev/zero", folder_ / "zero.json");
+    EXPECT_TRUE(AtomicFile::Read(folder_ / "zero.json").Unreadable());
+
+    ASSERT_TRUE(AtomicFile::Write(folder_ / "ten.json", "0123456789"));
+    EXPECT_EQ(AtomicFile::Read(folder_ / "ten.json", 10).text, "0123456789");
+    const engine::FileText over = AtomicFile::Read(folder_ / "ten.json", 9);
+    EXPECT_TRUE(over.Unreadable());
+    EXPECT_TRUE(over.text.empty());
+}
+
+TEST_F(AtomicFileTest, RemovesOnlyTheTemporariesOfDeadWriters) {
+    const pid_t child = ::fork();
+    if (child == 0) ::_exit(0);
+    ASSERT_GT(child, 0);
+    ::waitpid(child, nullptr, 0);
+    const std::string dead = std::to_string(child);
+    const std::string self = std::to_string(::getpid());
+    const std::vector<std::string> names = {
+        "save.json.tmp-" + dead + "-1", "SaveFile.es3.tmp-" + dead + "-7", "save.json.tmp-" + self + "-1",
+        "save.json.tmp-1", "notes.tmp-x-1", "save.json",
+    };
+    for (const std::string& name : names) ASSERT_TRUE(AtomicFile::Write(folder_ / name, "x"));
+    fs::create_directory(folder_ / "sub");
+    ASSERT_TRUE(AtomicFile::Write(folder_ / "sub" / ("a.tmp-" + dead + "-1"), "x"));
+
+    EXPECT_EQ(AtomicFile::RemoveStaleTemporaries(folder_), 2);
+    for (std::size_t i = 0; i < names.size(); ++i) EXPECT_EQ(fs::exists(folder_ / names[i]), i >= 2) << names[i];
+    EXPECT_TRUE(fs::exists(folder_ / "sub" / ("a.tmp-" + dead + "-1")));
+    EXPECT_EQ(AtomicFile::RemoveStaleTemporaries(folder_ / "missing"), 0);
 }
 
 }  // namespace

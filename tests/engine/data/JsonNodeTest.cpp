@@ -25,6 +25,43 @@ TEST(JsonNode, CorruptTextReadsAsNullWithWarning) {
     }
 }
 
+TEST(JsonNode, TextBeyondTheBoundsIsRefusedWithoutRecursion) {
+    auto nested = [](int depth, const std::string& inner = "") {
+        return std::string(static_cast<std::size_t>(depth), '[') + inner + std::string(static_cast<std::size_t>(depth), ']');
+    };
+    const engine::JsonBounds bounds;
+    struct Case {
+        std::string text;
+        bool accepted;
+    };
+    const std::vector<Case> cases = {
+        {nested(bounds.maxDepth), true},
+        {nested(bounds.maxDepth + 1), false},
+        {nested(100000), false},  // 200 kB: walking it by recursion overflows the stack
+        {"{\"a\":" + nested(bounds.maxDepth - 1) + "}", true},
+        {"{\"a\":" + nested(bounds.maxDepth) + "}", false},
+        {"[\"" + std::string(500, '[') + "\\\"[\"]", true},  // brackets inside strings do not nest
+    };
+    for (const Case& c : cases) {
+        engine::LogCapture log;
+        const JsonNode node = JsonNode::Parse(c.text);
+        EXPECT_EQ(static_cast<bool>(node), c.accepted) << c.text.substr(0, 40);
+        if (node) {
+            EXPECT_EQ(JsonNode::Parse(node.Dump()).Dump(), node.Dump());
+        } else {
+            EXPECT_TRUE(log.Contains(engine::LogLevel::Warning, "[Json]"));
+        }
+    }
+    // The same bound for readers that use the JSON library directly.
+    EXPECT_TRUE(engine::ParseBoundedJson<nlohmann::json>(nested(100000)).is_discarded());
+    EXPECT_TRUE(engine::ParseBoundedJson<nlohmann::json>("{\"a\":").is_discarded());
+    EXPECT_EQ(engine::ParseBoundedJson<nlohmann::ordered_json>(nested(3, "1")).dump(), "[[[1]]]");
+
+    engine::LogCapture log;
+    EXPECT_TRUE(JsonNode::Parse("[1,2,3]", {.maxBytes = 7}));
+    EXPECT_FALSE(JsonNode::Parse("[1,2,3] ", {.maxBytes = 7}));
+}
+
 TEST(JsonNode, LenientTypedReads) {
     const JsonNode doc = JsonNode::Parse(R"({
         "text": "abc", "int": 42, "neg": -7, "big": 3000000000, "huge": 18446744073709551615,

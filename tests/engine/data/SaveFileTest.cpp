@@ -190,6 +190,34 @@ TEST_F(SaveFileTest, TornFileIsSetAsideAndTheBackupIsRead) {
     EXPECT_EQ(std::get<std::int32_t>(SaveFile::Parse(ReadDisk("s.bak"))->at("coins")), 1200);
 }
 
+TEST_F(SaveFileTest, MissingFileIsReadFromItsBackupAndTheBackupSurvives) {
+    SaveFile first(dir_);
+    first.Set<std::int32_t>("s", "coins", 1200);
+    ASSERT_EQ(first.Store("s"), SaveStatus::Ok);
+    first.Set<std::int32_t>("s", "coins", 1300);
+    ASSERT_EQ(first.Store("s"), SaveStatus::Ok);
+    std::filesystem::remove(dir_ / "s");
+
+    engine::LogCapture log;
+    SaveFile second(dir_);
+    EXPECT_EQ(second.Open("s"), SaveOpenResult::FromBackup);
+    EXPECT_EQ(second.Get<std::int32_t>("s", "coins", 0), 1200);
+    ASSERT_EQ(second.Store("s"), SaveStatus::Ok);
+    EXPECT_EQ(std::get<std::int32_t>(SaveFile::Parse(ReadDisk("s.bak"))->at("coins")), 1200);
+    EXPECT_EQ(SaveFile(dir_).Open("nothing"), SaveOpenResult::Missing);
+}
+
+TEST_F(SaveFileTest, DeeplyNestedTextIsNotASaveFile) {
+    engine::LogCapture log;
+    const std::string deep = "{\"k\":{\"type\":\"int[]\",\"value\":" + std::string(100000, '[') +
+                             std::string(100000, ']') + "}}";
+    EXPECT_FALSE(SaveFile::Parse(deep).has_value());
+    WriteDisk("s", deep);
+    SaveFile file(dir_);
+    EXPECT_EQ(file.Open("s"), SaveOpenResult::Unreadable);
+    EXPECT_EQ(ReadDisk("s.unreadable-1"), deep);
+}
+
 TEST_F(SaveFileTest, UnreadableFileWithoutBackupIsNeverOverwritten) {
     WriteDisk("s", "{\"coins\": {\"type\":\"int\",\"val");
     WriteDisk("s.unreadable-1", "older");

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <filesystem>
+#include <map>
 #include <memory>
 #include <string>
 #include <thread>
@@ -53,6 +55,7 @@ TEST_F(ContentBundleFetch, ShippedFilesAndResolvedUrls) {
     ASSERT_NE(server.port(), 0);
     FirebaseAssetManager::AddToCache("gs://glyphor/scenery", server.Url("/bg/scenery.bin"));
     FirebaseAssetManager::AddToCache("gs://glyphor/missing", server.Url("/bg/missing.bin"));
+    fetcher_->allowLoopbackHttp = true;
 
     struct Case {
         BundleInfo info;
@@ -88,6 +91,32 @@ TEST_F(ContentBundleFetch, ShippedFilesAndResolvedUrls) {
     EXPECT_EQ(inactive.calls, 1);
     EXPECT_EQ(inactive.bundle, nullptr);
     EXPECT_EQ(ContentBundleFetcher::ParseHash("xyz"), std::string(32, '0'));
+}
+
+TEST_F(ContentBundleFetch, CachedUrlsOtherThanHttpsAreNeverFetched) {
+    WriteAsset("bundles/shipped.bin", "shipped bytes");
+    const std::string secret = (std::filesystem::path(engine::Application::assetsPath()) / "bundles/shipped.bin").string();
+    LoopbackHttpServer server(std::map<std::string, std::string>{{"/bg.bin", "served"}});
+    const std::string hash = "0123456789abcdef0123456789abcdef";
+    const std::vector<std::string> refused = {
+        "file://" + secret, "FILE://" + secret, "ftp://example.org/bg.bin", "gopher://x", "data:,abc",
+        " https://example.org", "http://example.org/bg.bin", server.Url("/bg.bin"),
+    };
+    engine::LogCapture log;
+    for (const std::string& url : refused) {
+        FirebaseAssetManager::Reset();
+        FirebaseAssetManager::AddToCache("gs://glyphor/x", url);
+        const Outcome outcome = Fetch(BundleInfo{"x.bin", "gs://glyphor/x", hash});
+        EXPECT_EQ(outcome.calls, 1) << url;
+        EXPECT_EQ(outcome.bundle, nullptr) << url;
+        EXPECT_FALSE(ContentBundleFetcher::IsFetchableUrl(url)) << url;
+    }
+    EXPECT_TRUE(server.Requests().empty());
+    EXPECT_TRUE(log.Contains(engine::LogLevel::Error, "only https is fetched"));
+    EXPECT_TRUE(ContentBundleFetcher::IsFetchableUrl("https://example.org/bg.bin"));
+    EXPECT_TRUE(ContentBundleFetcher::IsFetchableUrl("HTTPS://example.org/bg.bin"));
+    EXPECT_TRUE(ContentBundleFetcher::IsFetchableUrl(server.Url("/bg.bin"), true));
+    EXPECT_FALSE(ContentBundleFetcher::IsFetchableUrl("http://127.0.0.1.example.org/", true));
 }
 
 TEST_F(ContentBundleFetch, AnUnknownUriFailsAfterTenSeconds) {

@@ -185,6 +185,11 @@ TEST_F(WorldLayout, OnlyLanguagesWithAllThreeFilesAreOffered) {
     EXPECT_EQ(BundleJsonParser::ShippedLanguageIds(), (std::vector<std::string>{"en", "ua"}));
     EXPECT_FALSE(BundleJsonParser::IsLanguageShipped("de"));
     EXPECT_FALSE(BundleJsonParser::IsLanguageShipped(""));
+    // A saved language without its files gives way to the device's, else English.
+    EXPECT_EQ(BundleJsonParser::ShippedLanguageOr("ua", "en"), "ua");
+    EXPECT_EQ(BundleJsonParser::ShippedLanguageOr("de", "ua"), "ua");
+    EXPECT_EQ(BundleJsonParser::ShippedLanguageOr("de", "xx"), "en");
+    EXPECT_EQ(BundleJsonParser::ShippedLanguageOr("../en", ""), "en");
 }
 
 TEST_F(WorldLayout, InitializeWaitsForRemoteSettingsThenBuildsOnce) {

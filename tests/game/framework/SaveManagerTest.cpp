@@ -1,5 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <sys/stat.h>
+
+#include <filesystem>
+#include <functional>
 #include <stdexcept>
 #include <string>
 
@@ -165,6 +169,59 @@ TEST(SaveManager, ATornFileIsKeptAsideAndReplacedByTheNextWrite) {
     run.host.Pause(true);
     EXPECT_EQ(folder.Text(), kBothOn);
     EXPECT_FALSE(std::filesystem::exists(folder.path / "save.json.corrupt-2"));
+}
+
+TEST(SaveManager, AWriteBeforeTheGameRegistersKeepsEveryNodeItRead) {
+    SaveFolder folder;
+    const std::string game = R"({"version":2,"levels":[{"id":"a","data":{"found_words":["TO"]}}],"coins":700})";
+    folder.Write(R"({"sound_manager":{"is_music_on":false,"is_sound_effects_on":true},"save":)" + game +
+                 R"(,"from_a_newer_version":[1,{"x":"y"}],"with_null":{"a":null}})");
+    AppRun run(folder);  // only the sound manager registers before the pause
+    run.host.Pause(true);
+    const engine::JsonNode file = engine::JsonNode::Parse(folder.Text());
+    EXPECT_EQ(file["save"].Dump(), engine::JsonNode::Parse(game).Dump());
+    EXPECT_EQ(file["from_a_newer_version"].Dump(), R"([1,{"x":"y"}])");
+    EXPECT_EQ(file["with_null"].Dump(), R"({"a":null})");
+    EXPECT_FALSE(file["sound_manager"]["is_music_on"].AsBool(true));
+
+    // A saveable registering later replaces its own node only.
+    auto* later = AddSaveable(run, "save", 3);
+    run.host.Pause(false);
+    run.host.Pause(true);
+    EXPECT_EQ(engine::JsonNode::Parse(folder.Text())["save"].Dump(), R"({"level":3})");
+    EXPECT_TRUE(engine::JsonNode::Parse(folder.Text()).Has("from_a_newer_version"));
+    (void)later;
+}
+
+TEST(SaveManager, AFileBeyondTheBoundsOrNotAFileIsNeverOverwrittenUncopied) {
+    struct Case {
+        const char* name;
+        std::function<void(const SaveFolder&)> plant;
+        bool copied;  // a regular file is copied aside, then replaced; anything else stays untouched
+    };
+    const std::string deep = "{\"save\":" + std::string(100000, '[') + std::string(100000, ']') + "}";
+    const Case cases[] = {
+        {"200 kB of nesting", [&](const SaveFolder& f) { f.Write(deep); }, true},
+        {"a FIFO", [](const SaveFolder& f) { ASSERT_EQ(::mkfifo(f.File().c_str(), 0644), 0); }, false},
+        {"a link to a device", [](const SaveFolder& f) { std::filesystem::create_symlink("/dev/zero", f.File()); },
+         false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        SaveFolder folder;
+        c.plant(folder);
+        engine::LogCapture log;
+        AppRun run(folder);
+        EXPECT_TRUE(run.sounds->IsMusicOn());  // defaults
+        run.host.Pause(true);
+        if (c.copied) {
+            EXPECT_EQ(engine::AtomicFile::Read(folder.path / "save.json.corrupt-1").text, deep);
+            EXPECT_EQ(folder.Text(), kBothOn);
+        } else {
+            EXPECT_FALSE(std::filesystem::is_regular_file(folder.File()));
+            EXPECT_TRUE(log.Contains(engine::LogLevel::Warning, "not overwriting it"));
+        }
+    }
 }
 
 }  // namespace

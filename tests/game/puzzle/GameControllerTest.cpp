@@ -4,6 +4,7 @@
 #include <any>
 #include <filesystem>
 #include <fstream>
+#include <map>
 #include <string>
 #include <vector>
 
@@ -493,24 +494,114 @@ TEST_F(GameControllerTest, ASavedNodeOnlyRaisesTheProfileAndDropsOldEntriesWitho
     }
 }
 
-TEST_F(GameControllerTest, TheLegacyFileIsReadOnceAndTheSharedSaveFileIsNeverDeleted) {
+/// The data folder's files, byte for byte: what a kill at this moment leaves on disk.
+std::map<std::string, std::string> DiskNow(const std::filesystem::path& dir) {
+    std::map<std::string, std::string> files;
+    for (const auto& entry : std::filesystem::directory_iterator(dir)) {
+        if (entry.is_regular_file()) files[entry.path().filename()] = engine::AtomicFile::Read(entry.path()).text;
+    }
+    return files;
+}
+
+void PutBack(const std::filesystem::path& dir, const std::map<std::string, std::string>& files) {
+    for (const auto& entry : std::filesystem::directory_iterator(dir)) std::filesystem::remove_all(entry.path());
+    for (const auto& [name, text] : files) ASSERT_TRUE(engine::AtomicFile::Write(dir / name, text));
+}
+
+TEST_F(GameControllerTest, CoinsSpentBeforeAKillNeverComeBack) {
+    auto useScene = [](GameController& c) { c.framework = nullptr; };
     const std::filesystem::path dir = host.dataDir();
+    struct Case {
+        const char* name;
+        bool killBetweenThePauseWrites;  // else: after the level change's store write
+    };
+    for (const Case& c : {Case{"kill after the level completes", false}, Case{"kill between the two writes", true}}) {
+        SCOPED_TRACE(c.name);
+        PutBack(dir, {});
+        Restart();
+        engine::GameObject* saves = engine::GameObject::Create("Saves");
+        saves->AddComponent<zentu::SaveManager>();
+        CreateController(Packs(Pack({{CrossLevel()}})), "", useScene);
+        PlayerProfile::SetCoins(500);
+        host.Pause(true);  // both files hold 500 coins
+        host.Pause(false);
+        const auto storeBefore = engine::AtomicFile::Read(dir / "SaveFile.es3").text;
+        PlayerProfile::SubtractCoins(100);  // a hint
+        if (c.killBetweenThePauseWrites) {
+            host.Pause(true);
+            ASSERT_TRUE(engine::AtomicFile::Write(dir / "SaveFile.es3", storeBefore));  // the store's write never happened
+        } else {
+            PlayerProfile::SetMaxLevel(1);  // the level's completion writes the store only
+        }
+        const auto atKill = DiskNow(dir);
+
+        engine::Destroy(saves);
+        Restart();
+        PutBack(dir, atKill);
+        PlayerPrefsTovo::Reset();
+        PlayerProfile::Reset();
+        PlayerPrefsTovo::Init(dir);
+        saves = engine::GameObject::Create("Saves");
+        saves->AddComponent<zentu::SaveManager>();
+        CreateController(Packs(Pack({{CrossLevel()}})), "", useScene);
+        EXPECT_EQ(GameController::Coins(), 400);
+        engine::Destroy(saves);
+        DestroyController();
+    }
+}
+
+TEST_F(GameControllerTest, SavedNumbersBeyondTheirMeaningAreClamped) {
+    PlayerProfile::SetCoins(500);
+    framework.saveFile["save"] = engine::JsonTree::parse(
+        R"({"version":2,"levels":[],"coins":-100,"last_completed_level_number":2147483647})");
+    CreateController(Packs(Pack({{CrossLevel()}})));
+    EXPECT_EQ(GameController::Coins(), 500);
+    EXPECT_EQ(GameController::LastCompletedLevelNumber(), PlayerProfile::MaxLevelBound);
+    DestroyController();
+}
+
+TEST_F(GameControllerTest, TheLegacyFileIsConvertedOnlyWithoutANodeAndNeverLost) {
+    const std::filesystem::path dir = host.dataDir();
+    const std::filesystem::path legacy = dir / "save_legacy.json";
     { std::ofstream(dir / "save.json") << R"({"save":{"coins":1}})"; }
-    { std::ofstream(dir / "save_legacy.json") << R"({"version":2,"levels":[],"coins":900})"; }
-    framework.saveFile["save"] = engine::JsonTree::parse(R"({"version":2,"levels":[],"coins":950})");
+    const std::string progress = R"({"version":2,"levels":[{"id":"cross","data":{"found_words":["TO"]}}],"coins":900})";
+
+    // No node: the legacy file is converted, and stays until a save file holds the node.
+    { std::ofstream(legacy) << progress; }
     auto* gc = CreateController(Packs(Pack({{CrossLevel()}})));
+    EXPECT_FALSE(gc->isFirstRun);
     EXPECT_EQ(GameController::Coins(), 900);
-    EXPECT_FALSE(std::filesystem::exists(dir / "save_legacy.json"));
+    ASSERT_NE(gc->GetLevelSaveData("cross"), nullptr);
+    EXPECT_TRUE(std::filesystem::exists(legacy));
+    DestroyController();
+
+    // With a node, even an empty legacy object replaces nothing; it is kept aside and removed.
+    { std::ofstream(legacy) << "{}"; }
+    framework.saveFile["save"] = engine::JsonTree::parse(progress);
+    framework.saveFile["save"]["coins"] = 950;
+    gc = CreateController(Packs(Pack({{CrossLevel()}})));
+    EXPECT_EQ(GameController::Coins(), 950);
+    ASSERT_NE(gc->GetLevelSaveData("cross"), nullptr);
+    EXPECT_EQ(gc->GetLevelSaveData("cross")->foundWords, std::vector<std::string>{"TO"});
+    EXPECT_FALSE(std::filesystem::exists(legacy));
+    EXPECT_EQ(engine::AtomicFile::Read(dir / "save_legacy.json.converted-1").text, "{}");
     EXPECT_TRUE(std::filesystem::exists(dir / "save.json"));
-    (void)gc;
     DestroyController();
 
     // A legacy file that does not parse is kept aside and the node read instead.
-    { std::ofstream(dir / "save_legacy.json") << "{not json"; }
+    { std::ofstream(legacy) << "{not json"; }
     framework.saveFile["save"] = engine::JsonTree::parse(R"({"version":2,"levels":[],"coins":990})");
     CreateController(Packs(Pack({{CrossLevel()}})));
     EXPECT_EQ(GameController::Coins(), 990);
-    EXPECT_FALSE(std::filesystem::exists(dir / "save_legacy.json"));
+    EXPECT_FALSE(std::filesystem::exists(legacy));
+    EXPECT_EQ(engine::AtomicFile::Read(dir / "save_legacy.json.converted-2").text, "{not json");
+    DestroyController();
+
+    // Without a node, one that does not parse is kept aside as corrupt: a first run.
+    { std::ofstream(legacy) << "{not json"; }
+    framework.saveFile.erase("save");
+    EXPECT_TRUE(CreateController(Packs(Pack({{CrossLevel()}})))->isFirstRun);
+    EXPECT_FALSE(std::filesystem::exists(legacy));
     EXPECT_TRUE(std::filesystem::exists(dir / "save_legacy.json.corrupt-1"));
     DestroyController();
 
@@ -518,7 +609,6 @@ TEST_F(GameControllerTest, TheLegacyFileIsReadOnceAndTheSharedSaveFileIsNeverDel
     CreateController(Packs(Pack({{CrossLevel()}})), "",
                      [](GameController& c) { c.legacySaveFileName = "save"; });
     EXPECT_TRUE(std::filesystem::exists(dir / "save.json"));
-    EXPECT_EQ(GameController::Coins(), 990);
 }
 
 TEST_F(GameControllerTest, NoSaveIsAFirstRun) {

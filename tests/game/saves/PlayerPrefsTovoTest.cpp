@@ -151,6 +151,24 @@ TEST_F(PlayerPrefsTovoTest, SecondInitKeepsMemoryAndSavesOncePerLevelChange) {
     EXPECT_EQ(uploads_, 1);
 }
 
+TEST_F(PlayerPrefsTovoTest, AMissingSaveNextToAGoodBackupStartsFromTheBackup) {
+    SaveEarlierRun(8, 700);
+    PlayerPrefsTovo::SetInt("coins", 800);
+    PlayerPrefsTovo::SaveLocal();  // the 700 copy becomes the backup
+    ResetProcess();
+    std::filesystem::remove(dir_ / "SaveFile.es3");
+    const std::string backup = ReadDisk("SaveFile.es3.bak");
+
+    PlayerPrefsTovo::Init(dir_);
+    EXPECT_EQ(PlayerProfile::Coins(), 700);
+    EXPECT_EQ(PlayerProfile::MaxLevel(), 8);
+    PlayerProfile::SetMaxLevel(9);
+    EXPECT_EQ(ReadDisk("SaveFile.es3.bak"), backup) << "a fresh file must never replace the backup";
+    Restart();
+    EXPECT_EQ(PlayerProfile::MaxLevel(), 9);
+    EXPECT_EQ(PlayerProfile::Coins(), 700);
+}
+
 TEST_F(PlayerPrefsTovoTest, CorruptSaveStartsTheGameWithoutLosingTheFile) {
     struct Case {
         const char* name;
@@ -236,6 +254,30 @@ TEST_F(PlayerPrefsTovoTest, CloudCopyReplacesTheStoreOnlyWhenItsLevelAndCoinsAre
     EXPECT_TRUE(log.Contains(LogLevel::Error, "not a valid save"));
     EXPECT_EQ(PlayerPrefsTovo::CloudSaveLevel(), 77)
         << "an unreadable copy tells nothing about the cloud level";
+}
+
+TEST_F(PlayerPrefsTovoTest, AWinningCloudCopyKeepsThisDevicesSaveFileDigest) {
+    for (const bool localHasOne : {true, false}) {
+        SCOPED_TRACE(localHasOne ? "local digest" : "no local digest");
+        ResetProcess();
+        std::filesystem::remove_all(dir_);
+        std::filesystem::create_directories(dir_);
+        PlayerPrefsTovo::Init(dir_ / "other");
+        PlayerPrefsTovo::SetInt("maxlevel", 50);
+        PlayerPrefsTovo::SetString("saveJsonDigest", "other device");
+        const std::string cloud = PlayerPrefsTovo::GetStringSaveJSON();
+        ResetProcess();
+
+        PlayerPrefsTovo::Init(dir_);
+        PlayerPrefsTovo::SetInt("maxlevel", 10);
+        if (localHasOne) PlayerPrefsTovo::SetString("saveJsonDigest", "this device");
+        ASSERT_TRUE(PlayerPrefsTovo::SetFromStringJSON(cloud));
+        EXPECT_EQ(PlayerPrefsTovo::GetInt("maxlevel"), 50);
+        EXPECT_EQ(PlayerPrefsTovo::HasKey("saveJsonDigest"), localHasOne);
+        if (localHasOne) {
+            EXPECT_EQ(PlayerPrefsTovo::GetString("saveJsonDigest", ""), "this device");
+        }
+    }
 }
 
 }  // namespace

@@ -42,6 +42,36 @@ TEST_F(PlayerProfileTest, CoinArithmeticStaysWithinZeroAndTheLargestInt) {
     EXPECT_EQ(PlayerProfile::CoinSum(100, 25), 125);
 }
 
+TEST_F(PlayerProfileTest, StoredValuesAreClampedToWhatTheyCanMean) {
+    constexpr int kMax = std::numeric_limits<int>::max();
+    constexpr int kMin = std::numeric_limits<int>::min();
+    struct Case {
+        const char* key;
+        int stored;
+        int (*read)();
+        int expected;
+    };
+    const Case cases[] = {
+        {"maxlevel", kMin, &PlayerProfile::MaxLevel, 0},
+        {"maxlevel", kMax, &PlayerProfile::MaxLevel, PlayerProfile::MaxLevelBound},
+        {"maxlevel", 41, &PlayerProfile::MaxLevel, 41},
+        {"coins", -5, &PlayerProfile::Coins, 0},
+        {"coins", kMax, &PlayerProfile::Coins, kMax},
+        {"globalScore", kMin, &PlayerProfile::GlobalScore, 0},
+        {"hintsUsed", kMax, &PlayerProfile::HintsUsed, PlayerProfile::CounterBound},
+        {"wordsfound", -3, &PlayerProfile::WordsFound, 0},
+        {"extraWords", kMax, &PlayerProfile::ExtraWordsFound, PlayerProfile::CounterBound},
+    };
+    for (const Case& c : cases) {
+        PlayerPrefsTovo::SetInt(c.key, c.stored);
+        PlayerProfile::RefreshSaves();
+        EXPECT_EQ(c.read(), c.expected) << c.key << " = " << c.stored;
+    }
+    // Arithmetic on what was read cannot overflow.
+    PlayerPrefsTovo::SetInt("maxlevel", kMax);
+    EXPECT_EQ(PlayerProfile::MaxLevel() + 1, PlayerProfile::MaxLevelBound + 1);
+}
+
 TEST_F(PlayerProfileTest, MissingNicknameIsGeneratedOnceAndAnnounced) {
     int generated = 0;
     int announced = 0;

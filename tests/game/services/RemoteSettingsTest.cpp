@@ -70,12 +70,12 @@ TEST_F(RemoteSettingsTest, ServerValuesConvertByTheirSettingsRuleAndUnfitOnesKee
     InitAndWait();
     using F = Firebase_RemoteConfig;
     EXPECT_EQ(F::PRICE_HINT, 75);
-    EXPECT_EQ(F::PRICE_TARGETHINT, -3);
+    EXPECT_EQ(F::PRICE_TARGETHINT, 50) << "a negative price would pay the player";
     EXPECT_EQ(F::PRICE_MULTIHINT, 100);
     EXPECT_EQ(F::CoinsAdAmount, 50);
     EXPECT_EQ(F::StartingCoins, 500);
     EXPECT_EQ(F::BannerLevel, 20);
-    EXPECT_EQ(F::LevelsStartedForRateApp, std::numeric_limits<int>::min());
+    EXPECT_EQ(F::LevelsStartedForRateApp, 13);
     EXPECT_EQ(F::FakeBoards_Mult, 2.0f);
     EXPECT_EQ(F::FakeBoards_FixedValue, 0.0f);
     EXPECT_EQ(F::RequestNotificationPermissionDelay, 0.25f);
@@ -91,6 +91,41 @@ TEST_F(RemoteSettingsTest, ServerValuesConvertByTheirSettingsRuleAndUnfitOnesKee
     EXPECT_EQ(RemoteConfigValuesAds::ANDROID_BANNER_ID, "c7a1e5930d2b8f46");
     EXPECT_TRUE(log.Contains(engine::LogLevel::Warning, "PRICE_MULTIHINT"));
     EXPECT_TRUE(log.Contains(engine::LogLevel::Warning, "CoinsAdAmount"));
+    EXPECT_TRUE(log.Contains(engine::LogLevel::Warning, "PRICE_TARGETHINT"));
+}
+
+TEST_F(RemoteSettingsTest, NumbersOutsideTheirMeaningKeepTheValueTheyHad) {
+    struct Case {
+        const char* key;
+        const char* text;
+        bool taken;
+    };
+    const Case cases[] = {
+        {"PRICE_HINT", "0", true},          {"PRICE_HINT", "-1", false},        {"PRICE_HINT", "-0.5", true},
+        {"PRICE_MULTIHINT", "-100", false}, {"CoinsAdAmount", "-50", false},    {"StartingCoins", "-1", false},
+        {"Not_Daily_Hour", "23", true},     {"Not_Daily_Hour", "24", false},    {"Not_Daily_Minute", "60", false},
+        {"REWARD_CHAPTER_MULT", "0", false}, {"DailyBallIntervalSec", "0", false},
+        {"WReward_T_Coins_A", "-2000", false}, {"FakeBoards_Mult", "-2", false}, {"FakeBoards_Mult", "3", true},
+        {"RequestNotificationPermissionDelay", "-1", false}, {"BannerLevel", "1000000000", false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.key) + " = " + c.text);
+        Firebase_RemoteConfig::Reset();
+        const Tovo::RemoteSetting* setting = nullptr;
+        for (const auto& s : Firebase_RemoteConfig::Settings()) {
+            if (s.key == c.key) setting = &s;
+        }
+        ASSERT_NE(setting, nullptr);
+        const auto before = setting->CurrentValue();
+        engine::LogCapture log;
+        EXPECT_EQ(setting->Apply(kits::RemoteConfigValue(c.text, kits::ConfigSource::Remote)), c.taken);
+        EXPECT_TRUE(setting->InRange());
+        if (!c.taken) {
+            EXPECT_EQ(setting->CurrentValue(), before);
+            EXPECT_TRUE(log.Contains(engine::LogLevel::Warning, c.key));
+        }
+    }
+    for (const auto& s : Firebase_RemoteConfig::Settings()) EXPECT_TRUE(s.InRange()) << s.key << " default";
 }
 
 TEST_F(RemoteSettingsTest, RefreshWithoutRegisteredDefaultsKeepsTheBuiltInOnes) {

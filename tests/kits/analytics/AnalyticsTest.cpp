@@ -72,6 +72,16 @@ TEST_F(AnalyticsTest, EventsAndPropertiesAreReadableJsonLines) {
     EXPECT_EQ(lines[0]["time"].get<std::string>().size(), std::string("2026-01-01T00:00:00.000Z").size());
 }
 
+TEST_F(AnalyticsTest, NeverAppendsThroughALinkAtTheLogPath) {
+    const std::filesystem::path outside = dir_ / "outside.txt";
+    std::ofstream(outside) << "mine";
+    std::filesystem::create_symlink(outside, dir_ / "analytics.jsonl");
+    Analytics kit(AnalyticsOptions::ForFolder(dir_));
+    kit.LogEvent("FIRST_RUN");
+    std::ifstream in(outside);
+    EXPECT_EQ(std::string(std::istreambuf_iterator<char>(in), {}), "mine");
+}
+
 TEST(AnalyticsOptionsTest, StatusNamesAndSwitches) {
     AnalyticsOptions options;
     EXPECT_TRUE(options.Apply(nlohmann::json::parse(R"({"status": "UnavailableUpdating", "delayMs": 30})")));

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "engine/data/AtomicFile.h"
+#include "engine/data/SaveFile.h"
 #include "game/content/CategoryInfo.h"
 #include "game/content/PackInfo.h"
 #include "game/puzzle/ExtraWordsPopup.h"
@@ -184,6 +185,19 @@ TEST_F(ScriptedPlay, SixLevelsByTracingOnTheWheelWithHintsExtraWordsAndARestart)
     EXPECT_EQ(PlayerProfile::Coins(), last.coins);
     EXPECT_EQ(PlayerProfile::GlobalScore(), 6);
     EXPECT_EQ(PlayerProfile::WeeklyScore(), 33);
+}
+
+class SavedLanguagePlay : public PlayFixture {};
+
+TEST_F(SavedLanguagePlay, ASavedLanguageWithoutFilesFallsBackToEnglishAndPlays) {
+    engine::SaveFile store(dataDir);
+    store.Set<std::string>("SaveFile.es3", "SavedLanguage", "zz");
+    ASSERT_EQ(store.Store("SaveFile.es3"), engine::SaveStatus::Ok);
+    Launch();
+    EXPECT_EQ(PlayerProfile::SavedLanguage(), "en");
+    EXPECT_EQ(localization->CurrentLanguage(), "en");
+    EXPECT_EQ(LevelNumber(), 1);
+    EXPECT_FALSE(Level().levelData->Words().empty());
 }
 
 }  // namespace
