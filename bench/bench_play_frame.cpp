@@ -33,10 +33,7 @@ namespace {
 const std::string kAssets = std::string(GLYPHOR_SOURCE_DIR) + "/assets";
 
 using test_support::LevelRunning;
-using test_support::ResetPlayProcess;
-
 void BM_PlayFrameHeadless(benchmark::State& state) {
-    ResetPlayProcess();
     engine::Localization localization;
     {
         engine::TestHostSettings settings;
@@ -52,7 +49,6 @@ void BM_PlayFrameHeadless(benchmark::State& state) {
         for (auto _ : state) host.RunFrame();
         host.Quit();
     }
-    ResetPlayProcess();
 }
 BENCHMARK(BM_PlayFrameHeadless)->Unit(benchmark::kMillisecond);
 
@@ -60,7 +56,6 @@ BENCHMARK(BM_PlayFrameHeadless)->Unit(benchmark::kMillisecond);
 void OffscreenFrames(benchmark::State& state, bool home) {
     ::setenv("SDL_VIDEODRIVER", "offscreen", 0);
     ::setenv("SDL_AUDIODRIVER", "dummy", 0);
-    ResetPlayProcess();
     const std::filesystem::path data = std::filesystem::temp_directory_path() / "bench-play-frame";
     std::filesystem::remove_all(data);
     {
@@ -91,7 +86,6 @@ void OffscreenFrames(benchmark::State& state, bool home) {
         state.counters["draw_calls"] = host.drawCalls();
         host.Shutdown();
     }
-    ResetPlayProcess();
     std::filesystem::remove_all(data);
 }
 void BM_PlayFrameOffscreen(benchmark::State& state) { OffscreenFrames(state, false); }

@@ -46,7 +46,8 @@ std::string NewUid() {
 }
 
 std::int64_t WallClockMs() {
-    return std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::system_clock::now().time_since_epoch())
+    return std::chrono::duration_cast<std::chrono::milliseconds>(
+               std::chrono::system_clock::now().time_since_epoch())
         .count();
 }
 
@@ -75,7 +76,8 @@ bool AccountsOptions::Apply(const nlohmann::json& config) {
         if (!config[key].is_string()) return false;
         (std::string_view(key) == "account" ? next.account : next.idToken) = config[key].get<std::string>();
     }
-    if (config.contains("outcome") && (!config["outcome"].is_string() || !ParseOutcome(config["outcome"].get<std::string>(), next)))
+    if (config.contains("outcome") &&
+        (!config["outcome"].is_string() || !ParseOutcome(config["outcome"].get<std::string>(), next)))
         return false;
     if (config.contains("available")) {
         if (!config["available"].is_boolean()) return false;
@@ -161,7 +163,8 @@ SignInResult Accounts::SignIn(const std::string& account, bool anonymous) {
         user.isNewUser = true;
     } else {
         Sqlite registry(options_.registryFile, kSchema);
-        const std::optional<std::string> uid = registry.QueryText("SELECT uid FROM accounts WHERE name = ?1", {account});
+        const std::optional<std::string> uid =
+            registry.QueryText("SELECT uid FROM accounts WHERE name = ?1", {account});
         if (!registry.ok() || !registry.error().empty()) {
             result.error = "the account registry cannot be read: " + registry.error();
             return result;
@@ -179,7 +182,8 @@ SignInResult Accounts::SignIn(const std::string& account, bool anonymous) {
             // Two devices signing in at once: the first insert wins and the other reads it back.
             registry.Execute("INSERT OR IGNORE INTO accounts(name, uid, created_ms) VALUES(?1, ?2, ?3)",
                              {account, user.uid, std::to_string(now)});
-            const std::optional<std::string> stored = registry.QueryText("SELECT uid FROM accounts WHERE name = ?1", {account});
+            const std::optional<std::string> stored =
+                registry.QueryText("SELECT uid FROM accounts WHERE name = ?1", {account});
             if (!stored) {
                 result.error = "the account registry cannot be written: " + registry.error();
                 return result;
@@ -224,16 +228,19 @@ void Accounts::LoadSession() {
         return;
     }
     const auto text = [&](const char* key) {
-        return session.contains(key) && session[key].is_string() ? session[key].get<std::string>() : std::string();
+        return session.contains(key) && session[key].is_string() ? session[key].get<std::string>()
+                                                                 : std::string();
     };
     const auto number = [&](const char* key) {
-        return session.contains(key) && session[key].is_number_integer() ? session[key].get<std::int64_t>() : 0;
+        return session.contains(key) && session[key].is_number_integer() ? session[key].get<std::int64_t>()
+                                                                         : 0;
     };
     AccountUser user;
     user.uid = text("uid");
     user.email = text("email");
     user.displayName = text("displayName");
-    user.anonymous = session.contains("anonymous") && session["anonymous"].is_boolean() && session["anonymous"].get<bool>();
+    user.anonymous = session.contains("anonymous") && session["anonymous"].is_boolean() &&
+                     session["anonymous"].get<bool>();
     user.creationTimestampMs = number("creationTimestampMs");
     user.lastSignInTimestampMs = number("lastSignInTimestampMs");
     user_ = user;
@@ -250,7 +257,8 @@ void Accounts::StoreSession() const {
                    {"lastSignInTimestampMs", user_->lastSignInTimestampMs}};
     }
     std::error_code ignored;
-    if (options_.sessionFile.has_parent_path()) std::filesystem::create_directories(options_.sessionFile.parent_path(), ignored);
+    if (options_.sessionFile.has_parent_path())
+        std::filesystem::create_directories(options_.sessionFile.parent_path(), ignored);
     if (!engine::AtomicFile::Write(options_.sessionFile, session.dump()))
         engine::Log::Warning("kits.Accounts: the session could not be kept");
 }

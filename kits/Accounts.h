@@ -56,7 +56,8 @@ struct AccountsOptions {
     bool available = true;
     std::chrono::milliseconds delay{0};
 
-    static AccountsOptions ForFolders(const std::filesystem::path& dataFolder, const std::filesystem::path& cloudFolder);
+    static AccountsOptions ForFolders(const std::filesystem::path& dataFolder,
+                                      const std::filesystem::path& cloudFolder);
     /// Takes "account", "idToken", "outcome" ("success", "failure", "refuse", "never"), "available"
     /// and "delayMs" from a JSON object; false (nothing changed) when a field is malformed.
     bool Apply(const nlohmann::json& config);

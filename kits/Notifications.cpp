@@ -156,8 +156,11 @@ void Notifications::Store() const {
     }
     std::error_code ec;
     std::filesystem::create_directories(options_.stateFile.parent_path(), ec);
-    engine::AtomicFile::Write(options_.stateFile,
-                              root.dump(2, ' ', false, Json::error_handler_t::replace) + "\n");
+    if (!engine::AtomicFile::Write(options_.stateFile,
+                                   root.dump(2, ' ', false, Json::error_handler_t::replace) + "\n")) {
+        engine::Log::Warning(
+            "Notifications: the scheduled notifications were not stored; they last this run only");
+    }
 }
 
 void Notifications::RegisterChannel(NotificationChannel channel) {

@@ -156,8 +156,11 @@ void RemoteConfig::StoreActive() const {
     for (const auto& [key, value] : active_) root[key] = value;
     std::error_code ec;
     std::filesystem::create_directories(options_.activeFile.parent_path(), ec);
-    engine::AtomicFile::Write(options_.activeFile,
-                              root.dump(2, ' ', false, Json::error_handler_t::replace) + "\n");
+    if (!engine::AtomicFile::Write(options_.activeFile,
+                                   root.dump(2, ' ', false, Json::error_handler_t::replace) + "\n")) {
+        engine::Log::Warning(
+            "RemoteConfig: the active values were not stored; the next run starts from the defaults");
+    }
 }
 
 void RemoteConfig::SetDefaultsAsync(std::map<std::string, RemoteConfigDefault> defaults,

@@ -18,10 +18,11 @@ struct Statement {
 };
 
 bool Prepare(sqlite3* db, std::string_view sql, const std::vector<std::string>& params, Statement& out) {
-    if (sqlite3_prepare_v2(db, sql.data(), static_cast<int>(sql.size()), &out.stmt, nullptr) != SQLITE_OK) return false;
+    if (sqlite3_prepare_v2(db, sql.data(), static_cast<int>(sql.size()), &out.stmt, nullptr) != SQLITE_OK)
+        return false;
     for (size_t i = 0; i < params.size(); ++i)
-        if (sqlite3_bind_text(out.stmt, static_cast<int>(i + 1), params[i].data(), static_cast<int>(params[i].size()),
-                              SQLITE_TRANSIENT) != SQLITE_OK)
+        if (sqlite3_bind_text(out.stmt, static_cast<int>(i + 1), params[i].data(),
+                              static_cast<int>(params[i].size()), SQLITE_TRANSIENT) != SQLITE_OK)
             return false;
     return true;
 }

@@ -53,10 +53,11 @@ public:
                 std::lock_guard lock(mutex_);
                 if (!Open()) {
                     error = db_ ? db_->error() : "cannot open the database";
-                } else if (!db_->Execute("INSERT INTO nodes(path, value) VALUES(?1, ?2) "
-                                         "ON CONFLICT(path) DO UPDATE SET value = excluded.value",
-                                         {path, nlohmann::json(text).dump(-1, ' ', false,
-                                                                          nlohmann::json::error_handler_t::replace)})) {
+                } else if (!db_->Execute(
+                               "INSERT INTO nodes(path, value) VALUES(?1, ?2) "
+                               "ON CONFLICT(path) DO UPDATE SET value = excluded.value",
+                               {path, nlohmann::json(text).dump(-1, ' ', false,
+                                                                nlohmann::json::error_handler_t::replace)})) {
                     error = db_->error();
                 }
             }
@@ -75,7 +76,8 @@ public:
                 std::lock_guard lock(mutex_);
                 if (!Open()) {
                     read.error = db_ ? db_->error() : "cannot open the database";
-                } else if (std::optional<std::string> value = db_->QueryText("SELECT value FROM nodes WHERE path = ?1", {path})) {
+                } else if (std::optional<std::string> value =
+                               db_->QueryText("SELECT value FROM nodes WHERE path = ?1", {path})) {
                     read = TreeDatabaseRest::FromJsonValue(*value, options_.maxValueBytes);
                 } else if (!db_->error().empty()) {
                     read.error = db_->error();
@@ -129,7 +131,8 @@ bool TreeDatabaseOptions::Apply(const nlohmann::json& config) {
         if (!config["timeoutMs"].is_number_unsigned()) return false;
         next.timeout = std::chrono::milliseconds(config["timeoutMs"].get<std::uint64_t>());
     }
-    if (config.contains("outcome") && (!config["outcome"].is_string() || !ParseOutcome(config["outcome"].get<std::string>(), next)))
+    if (config.contains("outcome") &&
+        (!config["outcome"].is_string() || !ParseOutcome(config["outcome"].get<std::string>(), next)))
         return false;
     if (!ReadDelayMs(config, next.delay)) return false;
     *this = next;
@@ -157,8 +160,8 @@ bool TreeDatabase::IsValidPath(std::string_view path) {
         const std::string_view segment = path.substr(start, slash - start);
         if (segment.empty() || segment == "." || segment == "..") return false;
         for (char c : segment) {
-            const bool ok = (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') || c == '_' ||
-                            c == '-' || c == '.';
+            const bool ok = (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') ||
+                            c == '_' || c == '-' || c == '.';
             if (!ok) return false;
         }
         start = slash + 1;

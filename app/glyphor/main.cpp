@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "app/glyphor/GameApp.h"
+#include "app/glyphor/LaunchSettings.h"
 #include "app/glyphor/Options.h"
 #include "engine/backend/sdl/SdlHost.h"
 #include "engine/core/Engine.h"
@@ -20,9 +21,7 @@ int main(int argc, char** argv) {
         return 2;
     }
 
-    engine::EngineSettings settings;
-    settings.args = args;
-    settings.dataDir = options.dataDir;
+    const engine::EngineSettings settings = glyphor_app::GameEngineSettings(args, options.dataDir);
     // Declared first so that it outlives every scene the engine tears down.
     GameApp game;
     engine::Engine engine(settings);

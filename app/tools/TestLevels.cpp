@@ -12,6 +12,7 @@
 #include <thread>
 #include <vector>
 
+#include "app/glyphor/LaunchSettings.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
 #include "engine/core/Resources.h"
@@ -98,7 +99,7 @@ struct Failure {
 
 int RunTestLevels(std::span<const std::string> args, std::ostream& out, std::ostream& err) {
     std::optional<std::string> language;
-    engine::EngineSettings settings;
+    engine::EngineSettings settings = glyphor_app::GameEngineSettings();
     int jobs = static_cast<int>(std::clamp(std::thread::hardware_concurrency(), 1u, kMaxJobs));
     for (size_t i = 0; i < args.size(); ++i) {
         if (args[i] == "--assets" && i + 1 < args.size()) {

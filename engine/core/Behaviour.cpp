@@ -6,13 +6,13 @@
 namespace engine {
 
 Behaviour::~Behaviour() {
-    if (Engine* e = Engine::FindContext(objectId().context)) e->ForgetBehaviour(this);
+    if (Engine* e = Engine::FindContext(objectId().context)) e->ForgetBehaviour({}, this);
 }
 
 void Behaviour::SetEnabled(bool enabled) {
     if (enabled_ == enabled) return;
     enabled_ = enabled;
-    context().RefreshBehaviour(this);
+    context().RefreshBehaviour({}, this);
 }
 
 bool Behaviour::isActiveAndEnabled() const {
@@ -39,20 +39,20 @@ void Behaviour::StopAllRoutines() {
 
 void Behaviour::Invoke(std::string name, float seconds, std::function<void()> call) {
     if (!IsAlive() || !call) return;
-    context().AddInvoke(this, std::move(name), seconds, std::move(call));
+    context().AddInvoke({}, this, std::move(name), seconds, std::move(call));
 }
 
 void Behaviour::CancelInvoke(std::string_view name) {
-    context().CancelInvokes(this, &name);
+    context().CancelInvokes({}, this, &name);
 }
 void Behaviour::CancelInvoke() {
-    context().CancelInvokes(this, nullptr);
+    context().CancelInvokes({}, this, nullptr);
 }
 bool Behaviour::IsInvoking(std::string_view name) const {
-    return context().HasInvokes(this, &name);
+    return context().HasInvokes({}, this, &name);
 }
 bool Behaviour::IsInvoking() const {
-    return context().HasInvokes(this, nullptr);
+    return context().HasInvokes({}, this, nullptr);
 }
 
 }  // namespace engine

@@ -21,6 +21,9 @@ void* FindContextState(const void* key);
 void* AddContextState(const void* key, std::unique_ptr<ContextSlotBase> slot, void* value);
 }  // namespace detail
 
+/// Whether an engine context exists (so ContextState can be used).
+bool HasContext();
+
 /// The current engine context's instance of T, default-constructed on first use and destroyed with
 /// the context (newest first, after its scenes are torn down, with that context current). This is
 /// where a subsystem keeps what would otherwise be a process-wide static: two contexts are two

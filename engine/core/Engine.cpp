@@ -88,11 +88,7 @@ Engine::~Engine() {
     // A state's destructor may reach other states or the facades, so it runs with this context
     // current, and the newest goes first because it may depend on older ones.
     MakeCurrent();
-    while (!states_.empty()) {
-        std::unique_ptr<detail::ContextSlotBase> slot = std::move(states_.back().slot);
-        states_.pop_back();
-        slot.reset();
-    }
+    ClearStates();
     std::erase(Contexts(), this);
     UpdateCurrent();
 }
@@ -126,6 +122,32 @@ void* Engine::AddState(const void* key, std::unique_ptr<detail::ContextSlotBase>
     return value;
 }
 
+void Engine::ClearStates() {
+    Scope scope(*this);
+    while (!states_.empty()) {
+        std::unique_ptr<detail::ContextSlotBase> slot = std::move(states_.back().slot);
+        states_.pop_back();
+        slot.reset();
+    }
+}
+
+void Engine::AdoptStates(Engine& from) {
+    if (&from == this) return;
+    std::vector<StateSlot> kept;
+    for (StateSlot& s : from.states_) {
+        if (FindState(s.key) == nullptr) {
+            states_.push_back(std::move(s));
+        } else {
+            kept.push_back(std::move(s));
+        }
+    }
+    from.states_ = std::move(kept);
+}
+
+bool HasContext() {
+    return g_current.load() != nullptr;
+}
+
 namespace detail {
 void* FindContextState(const void* key) {
     return Engine::Current().FindState(key);
@@ -139,6 +161,18 @@ void Engine::MakeCurrent() {
     std::erase(Contexts(), this);
     Contexts().push_back(this);
     UpdateCurrent();
+}
+
+Engine::Scope::Scope(Engine& context) {
+    Engine* current = g_current.load();
+    if (current == &context) return;
+    previous_ = current != nullptr ? current->contextId_ : 0;
+    context.MakeCurrent();
+}
+
+Engine::Scope::~Scope() {
+    if (previous_ == 0) return;
+    if (Engine* previous = FindContext(previous_)) previous->MakeCurrent();
 }
 
 // --- object slots -------------------------------------------------------
@@ -175,7 +209,7 @@ bool Engine::IsLive(ObjectId id) const {
 
 // --- components and activation -----------------------------------------
 
-void Engine::OnComponentAdded(GameObject* go, Component* component) {
+void Engine::OnComponentAdded(EngineKey, GameObject* go, Component* component) {
     (void)go;
     auto* b = dynamic_cast<Behaviour*>(component);
     if (!b) return;
@@ -186,15 +220,15 @@ void Engine::OnComponentAdded(GameObject* go, Component* component) {
         builtBehaviours_.emplace_back(b);
         return;
     }
-    RefreshBehaviour(b);
+    RefreshBehaviour({}, b);
 }
 
-void Engine::Retire(std::unique_ptr<Component> component) {
+void Engine::Retire(EngineKey, std::unique_ptr<Component> component) {
     Unregister(component.get());
     deadComponents_.push_back(std::move(component));
 }
 
-void Engine::ForgetBehaviour(Behaviour* behaviour) {
+void Engine::ForgetBehaviour(EngineKey, Behaviour* behaviour) {
     if (behaviour->listIndex_ < behaviours_.size() && behaviours_[behaviour->listIndex_] == behaviour) {
         behaviours_[behaviour->listIndex_] = nullptr;
         behavioursDirty_ = true;
@@ -202,7 +236,7 @@ void Engine::ForgetBehaviour(Behaviour* behaviour) {
     behaviour->listIndex_ = static_cast<std::size_t>(-1);
 }
 
-void Engine::RefreshActivation(GameObject* root) {
+void Engine::RefreshActivation(EngineKey, GameObject* root) {
     std::vector<GameObject*> subtree;
     CollectSubtree(root, subtree);
     std::vector<Ref<Behaviour>> list;
@@ -210,10 +244,10 @@ void Engine::RefreshActivation(GameObject* root) {
         for (const auto& c : go->components_)
             if (auto* b = dynamic_cast<Behaviour*>(c.get())) list.emplace_back(b);
     for (const auto& ref : list)
-        if (Behaviour* b = ref.Get()) RefreshBehaviour(b);
+        if (Behaviour* b = ref.Get()) RefreshBehaviour({}, b);
 }
 
-void Engine::RefreshBehaviour(Behaviour* b) {
+void Engine::RefreshBehaviour(EngineKey, Behaviour* b) {
     if (!b || b->deferred_ || b->destroying_ || !b->gameObject_ || b->gameObject_->destroying_) return;
     bool active = b->gameObject_->activeInHierarchy();
     if (!b->awoken_) {
@@ -234,21 +268,21 @@ void Engine::RefreshBehaviour(Behaviour* b) {
     if (b->IsAlive() && !b->gameObject_->activeInHierarchy()) routines_.StopOwnedBy(b->objectId(), true);
 }
 
-void Engine::BeginBuild() {
+void Engine::BeginBuild(EngineKey) {
     ++buildDepth_;
 }
 
-void Engine::EndBuild() {
+void Engine::EndBuild(EngineKey) {
     if (--buildDepth_ > 0) return;
     auto list = std::move(builtBehaviours_);
     builtBehaviours_.clear();
     for (const auto& ref : list)
         if (Behaviour* b = ref.Get()) b->deferred_ = false;
     for (const auto& ref : list)
-        if (Behaviour* b = ref.Get()) RefreshBehaviour(b);
+        if (Behaviour* b = ref.Get()) RefreshBehaviour({}, b);
 }
 
-Scene* Engine::CreationScene() {
+Scene* Engine::CreationScene(EngineKey) {
     if (!buildScenes_.empty()) return buildScenes_.back();
     if (activeScene_) return activeScene_;
     if (scenes_.empty()) scenes_.push_back(std::unique_ptr<Scene>(new Scene("Untitled")));
@@ -292,7 +326,7 @@ void Engine::CompactBehaviours() {
 
 // --- destruction --------------------------------------------------------
 
-void Engine::QueueDestroy(Object* object) {
+void Engine::QueueDestroy(EngineKey, Object* object) {
     if (!object || !object->IsAlive()) return;
     if (auto* go = dynamic_cast<GameObject*>(object)) {
         if (go->destroyQueued_) return;
@@ -323,7 +357,7 @@ void Engine::FlushDestroys() {
     }
 }
 
-std::unique_ptr<GameObject> Engine::DetachFromOwner(GameObject* go) {
+std::unique_ptr<GameObject> Engine::DetachFromOwner(EngineKey, GameObject* go) {
     std::vector<std::unique_ptr<GameObject>>* list = nullptr;
     if (go->parent_)
         list = &go->parent_->children_;
@@ -360,8 +394,8 @@ void Engine::TearDown(GameObject* go) {
         if (b->awoken_) Guarded("OnDestroy", b, [b] { b->OnDestroy(); });
     for (Behaviour* b : list) {
         routines_.StopOwnedBy(b->objectId(), false);
-        CancelInvokes(b, nullptr);
-        ForgetBehaviour(b);
+        CancelInvokes({}, b, nullptr);
+        ForgetBehaviour({}, b);
     }
     for (GameObject* g : subtree) {
         for (const auto& c : g->components_) {
@@ -371,7 +405,7 @@ void Engine::TearDown(GameObject* go) {
         routines_.StopOwnedBy(g->objectId(), false);
         Unregister(g);
     }
-    if (auto owned = DetachFromOwner(go)) deadObjects_.push_back(std::move(owned));
+    if (auto owned = DetachFromOwner({}, go)) deadObjects_.push_back(std::move(owned));
 }
 
 void Engine::TearDownComponent(Component* component) {
@@ -383,8 +417,8 @@ void Engine::TearDownComponent(Component* component) {
             Guarded("OnDisable", b, [b] { b->OnDisable(); });
         }
         if (b->awoken_) Guarded("OnDestroy", b, [b] { b->OnDestroy(); });
-        CancelInvokes(b, nullptr);
-        ForgetBehaviour(b);
+        CancelInvokes({}, b, nullptr);
+        ForgetBehaviour({}, b);
     }
     routines_.StopOwnedBy(component->objectId(), false);
     Unregister(component);
@@ -434,6 +468,7 @@ void Engine::Step(float unscaledDelta) {
         Log::Error("Engine::Step called from inside a frame; ignored");
         return;
     }
+    Scope scope(*this);
     inFrame_ = true;
     const float dt = unscaledDelta > 0.0f ? unscaledDelta : 0.0f;
     time_.frameCount++;
@@ -513,6 +548,7 @@ void Engine::RunHooks(FramePhase phase) {
 void Engine::SetPaused(bool paused) {
     if (paused_ == paused) return;
     paused_ = paused;
+    Scope scope(*this);
     ForEachAwakeActiveBehaviour([paused](Behaviour* b) {
         Guarded("OnApplicationPause", b, [b, paused] { b->OnApplicationPause(paused); });
     });
@@ -521,6 +557,7 @@ void Engine::SetPaused(bool paused) {
 void Engine::SetFocused(bool focused) {
     if (focused_ == focused) return;
     focused_ = focused;
+    Scope scope(*this);
     ForEachAwakeActiveBehaviour([focused](Behaviour* b) {
         Guarded("OnApplicationFocus", b, [b, focused] { b->OnApplicationFocus(focused); });
     });
@@ -528,6 +565,7 @@ void Engine::SetFocused(bool focused) {
 
 void Engine::Shutdown() {
     if (shutDown_) return;
+    Scope scope(*this);
     if (inFrame_) {
         // Tearing down frees objects; a hook of this very frame may still be running.
         shutdownRequested_ = true;
@@ -549,26 +587,23 @@ void Engine::Shutdown() {
     FlushDestroys();
     routines_.Collect();
     FreeGraveyard();
-    preferences_->Save();
+    if (!preferences_->Save()) Log::Error("Engine: the preferences were not saved at shutdown");
 }
 
 std::string Engine::ResolveDataDir(const EngineSettings& settings) {
     if (!settings.dataDir.empty()) return settings.dataDir;
-    for (std::size_t i = 0; i < settings.args.size(); ++i) {
-        const std::string& a = settings.args[i];
-        if (a == "--data-dir" && i + 1 < settings.args.size()) return settings.args[i + 1];
-        if (a.rfind("--data-dir=", 0) == 0 && a.size() > 11) return a.substr(11);
-    }
+    const std::string& product =
+        settings.productFolder.empty() ? std::string("engine-app") : settings.productFolder;
     const char* xdg = std::getenv("XDG_DATA_HOME");
-    if (xdg && *xdg == '/') return (std::filesystem::path(xdg) / "glyphor").string();
+    if (xdg && *xdg == '/') return (std::filesystem::path(xdg) / product).string();
     const char* home = std::getenv("HOME");
-    if (home && *home) return (std::filesystem::path(home) / ".local" / "share" / "glyphor").string();
-    return "glyphor-data";
+    if (home && *home) return (std::filesystem::path(home) / ".local" / "share" / product).string();
+    return product + "-data";
 }
 
 std::string Engine::ResolveAssetsDir(const EngineSettings& settings) {
     if (!settings.assetsDir.empty()) return settings.assetsDir;
-    const char* env = std::getenv("GLYPHOR_ASSETS_DIR");
+    const char* env = settings.assetsEnvVar.empty() ? nullptr : std::getenv(settings.assetsEnvVar.c_str());
     if (env && *env) return env;
     namespace fs = std::filesystem;
     std::error_code ec;
@@ -610,13 +645,13 @@ Scene* Engine::LoadScene(std::string_view name, LoadSceneMode mode) {
     Scene* scene = scenes_.back().get();
     if (mode == LoadSceneMode::Single || !activeScene_) activeScene_ = scene;
     buildScenes_.push_back(scene);
-    BeginBuild();
+    BeginBuild({});
     try {
         if (builder) builder(*scene);
     } catch (const std::exception& e) {
         Log::Error("Exception while building scene '" + std::string(name) + "': " + e.what());
     }
-    EndBuild();
+    EndBuild({});
     buildScenes_.pop_back();
     return scene->isLoaded() ? scene : nullptr;
 }
@@ -677,7 +712,7 @@ void Engine::KeepAlive(GameObject* object) {
     GameObject* root = object;
     while (root->parent_) root = root->parent_;
     if (root->scene_ == keepAlive_.get()) return;
-    auto owned = DetachFromOwner(root);
+    auto owned = DetachFromOwner({}, root);
     if (!owned) return;
     root->scene_ = keepAlive_.get();
     keepAlive_->roots_.push_back(std::move(owned));
@@ -697,17 +732,18 @@ Prefab Engine::GetPrefab(std::string_view name) const {
 
 // --- delayed named calls ------------------------------------------------
 
-void Engine::AddInvoke(Behaviour* owner, std::string name, float seconds, std::function<void()> call) {
+void Engine::AddInvoke(EngineKey, Behaviour* owner, std::string name, float seconds,
+                       std::function<void()> call) {
     invokes_.push_back(
         {owner->objectId(), std::move(name), time_.time + std::max(0.0f, seconds), std::move(call), false});
 }
 
-void Engine::CancelInvokes(const Behaviour* owner, const std::string_view* name) {
+void Engine::CancelInvokes(EngineKey, const Behaviour* owner, const std::string_view* name) {
     for (auto& inv : invokes_)
         if (inv.owner == owner->objectId() && (!name || inv.name == *name)) inv.cancelled = true;
 }
 
-bool Engine::HasInvokes(const Behaviour* owner, const std::string_view* name) const {
+bool Engine::HasInvokes(EngineKey, const Behaviour* owner, const std::string_view* name) const {
     for (const auto& inv : invokes_)
         if (!inv.cancelled && inv.owner == owner->objectId() && (!name || inv.name == *name)) return true;
     return false;

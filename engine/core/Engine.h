@@ -27,6 +27,8 @@ namespace engine {
 class Behaviour;
 class Component;
 class GameObject;
+class Object;
+struct Prefab;
 class MainThreadQueue;
 class PreferenceStore;
 class Transform;
@@ -39,15 +41,35 @@ enum class FramePhase {
     Render,      ///< after LateUpdate hooks, before end-of-frame routines: drawing
 };
 
+void Destroy(Object* object);
+GameObject* Instantiate(const Prefab& prefab, Transform* parent);
+
+/// The key to the engine's calls meant for its own classes: only they can make one, so those
+/// calls stay out of everyone else's reach.
+class EngineKey {
+    EngineKey() = default;
+    friend class Engine;
+    friend class GameObject;
+    friend class Behaviour;
+    friend class Transform;
+    friend void Destroy(Object* object);
+    friend GameObject* Instantiate(const Prefab& prefab, Transform* parent);
+};
+
 /// What a new engine context starts from.
 struct EngineSettings {
-    /// Command-line arguments (without the program name); "--data-dir DIR" is read from them.
+    /// The program's arguments, passed through for whoever reads switches; the engine reads none.
     std::vector<std::string> args;
-    /// Persistent data folder; empty means --data-dir, else $XDG_DATA_HOME/glyphor, else
-    /// ~/.local/share/glyphor.
+    /// Persistent data folder; empty means $XDG_DATA_HOME/<productFolder>, else
+    /// ~/.local/share/<productFolder>.
     std::string dataDir;
-    /// Shipped assets folder; empty means $GLYPHOR_ASSETS_DIR, else assets/ near the executable or cwd.
+    /// Shipped assets folder; empty means the folder in the environment variable `assetsEnvVar`
+    /// (when named and set), else assets/ near the executable or the cwd.
     std::string assetsDir;
+    /// The product's folder name under the user's data folder.
+    std::string productFolder = "engine-app";
+    /// The environment variable that may name the assets folder; empty: none is read.
+    std::string assetsEnvVar;
     /// Seed of the random source; empty means one from the system.
     std::optional<std::uint32_t> randomSeed;
 };
@@ -70,6 +92,18 @@ public:
     static Engine* FindContext(std::uint32_t contextId);
     /// Makes this context current (for runs that keep two contexts, such as two simulated devices).
     void MakeCurrent();
+    /// Makes a context current for a scope, then the one before again if it still lives. A frame
+    /// runs inside one, so a context's behaviours and queued tasks always see their own state.
+    class Scope {
+    public:
+        explicit Scope(Engine& context);
+        ~Scope();
+        Scope(const Scope&) = delete;
+        Scope& operator=(const Scope&) = delete;
+
+    private:
+        std::uint32_t previous_ = 0;
+    };
 
     /// Runs one frame of unscaledDelta real seconds (negative is taken as 0).
     void Step(float unscaledDelta);
@@ -95,7 +129,7 @@ public:
     const EngineSettings& settings() const { return settings_; }
     std::uint32_t contextId() const { return contextId_; }
 
-    // --- used by the engine's own classes ---
+    // --- used by the engine's own classes (those taking an EngineKey are theirs alone) ---
     struct TimeState {
         float deltaTime = 0.0f;
         float unscaledDeltaTime = 0.0f;
@@ -115,29 +149,29 @@ public:
     ClockState& clock() { return clock_; }
     PreferenceStore& preferences() { return *preferences_; }
 
-    /// The persistent data folder for these settings: explicit, --data-dir, $XDG_DATA_HOME/glyphor,
-    /// ~/.local/share/glyphor.
+    /// The persistent data folder for these settings: explicit, $XDG_DATA_HOME/<productFolder>,
+    /// ~/.local/share/<productFolder>.
     static std::string ResolveDataDir(const EngineSettings& settings);
-    /// The assets folder: explicit, $GLYPHOR_ASSETS_DIR, else assets/ beside or above the executable, else in
-    /// the cwd.
+    /// The assets folder: explicit, the folder in `assetsEnvVar`, else assets/ beside or above the
+    /// executable, else in the cwd.
     static std::string ResolveAssetsDir(const EngineSettings& settings);
 
     bool IsLive(ObjectId id) const;
     /// Takes a component out of service without hooks (a plain transform replaced by a RectTransform).
-    void Retire(std::unique_ptr<Component> component);
-    void ForgetBehaviour(Behaviour* behaviour);
-    void QueueDestroy(Object* object);
-    void OnComponentAdded(GameObject* go, Component* component);
-    void RefreshActivation(GameObject* root);
-    void RefreshBehaviour(Behaviour* behaviour);
-    Scene* CreationScene();
+    void Retire(EngineKey, std::unique_ptr<Component> component);
+    void ForgetBehaviour(EngineKey, Behaviour* behaviour);
+    void QueueDestroy(EngineKey, Object* object);
+    void OnComponentAdded(EngineKey, GameObject* go, Component* component);
+    void RefreshActivation(EngineKey, GameObject* root);
+    void RefreshBehaviour(EngineKey, Behaviour* behaviour);
+    Scene* CreationScene(EngineKey);
     /// Takes an object out of its parent's or scene's list; the caller re-homes it.
-    std::unique_ptr<GameObject> DetachFromOwner(GameObject* go);
+    std::unique_ptr<GameObject> DetachFromOwner(EngineKey, GameObject* go);
     std::vector<GameObject*> AllRoots() const;
 
     /// Runs a builder with Awake deferred until the outermost build ends.
-    void BeginBuild();
-    void EndBuild();
+    void BeginBuild(EngineKey);
+    void EndBuild(EngineKey);
 
     // Scenes.
     void RegisterScene(std::string name, SceneBuilder builder);
@@ -161,11 +195,17 @@ public:
     /// Per-context state slots behind engine::ContextState<T>().
     void* FindState(const void* key) const;
     void* AddState(const void* key, std::unique_ptr<detail::ContextSlotBase> slot, void* value);
+    /// Destroys every state slot, newest first, with this context current: the next use starts
+    /// afresh, as in a new process on the same engine.
+    void ClearStates();
+    /// Takes over the state slots of `from` that this context does not have yet: the same device's
+    /// memory carried into a new engine run (a fresh scene in a test). `from` keeps none of them.
+    void AdoptStates(Engine& from);
 
     // Delayed named calls.
-    void AddInvoke(Behaviour* owner, std::string name, float seconds, std::function<void()> call);
-    void CancelInvokes(const Behaviour* owner, const std::string_view* name);
-    bool HasInvokes(const Behaviour* owner, const std::string_view* name) const;
+    void AddInvoke(EngineKey, Behaviour* owner, std::string name, float seconds, std::function<void()> call);
+    void CancelInvokes(EngineKey, const Behaviour* owner, const std::string_view* name);
+    bool HasInvokes(EngineKey, const Behaviour* owner, const std::string_view* name) const;
 
 private:
     friend class Object;
@@ -206,7 +246,6 @@ private:
     void TearDown(GameObject* go);
     void TearDownComponent(Component* component);
     void TearDownScene(Scene* scene);
-    void UnloadAllForSingle();
     void CollectSubtree(GameObject* go, std::vector<GameObject*>& out) const;
     void ForEachAwakeActiveBehaviour(const std::function<void(Behaviour*)>& fn);
     void CompactBehaviours();

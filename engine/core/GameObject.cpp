@@ -30,7 +30,7 @@ GameObject* GameObject::Create(std::string name, Transform* parent) {
         go->parent_ = parent->gameObject();
         go->parent_->children_.push_back(std::move(owned));
     } else {
-        Scene* scene = engine.CreationScene();
+        Scene* scene = engine.CreationScene({});
         go->scene_ = scene;
         scene->roots_.push_back(std::move(owned));
     }
@@ -51,7 +51,7 @@ bool GameObject::Attach(std::unique_ptr<Component> component, bool isTransform) 
             auto old = std::move(components_.front());
             components_.front() = std::move(component);
             transform_ = t;
-            context().Retire(std::move(old));
+            context().Retire({}, std::move(old));
         } else {
             components_.insert(components_.begin(), std::move(component));
             transform_ = t;
@@ -59,7 +59,7 @@ bool GameObject::Attach(std::unique_ptr<Component> component, bool isTransform) 
         return true;
     }
     components_.push_back(std::move(component));
-    context().OnComponentAdded(this, raw);
+    context().OnComponentAdded({}, this, raw);
     return true;
 }
 
@@ -72,7 +72,7 @@ bool GameObject::activeInHierarchy() const {
 void GameObject::SetActive(bool active) {
     if (activeSelf_ == active) return;
     activeSelf_ = active;
-    context().RefreshActivation(this);
+    context().RefreshActivation({}, this);
 }
 
 Scene* GameObject::scene() const {

@@ -23,7 +23,7 @@ Engine& Object::context() const {
 
 void Destroy(Object* object) {
     if (!object) return;
-    if (Engine* e = Engine::FindContext(object->objectId().context)) e->QueueDestroy(object);
+    if (Engine* e = Engine::FindContext(object->objectId().context)) e->QueueDestroy({}, object);
 }
 
 }  // namespace engine

@@ -22,13 +22,13 @@ GameObject* Instantiate(const Prefab& prefab, Transform* parent) {
     Engine& engine = Engine::Current();
     GameObject* go = GameObject::Create(prefab.name, parent);
     Ref<GameObject> ref(go);
-    engine.BeginBuild();
+    engine.BeginBuild({});
     try {
         prefab.build(*go);
     } catch (const std::exception& e) {
         Log::Error("Exception while building '" + prefab.name + "': " + e.what());
     }
-    engine.EndBuild();
+    engine.EndBuild({});
     return ref.Get();
 }
 

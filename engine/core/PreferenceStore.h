@@ -25,7 +25,7 @@ public:
     void DeleteKey(std::string_view key);
     void DeleteAll();
     /// Writes the file when anything changed; false (with an error line) when the write failed.
-    bool Save();
+    [[nodiscard]] bool Save();
     bool dirty() const { return dirty_; }
     const std::string& path() const { return path_; }
 
@@ -54,7 +54,7 @@ public:
     static void SetString(std::string_view key, std::string_view value);
     static void DeleteKey(std::string_view key);
     static void DeleteAll();
-    static bool Save();
+    [[nodiscard]] static bool Save();
 };
 
 }  // namespace engine

@@ -94,13 +94,13 @@ void Transform::SetParent(Transform* newParent, bool keepWorld) {
     const Vector3 worldScale = lossyScale();
     Engine& engine = context();
     Scene* scene = go->scene();
-    auto owned = engine.DetachFromOwner(go);
+    auto owned = engine.DetachFromOwner({}, go);
     if (!owned) return;
     if (target) {
         go->parent_ = target;
         target->children_.push_back(std::move(owned));
     } else {
-        if (!scene) scene = engine.CreationScene();
+        if (!scene) scene = engine.CreationScene({});
         go->scene_ = scene;
         scene->roots_.push_back(std::move(owned));
     }
@@ -110,7 +110,7 @@ void Transform::SetParent(Transform* newParent, bool keepWorld) {
         localScale_ = {SafeDiv(worldScale.x, ps.x), SafeDiv(worldScale.y, ps.y), SafeDiv(worldScale.z, ps.z)};
         SetPosition(worldPos);
     }
-    engine.RefreshActivation(go);
+    engine.RefreshActivation({}, go);
 }
 
 int Transform::childCount() const {

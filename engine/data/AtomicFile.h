@@ -26,7 +26,7 @@ public:
     /// Writes the bytes to a temporary file in the target's folder, flushes it to disk and renames it over
     /// the target. On failure the old target is untouched, no temporary is left behind, an error is logged
     /// and false is returned. The target's folder must exist.
-    static bool Write(const std::filesystem::path& path, std::string_view bytes);
+    [[nodiscard]] static bool Write(const std::filesystem::path& path, std::string_view bytes);
 
     /// Largest file `Read` accepts unless told otherwise.
     static constexpr std::size_t kDefaultMaxBytes = 16u * 1024u * 1024u;

@@ -58,24 +58,24 @@ public:
     bool Exists(std::string_view file) const;
     /// Reads the disk file into the cache, replacing its cached copy. On any failure the cache
     /// keeps what it had.
-    SaveStatus Load(std::string_view file);
+    [[nodiscard]] SaveStatus Load(std::string_view file);
     /// Reads the disk file, falling back on its backup when it is missing or cannot be read; an unreadable file
     /// is first copied aside ("<name>.unreadable-<n>") so that no later write loses it, and when
     /// that fails the file is never written in this run. Errors are logged.
     SaveOpenResult Open(std::string_view file);
     /// Writes the cached copy to disk atomically; the copy it replaces becomes the backup when it
     /// still reads back whole.
-    SaveStatus Store(std::string_view file);
+    [[nodiscard]] SaveStatus Store(std::string_view file);
     /// Writes a file holding just this one entry straight to disk (the cache is untouched).
-    SaveStatus StoreValue(std::string_view file, std::string_view key, const SaveValue& value);
+    [[nodiscard]] SaveStatus StoreValue(std::string_view file, std::string_view key, const SaveValue& value);
     /// Forgets the cached copy and removes the disk file and its backup.
-    SaveStatus Delete(std::string_view file);
+    [[nodiscard]] SaveStatus Delete(std::string_view file);
 
     /// The cached copy as text (an empty file's text when none is cached).
     std::string RawText(std::string_view file) const;
     /// Replaces the cached copy with the parsed text, in memory only; false (cache unchanged, a
     /// warning logged) when the text is not a save file.
-    bool LoadRawText(std::string_view file, std::string_view text);
+    [[nodiscard]] bool LoadRawText(std::string_view file, std::string_view text);
     /// True when a copy of the file is cached.
     bool IsCached(std::string_view file) const;
 
@@ -119,9 +119,9 @@ private:
     Entries& Cached(std::string_view file);
     void WarnMismatch(std::string_view file, std::string_view key, const SaveValue& stored,
                       std::size_t wanted) const;
-    SaveStatus WriteText(std::string_view file, const std::string& text);
+    [[nodiscard]] SaveStatus WriteText(std::string_view file, const std::string& text);
     SaveStatus ReadEntries(const std::filesystem::path& path, Entries& out) const;
-    bool SetAside(std::string_view file);
+    [[nodiscard]] bool SetAside(std::string_view file);
 
     std::filesystem::path folder_;
     std::map<std::string, Entries, std::less<>> cache_;

@@ -102,7 +102,8 @@ int AvatarController::GetAvailableAvatarCount() const {
     const int coins = GameController::Coins();
     int n = 0;
     for (const auto& a : _avatars)
-        if ((a->ScoreRequired > 0 && score >= a->ScoreRequired) || (a->CoinsRequired > 0 && coins >= a->CoinsRequired))
+        if ((a->ScoreRequired > 0 && score >= a->ScoreRequired) ||
+            (a->CoinsRequired > 0 && coins >= a->CoinsRequired))
             ++n;
     return n;
 }

@@ -27,7 +27,9 @@ public:
     const AvatarAsset* GetFlagByName(const std::string& name) const;
     const AvatarAsset* GetAvatarImage(const std::string& name) const;
     const AvatarAsset* GetFlagByCode(const std::string& code) const;
-    const AvatarAsset* GetDefaultFlag(const std::string& countyCode) const { return GetFlagByCode(countyCode); }
+    const AvatarAsset* GetDefaultFlag(const std::string& countyCode) const {
+        return GetFlagByCode(countyCode);
+    }
     const AvatarAsset* GetRandomFlag() const;
     void AssignDefaultAvatar(const std::string& countyCode) const;
     /// Avatars (not flags) the score or the coins reach now.

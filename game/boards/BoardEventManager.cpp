@@ -118,7 +118,8 @@ void BoardEventManager::SendDayAnalytic() {
         PlayerPrefsTovo::SetLong(K::BoardEvent_Day0, today.ticks);
         return;
     }
-    const engine::DateTime first = engine::DateTime::FromTicks(PlayerPrefsTovo::GetLong(K::BoardEvent_Day0, 0));
+    const engine::DateTime first =
+        engine::DateTime::FromTicks(PlayerPrefsTovo::GetLong(K::BoardEvent_Day0, 0));
     const std::int64_t days = (today - first.Date()).Days();
     if (days <= 0) return;
     const std::string name = "Run_Day_" + std::to_string(days);

@@ -160,7 +160,8 @@ void BoardVictoryAnimation::OnScrollerShown() {
     PlayerProfile::UpdateWeeklyGlobalRank_Last(g);
 
     const int best = PlayerPrefsTovo::GetInt(K::Ranking_MaxTierReached, -1);
-    const ClimbDecision climb = WeeklyBoardRules::DecideClimb(lastDisplayedRank(), lastDisplayedTier(), best, k, to);
+    const ClimbDecision climb =
+        WeeklyBoardRules::DecideClimb(lastDisplayedRank(), lastDisplayedTier(), best, k, to);
     IsFirstTimeInTier(k);
     if (climb.tierChanged) Board::SetReachedNewTier();
     if (climb.animate) ExecuteAnimationFromIndexes(climb.from, to);
@@ -246,7 +247,8 @@ engine::Routine BoardVictoryAnimation::DoAnimationFromIndexes(int from, int to) 
     if (!_soundEndName.empty() && zentu::SoundManager::Exists())
         zentu::SoundManager::Instance()->Play(_soundEndName);
     if (user) {
-        copy.insert(copy.begin() + std::min<std::ptrdiff_t>(to, static_cast<std::ptrdiff_t>(copy.size())), user);
+        copy.insert(copy.begin() + std::min<std::ptrdiff_t>(to, static_cast<std::ptrdiff_t>(copy.size())),
+                    user);
         list->SetData(copy);
         list->ReloadDataKeepPlace();
     }

@@ -48,7 +48,8 @@ std::string UniqueName(const std::string& drawn, std::unordered_set<int>& used) 
         }
         if (used.insert(index * 1000 + number).second) break;
     }
-    return std::string(FakeLeaderboardData::names[static_cast<std::size_t>(index)]) + " " + std::to_string(number);
+    return std::string(FakeLeaderboardData::names[static_cast<std::size_t>(index)]) + " " +
+           std::to_string(number);
 }
 
 }  // namespace
@@ -107,7 +108,8 @@ LeaderboardRows FakeLeaderboardDataController::GetDataWeekly() {
 
 float FakeLeaderboardDataController::DayFactor(int weekday) {
     const float p = static_cast<float>(weekday) / 7.0f;
-    if (Firebase_RemoteConfig::FakeBoards_FixedValue != 0.0f) return Firebase_RemoteConfig::FakeBoards_FixedValue;
+    if (Firebase_RemoteConfig::FakeBoards_FixedValue != 0.0f)
+        return Firebase_RemoteConfig::FakeBoards_FixedValue;
     return (Firebase_RemoteConfig::FakeBoards_Mult + (-0.8f)) + (p + p);
 }
 
@@ -121,8 +123,8 @@ void FakeLeaderboardDataController::InitFakeLeaderboardData() {
                       " BOARDS MAX SCORE: " + std::to_string(s.fakeLeaderboardData.front()->Score));
 }
 
-void FakeLeaderboardDataController::GenerateRandomCell(LeaderboardCellData& newCell, BoardDisplayTypes boardType,
-                                                       int) {
+void FakeLeaderboardDataController::GenerateRandomCell(LeaderboardCellData& newCell,
+                                                       BoardDisplayTypes boardType, int) {
     newCell.Nickname = FakeLeaderboardData::GetRandomName();
     newCell.Avatar = std::to_string(BoardsState::Range(0, 10));
     newCell.boardType = boardType;
@@ -148,17 +150,27 @@ LeaderboardRows FakeLeaderboardDataController::GenerateTotalWeeklyData(float ell
             if (i % 3 == 0) skip = 2;
         } else if (i < 500) {
             step = r5(static_cast<float>(BoardsState::Range(5, 50)));
-            if (i % 20 == 0) skip = 7;
-            else if (i % 13 == 0) skip = 2;
-            else if (i % 7 == 0) skip = 5;
-            else if (i % 5 == 0) skip = 2;
+            if (i % 20 == 0)
+                skip = 7;
+            else if (i % 13 == 0)
+                skip = 2;
+            else if (i % 7 == 0)
+                skip = 5;
+            else if (i % 5 == 0)
+                skip = 2;
         } else {
-            if (i % 10 == 0) step = r5(50.0f);
-            else if (i % 4 == 0) step = r5(15.0f);
-            else if (i % 2 == 0) step = r5(10.0f);
-            else step = r5(5.0f);
-            if (i % 20 == 0) skip = 5;
-            else if (i % 7 == 0) skip = 3;
+            if (i % 10 == 0)
+                step = r5(50.0f);
+            else if (i % 4 == 0)
+                step = r5(15.0f);
+            else if (i % 2 == 0)
+                step = r5(10.0f);
+            else
+                step = r5(5.0f);
+            if (i % 20 == 0)
+                skip = 5;
+            else if (i % 7 == 0)
+                skip = 3;
         }
         row->GlobalRank = 999 - i;
         total += step;
@@ -168,8 +180,9 @@ LeaderboardRows FakeLeaderboardDataController::GenerateTotalWeeklyData(float ell
         row->Score = i < 3 ? 1 : static_cast<std::int32_t>(total);
         rows.push_back(std::move(row));
     }
-    std::stable_sort(rows.begin(), rows.end(),
-                     [](const LeaderboardRow& a, const LeaderboardRow& b) { return SortByScore(*a, *b) < 0; });
+    std::stable_sort(rows.begin(), rows.end(), [](const LeaderboardRow& a, const LeaderboardRow& b) {
+        return SortByScore(*a, *b) < 0;
+    });
     std::reverse(rows.begin(), rows.end());
     return rows;
 }
@@ -180,8 +193,10 @@ std::int32_t FakeLeaderboardDataController::ConvertToNearestMultipleOf5(float va
     const std::int32_t n = engine::RoundHalfEvenToInt(wide);
     const std::int32_t m = n % 5;
     // Widened so that the largest ints cannot overflow on the way up.
-    const std::int64_t result = m > 2 ? static_cast<std::int64_t>(n) + 5 - m : static_cast<std::int64_t>(n) - m;
-    return static_cast<std::int32_t>(std::min<std::int64_t>(result, std::numeric_limits<std::int32_t>::max()));
+    const std::int64_t result =
+        m > 2 ? static_cast<std::int64_t>(n) + 5 - m : static_cast<std::int64_t>(n) - m;
+    return static_cast<std::int32_t>(
+        std::min<std::int64_t>(result, std::numeric_limits<std::int32_t>::max()));
 }
 
 int FakeLeaderboardDataController::SortByScore(const LeaderboardCellData& a, const LeaderboardCellData& b) {
@@ -238,17 +253,25 @@ int FakeLeaderboardDataController::GetRewardCoinsForTier(int tier, int ranking) 
     using R = Firebase_RemoteConfig;
     if (tier < 1) {
         switch (ranking) {
-            case 0: return R::WReward_T_Coins_A;
-            case 1: return R::WReward_T_Coins_B;
-            case 2: return R::WReward_T_Coins_C;
-            default: return R::WReward_T_Coins_D;
+            case 0:
+                return R::WReward_T_Coins_A;
+            case 1:
+                return R::WReward_T_Coins_B;
+            case 2:
+                return R::WReward_T_Coins_C;
+            default:
+                return R::WReward_T_Coins_D;
         }
     }
     switch (ranking) {
-        case 0: return R::WReward_D_Coins_A;
-        case 1: return R::WReward_D_Coins_B;
-        case 2: return R::WReward_D_Coins_C;
-        default: return R::WReward_D_Coins_D;
+        case 0:
+            return R::WReward_D_Coins_A;
+        case 1:
+            return R::WReward_D_Coins_B;
+        case 2:
+            return R::WReward_D_Coins_C;
+        default:
+            return R::WReward_D_Coins_D;
     }
 }
 
@@ -256,23 +279,32 @@ int FakeLeaderboardDataController::GetRewardStarsForTier(int tier, int ranking) 
     using R = Firebase_RemoteConfig;
     if (tier < 1) {
         switch (ranking) {
-            case 0: return R::WReward_T_Star_A;
-            case 1: return R::WReward_T_Star_B;
-            case 2: return R::WReward_T_Star_C;
-            default: return R::WReward_T_Star_D;
+            case 0:
+                return R::WReward_T_Star_A;
+            case 1:
+                return R::WReward_T_Star_B;
+            case 2:
+                return R::WReward_T_Star_C;
+            default:
+                return R::WReward_T_Star_D;
         }
     }
     switch (ranking) {
-        case 0: return R::WReward_D_Star_A;
-        case 1: return R::WReward_D_Star_B;
-        case 2: return R::WReward_D_Star_C;
-        default: return R::WReward_D_Star_D;
+        case 0:
+            return R::WReward_D_Star_A;
+        case 1:
+            return R::WReward_D_Star_B;
+        case 2:
+            return R::WReward_D_Star_C;
+        default:
+            return R::WReward_D_Star_D;
     }
 }
 
 void FakeLeaderboardDataController::SortList(LeaderboardRows& data, BoardDisplayTypes) {
-    std::stable_sort(data.begin(), data.end(),
-                     [](const LeaderboardRow& a, const LeaderboardRow& b) { return SortByScore(*a, *b) < 0; });
+    std::stable_sort(data.begin(), data.end(), [](const LeaderboardRow& a, const LeaderboardRow& b) {
+        return SortByScore(*a, *b) < 0;
+    });
     std::reverse(data.begin(), data.end());
     for (std::size_t i = 0; i < data.size(); ++i) {
         if (data[i]->IsUser) {

@@ -26,8 +26,13 @@ struct LeaderboardCellData {
     LeaderboardCellData() = default;
     LeaderboardCellData(std::string name, std::int32_t globalRank, std::int32_t score, bool isuser,
                         std::string avatar, BoardDisplayTypes type)
-        : Rank(-1), GlobalRank(globalRank), Score(score), Nickname(std::move(name)), IsUser(isuser),
-          Avatar(std::move(avatar)), boardType(type) {}
+        : Rank(-1),
+          GlobalRank(globalRank),
+          Score(score),
+          Nickname(std::move(name)),
+          IsUser(isuser),
+          Avatar(std::move(avatar)),
+          boardType(type) {}
 };
 
 using LeaderboardRow = std::shared_ptr<LeaderboardCellData>;

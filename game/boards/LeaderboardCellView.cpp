@@ -104,7 +104,8 @@ void LeaderboardCellView::UpdateBackground(int d) {
 
 void LeaderboardCellView::UpdateAvatar() {
     if (!_avatarImage) return;
-    const AvatarAsset* asset = AvatarController::Exists() ? AvatarController::Instance()->GetAvatar(data->Avatar) : nullptr;
+    const AvatarAsset* asset =
+        AvatarController::Exists() ? AvatarController::Instance()->GetAvatar(data->Avatar) : nullptr;
     _avatarImage->SetSprite(asset != nullptr ? asset->sprite : nullptr);
 }
 

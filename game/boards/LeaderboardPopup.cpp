@@ -64,9 +64,10 @@ void LeaderboardPopup::UpdateUI() {
     SetText(tierText, WeeklyBoardRules::ClassTitle(localization, k));
     SetGroupAlpha(localScoresCanvasGroup, 1.0f);
 
-    const std::array<engine::Ref<engine::Text>*, 4> texts = {&rewardAText, &rewardBText, &rewardCText, &rewardDText};
-    const std::array<engine::Ref<engine::Text>*, 4> labels = {&rewardALocalize, &rewardBLocalize, &rewardCLocalize,
-                                                              &rewardDLocalize};
+    const std::array<engine::Ref<engine::Text>*, 4> texts = {&rewardAText, &rewardBText, &rewardCText,
+                                                             &rewardDText};
+    const std::array<engine::Ref<engine::Text>*, 4> labels = {&rewardALocalize, &rewardBLocalize,
+                                                              &rewardCLocalize, &rewardDLocalize};
     for (int place = 0; place < 4; ++place) {
         const int amount = FakeLeaderboardDataController::GetRewardStarsForTier(k, place);
         ShowObject(*labels[static_cast<std::size_t>(place)], amount <= 0);
@@ -119,8 +120,8 @@ std::string LeaderboardPopup::int_to_Roman(int n) {
                                                    200,  100,  90,   80,  70,  60,  50,  40,  30,  20,
                                                    10,   9,    8,    7,   6,   5,   4,   3,   2,   1};
     static constexpr std::array<const char*, 30> numerals = {
-        "MMM", "MM", "M", "CM", "DCCC", "DCC", "DC", "D", "CD", "CCC", "CC", "C", "XC", "LXXX", "LXX",
-        "LX",  "L",  "XL", "XXX", "XX", "X",  "IX", "VIII", "VII", "VI", "V", "IV", "III", "II", "I"};
+        "MMM", "MM", "M",  "CM",  "DCCC", "DCC", "DC", "D",    "CD",  "CCC", "CC", "C",  "XC",  "LXXX", "LXX",
+        "LX",  "L",  "XL", "XXX", "XX",   "X",   "IX", "VIII", "VII", "VI",  "V",  "IV", "III", "II",   "I"};
     std::string out;
     if (n <= 0) return out;
     std::size_t entry = 0;

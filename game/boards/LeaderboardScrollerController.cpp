@@ -18,7 +18,8 @@ void LeaderboardScrollerController::InitScroller() {
     if (myScroller) myScroller->Delegate = this;
 }
 
-void LeaderboardScrollerController::ShowScroller(BoardDisplayTypes type, const std::function<void()>& success) {
+void LeaderboardScrollerController::ShowScroller(BoardDisplayTypes type,
+                                                 const std::function<void()>& success) {
     BoardDisplayType = type;
     InitScroller();
     UpdateData([this, type] {
@@ -59,7 +60,8 @@ void LeaderboardScrollerController::ReloadDataKeepPlace() {
 }
 
 void LeaderboardScrollerController::JumpToDataIndex(int dataIndex, float scrollerOffset, float cellOffset,
-                                                    bool useSpacing, engine::ListScroller::TweenType tweenType,
+                                                    bool useSpacing,
+                                                    engine::ListScroller::TweenType tweenType,
                                                     float tweenTime, std::function<void()> jumpComplete,
                                                     engine::ListScroller::LoopJumpDirection loopJumpDirection,
                                                     bool forceCalculateRange) {
@@ -167,8 +169,8 @@ float LeaderboardScrollerController::GetCellViewSize(engine::ListScroller&, int)
     return CellHeight;
 }
 
-engine::ListCellView* LeaderboardScrollerController::GetCellView(engine::ListScroller& scroller, int dataIndex,
-                                                                 int) {
+engine::ListCellView* LeaderboardScrollerController::GetCellView(engine::ListScroller& scroller,
+                                                                 int dataIndex, int) {
     LeaderboardRow& row = _data[static_cast<std::size_t>(dataIndex)];
     row->Rank = dataIndex + 1;
     const engine::ListCellTemplate& tmpl =

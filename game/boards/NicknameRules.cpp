@@ -10,7 +10,8 @@ std::string NicknameRules::Clean(std::string_view text) {
         if (cp == U'\uFFFD') continue;
         const engine::UnicodeCategory category = engine::Unicode::GetCategory(cp);
         // Format characters include the direction overrides that would turn a row's text around.
-        if (category == engine::UnicodeCategory::Control || category == engine::UnicodeCategory::Format) continue;
+        if (category == engine::UnicodeCategory::Control || category == engine::UnicodeCategory::Format)
+            continue;
         if (static_cast<int>(kept.size()) >= MaxLength) break;
         kept.push_back(cp);
     }

@@ -24,7 +24,8 @@ void Popup_Profile::InitPopup() {
     SpawnAvatars();
     if (profileNameEditButton) profileNameEditButton->onClick.AddListener(this, [this] { OnEditName(); });
     if (profileNameInputField)
-        profileNameInputField->onEndEdit.AddListener(this, [this](const std::string& name) { OnInputFieldModified(name); });
+        profileNameInputField->onEndEdit.AddListener(
+            this, [this](const std::string& name) { OnInputFieldModified(name); });
 }
 
 void Popup_Profile::SpawnAvatars() {
@@ -85,7 +86,8 @@ void Popup_Profile::UpdateSelf() {
     const AvatarAsset* a = AvatarController::Instance()->GetAvatar(PlayerProfile::Avatar());
     if (a == nullptr) return;
     if (profileAvatarImage) profileAvatarImage->SetSprite(a->sprite);
-    if (profileNameInputField) profileNameInputField->SetTextWithoutNotify(NicknameRules::Clean(PlayerProfile::Nickname()));
+    if (profileNameInputField)
+        profileNameInputField->SetTextWithoutNotify(NicknameRules::Clean(PlayerProfile::Nickname()));
     if (alertCanvasGroup) alertCanvasGroup->SetAlpha(0.0f);
     SetText(starsText, std::to_string(PlayerProfile::GlobalScore()));
     SetText(weeklyText, std::to_string(PlayerProfile::WeeklyScore()));
@@ -102,7 +104,8 @@ void Popup_Profile::OnInputFieldModified(const std::string& newname) {
         if (profileNameInputField) profileNameInputField->SetTextWithoutNotify(clean);
         return;
     }
-    if (profileNameInputField) profileNameInputField->SetTextWithoutNotify(NicknameRules::Clean(PlayerProfile::Nickname()));
+    if (profileNameInputField)
+        profileNameInputField->SetTextWithoutNotify(NicknameRules::Clean(PlayerProfile::Nickname()));
     ShowAlert();
 }
 

@@ -60,9 +60,9 @@ void Popup_WeekRewards::OnClaimButton() {
     BoardEventManager::ClearOwedWeekReward();
     CreditCoins(reward.coins);
     GameController::AddScoreGlobal(reward.stars, true);
-    const engine::Vector3 origin =
-        !_rewardImages.empty() && _rewardImages.front() ? _rewardImages.front()->transform()->position()
-                                                        : engine::Vector3{};
+    const engine::Vector3 origin = !_rewardImages.empty() && _rewardImages.front()
+                                       ? _rewardImages.front()->transform()->position()
+                                       : engine::Vector3{};
     FlyCoins(reward.coins, origin, 10, 1.0f);
 }
 

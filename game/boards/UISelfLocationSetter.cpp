@@ -41,8 +41,8 @@ void UISelfLocationSetter::UpdateLocation(engine::Vector3 boardPos) {
     }
     const float t = std::clamp(TimeScaleController::GetDeltaTimeGameplayFixed() * interpolate, 0.0f, 1.0f);
     const engine::Vector3 from = mover->position();
-    mover->SetPosition({from.x + (goal.x - from.x) * t, from.y + (goal.y - from.y) * t,
-                        from.z + (goal.z - from.z) * t});
+    mover->SetPosition(
+        {from.x + (goal.x - from.x) * t, from.y + (goal.y - from.y) * t, from.z + (goal.z - from.z) * t});
 }
 
 void UISelfLocationSetter::ClampMover() {

@@ -52,8 +52,6 @@ std::optional<int32_t> ParseInt(std::string_view text) {
 
 }  // namespace
 
-engine::Event<> BundleJsonParser::OnInitialized;
-
 std::vector<std::string> BundleJsonParser::languageIds() {
     return {"af", "al", "az", "bg", "cz", "de", "dk", "en", "es", "fi", "fr", "gr", "hr", "hu", "id",
             "it", "ja", "kk", "lt", "nl", "no", "pl", "pt", "ro", "ru", "se", "sk", "sl", "tr", "ua"};

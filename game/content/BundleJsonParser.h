@@ -8,6 +8,7 @@
 #include <string_view>
 #include <vector>
 
+#include "engine/core/ContextField.h"
 #include "engine/core/Event.h"
 #include "engine/core/Math.h"
 #include "engine/core/Resources.h"
@@ -22,6 +23,11 @@ struct Sprite;
 
 namespace Glyphor {
 
+/// What `BundleJsonParser` keeps per engine context (its static names read the current one).
+struct BundleJsonParserState {
+    engine::Event<> OnInitialized;
+};
+
 /// The computed world: 108 chapters (countries) of landmarks with their level counts, coin rewards,
 /// colours and background pictures; built once at start-up, after the word lists, and handed to the
 /// game. Also the selectable languages, the extra-word dictionary of the saved language and the
@@ -29,7 +35,7 @@ namespace Glyphor {
 class BundleJsonParser : public SingletonComponent<BundleJsonParser> {
 public:
     /// Raised when the skeleton and the extra-word dictionary are ready.
-    static engine::Event<> OnInitialized;
+    static constexpr engine::ContextField<&BundleJsonParserState::OnInitialized> OnInitialized{};
 
     /// World colours, by world index modulo their count (scene value).
     std::vector<engine::Color> ChapterColors;

@@ -10,8 +10,6 @@
 
 namespace Glyphor {
 
-engine::Event<> CSVLevelParser::OnInitCompleted;
-
 CSVLevelParser::CSVLevelParser() {
     LoadTextResource = [](const std::string& path) -> std::optional<std::string> {
         std::optional<engine::TextAsset> asset = engine::Resources::LoadText(path);

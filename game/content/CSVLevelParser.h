@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/core/ContextField.h"
 #include "engine/core/Event.h"
 #include "game/content/LevelWordLists.h"
 #include "game/framework/SingletonComponent.h"
@@ -10,6 +11,11 @@ class Localization;
 
 namespace Glyphor {
 
+/// What `CSVLevelParser` keeps per engine context (its static names read the current one).
+struct CSVLevelParserState {
+    engine::Event<> OnInitCompleted;
+};
+
 /// The scene's word-list parser: the word lists of the saved language, parsed at start-up and again
 /// whenever the localisation library reports a change of language, with the level road over them.
 /// Its resource loading, saved language and override switch are bound to the engine's resources,
@@ -17,7 +23,7 @@ namespace Glyphor {
 class CSVLevelParser : public SingletonComponent<CSVLevelParser>, public LevelWordLists {
 public:
     /// Raised after every complete parse.
-    static engine::Event<> OnInitCompleted;
+    static constexpr engine::ContextField<&CSVLevelParserState::OnInitCompleted> OnInitCompleted{};
 
     /// The localisation library whose localise event re-parses; set before Initialize. A later
     /// Initialize unsubscribes from the earlier one, which must still be alive then.

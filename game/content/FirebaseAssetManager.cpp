@@ -3,11 +3,9 @@
 #include <filesystem>
 
 #include "engine/core/Application.h"
+#include "engine/core/ContextState.h"
 #include "engine/core/Log.h"
 #include "engine/data/AtomicFile.h"
-
-std::optional<SavedURIContainer> FirebaseAssetManager::savedURI;
-std::string FirebaseAssetManager::persistantPath;
 
 std::string FirebaseAssetManager::CacheFilePath(const std::string& dataFolder) {
     return (std::filesystem::path(dataFolder) / "bundlecache.dat").string();
@@ -30,7 +28,7 @@ void FirebaseAssetManager::Load() {
 
 std::string FirebaseAssetManager::GetFromCache(const std::string& uri) {
     if (!savedURI) Load();
-    return savedURI->GetValue(uri);
+    return savedURI.value()->GetValue(uri);
 }
 
 void FirebaseAssetManager::GetURLFromURI(const std::string& uri,
@@ -42,16 +40,18 @@ void FirebaseAssetManager::GetURLFromURI(const std::string& uri,
 
 void FirebaseAssetManager::AddToCache(const std::string& uri, const std::string& url) {
     if (!savedURI) Load();
-    savedURI->AddValue(uri, url);
+    savedURI.value()->AddValue(uri, url);
     Save();
 }
 
 void FirebaseAssetManager::Save() {
     if (!savedURI) Load();
-    engine::AtomicFile::Write(CacheFilePath(persistantPath), savedURI->ToJson());
+    if (!engine::AtomicFile::Write(CacheFilePath(persistantPath), savedURI.value()->ToJson()))
+        engine::Log::Error("Tovo.LOADING. Download-URL cache not written; the previous one is kept");
 }
 
 void FirebaseAssetManager::Reset() {
-    savedURI.reset();
-    persistantPath.clear();
+    if (!engine::HasContext()) return;  // a new context starts afresh anyway
+    savedURI.value().reset();
+    persistantPath.value().clear();
 }

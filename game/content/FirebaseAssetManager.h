@@ -1,20 +1,26 @@
 #pragma once
-
 #include <functional>
 #include <optional>
 #include <string>
 
 #include "engine/core/Behaviour.h"
+#include "engine/core/ContextField.h"
 #include "game/content/SavedURIContainer.h"
+
+/// What `FirebaseAssetManager` keeps per engine context (its static names read the current one).
+struct FirebaseAssetManagerState {
+    std::optional<SavedURIContainer> savedURI;
+    std::string persistantPath;
+};
 
 /// The persisted table from a bundle's source URI to its download URL, kept in the data folder as
 /// "bundlecache.dat" (a JSON object). Read when a scene holding this component starts. Main thread only.
 class FirebaseAssetManager : public engine::Behaviour {
 public:
     /// The table; nothing until loaded.
-    static std::optional<SavedURIContainer> savedURI;
+    static constexpr engine::ContextField<&FirebaseAssetManagerState::savedURI> savedURI{};
     /// The data folder the table was loaded from; "" until loaded.
-    static std::string persistantPath;
+    static constexpr engine::ContextField<&FirebaseAssetManagerState::persistantPath> persistantPath{};
 
     /// Reads the table from the current data folder; missing gives an empty table, and an
     /// unreadable one is logged, kept aside and replaced by an empty table.

@@ -24,7 +24,7 @@ using Keys = SaveContainer;
 using Remote = Tovo::Firebase_RemoteConfig;
 
 int Interval() {
-    return std::max(1, Remote::DailyBallIntervalSec);
+    return std::max(1, Remote::DailyBallIntervalSec.value());
 }
 
 void SetShownButton(const engine::Ref<engine::Button>& button, bool shown) {

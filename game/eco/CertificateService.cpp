@@ -83,7 +83,8 @@ std::string CertificateService::DeviceId() {
     static constexpr char hex[] = "0123456789abcdef";
     std::string id;
     for (int i = 0; i < 32; ++i) id.push_back(hex[entropy() % 16]);
-    engine::AtomicFile::Write(file, id);
+    if (!engine::AtomicFile::Write(file, id))
+        engine::Log::Warning("Tovo.VUZO the install id could not be stored; it lasts this run only");
     state.deviceId = id;
     return id;
 }

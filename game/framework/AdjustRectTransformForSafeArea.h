@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/core/ContextField.h"
 #include "engine/core/Event.h"
 #include "engine/core/Ref.h"
 #include "engine/ui/Canvas.h"
@@ -10,6 +11,11 @@ class RectTransform;
 }
 
 namespace zentu {
+
+/// What `AdjustRectTransformForSafeArea` keeps per engine context (its static names read the current one).
+struct AdjustRectTransformForSafeAreaState {
+    engine::Event<> OnForceUpdateSafeArea;
+};
 
 /// Keeps its rect inside the device's safe area (or the whole screen) and, when asked, above the
 /// banner, by setting the rect's anchors; the offsets stay as the scene set them. Base of popups and
@@ -24,7 +30,8 @@ public:
     engine::Ref<engine::Canvas> canvas;
 
     /// Raised by anyone to make every live instance re-apply its anchors.
-    static inline engine::Event<> OnForceUpdateSafeArea;
+    static constexpr engine::ContextField<&AdjustRectTransformForSafeAreaState::OnForceUpdateSafeArea>
+        OnForceUpdateSafeArea{};
 
 protected:
     /// Applies the anchors and subscribes to the re-anchoring events.

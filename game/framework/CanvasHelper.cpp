@@ -2,8 +2,10 @@
 
 #include <algorithm>
 #include <string>
+#include <vector>
 
 #include "engine/core/Application.h"
+#include "engine/core/ContextState.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/core/RectTransform.h"
@@ -22,10 +24,27 @@ float SquaredDistance(engine::Vector2 a, engine::Vector2 b) {
     return dx * dx + dy * dy;
 }
 
+// What the helpers of one engine context share: who polls, and the last screen seen.
+struct Watch {
+    bool isLandscape_ = false;
+    std::vector<engine::Ref<CanvasHelper>> helpers;
+    bool screenChangeVarsInitialized = false;
+    engine::ScreenOrientation lastOrientation = engine::ScreenOrientation::Portrait;
+    engine::Vector2 lastResolution;
+    engine::Vector2 lastSafeArea;
+};
+Watch& W() {
+    return engine::ContextState<Watch>();
+}
+
 }  // namespace
 
+bool CanvasHelper::isLandscape() {
+    return W().isLandscape_;
+}
+
 engine::Vector2 CanvasHelper::GetCanvasSize() {
-    for (const auto& ref : helpers) {
+    for (const auto& ref : W().helpers) {
         if (CanvasHelper* helper = ref.Get()) {
             if (engine::RectTransform* rt = helper->rectTransform.Get()) return rt->rect().size();
         }
@@ -34,7 +53,7 @@ engine::Vector2 CanvasHelper::GetCanvasSize() {
 }
 
 engine::Vector2 CanvasHelper::GetSafeAreaSize() {
-    for (const auto& ref : helpers) {
+    for (const auto& ref : W().helpers) {
         if (CanvasHelper* helper = ref.Get()) {
             if (engine::RectTransform* rt = helper->safeAreaTransform.Get()) return rt->rect().size();
         }
@@ -43,18 +62,19 @@ engine::Vector2 CanvasHelper::GetSafeAreaSize() {
 }
 
 void CanvasHelper::Awake() {
-    if (std::find(helpers.begin(), helpers.end(), engine::Ref<CanvasHelper>(this)) == helpers.end())
-        helpers.emplace_back(this);
+    if (std::find(W().helpers.begin(), W().helpers.end(), engine::Ref<CanvasHelper>(this)) ==
+        W().helpers.end())
+        W().helpers.emplace_back(this);
     canvas = gameObject()->GetComponent<engine::Canvas>();
     rectTransform = GetRectTransform();
     if (engine::Transform* child = transform()->Find("SafeArea"))
         safeAreaTransform = dynamic_cast<engine::RectTransform*>(child);
-    if (!screenChangeVarsInitialized) {
-        lastOrientation = engine::Screen::orientation();
-        lastResolution = {static_cast<float>(engine::Screen::width()),
-                          static_cast<float>(engine::Screen::height())};
-        lastSafeArea = SafeAreaSize();
-        screenChangeVarsInitialized = true;
+    if (!W().screenChangeVarsInitialized) {
+        W().lastOrientation = engine::Screen::orientation();
+        W().lastResolution = {static_cast<float>(engine::Screen::width()),
+                              static_cast<float>(engine::Screen::height())};
+        W().lastSafeArea = SafeAreaSize();
+        W().screenChangeVarsInitialized = true;
     }
 }
 
@@ -63,44 +83,44 @@ void CanvasHelper::Start() {
 }
 
 void CanvasHelper::Update() {
-    std::erase_if(helpers, [](const engine::Ref<CanvasHelper>& h) { return h.Get() == nullptr; });
-    if (helpers.empty() || helpers.front().Get() != this) return;
+    std::erase_if(W().helpers, [](const engine::Ref<CanvasHelper>& h) { return h.Get() == nullptr; });
+    if (W().helpers.empty() || W().helpers.front().Get() != this) return;
     if (BannerHeight != lastBannerHeight) {
         lastBannerHeight = BannerHeight;
         ApplySafeArea();
     }
     if (engine::Application::isMobilePlatform()) {
-        if (engine::Screen::orientation() != lastOrientation) OrientationChanged();
-        if (SquaredDistance(SafeAreaSize(), lastSafeArea) >= 1e-10f) SafeAreaChanged();
-    } else if (engine::Screen::width() != static_cast<int>(lastResolution.x) ||
-               engine::Screen::height() != static_cast<int>(lastResolution.y)) {
+        if (engine::Screen::orientation() != W().lastOrientation) OrientationChanged();
+        if (SquaredDistance(SafeAreaSize(), W().lastSafeArea) >= 1e-10f) SafeAreaChanged();
+    } else if (engine::Screen::width() != static_cast<int>(W().lastResolution.x) ||
+               engine::Screen::height() != static_cast<int>(W().lastResolution.y)) {
         ResolutionChanged();
     }
 }
 
 void CanvasHelper::OnDestroy() {
-    std::erase_if(helpers, [this](const engine::Ref<CanvasHelper>& h) {
+    std::erase_if(W().helpers, [this](const engine::Ref<CanvasHelper>& h) {
         return h.Get() == nullptr || h.Get() == this;
     });
     // With no helper left nothing polls; the next helper takes the screen values afresh.
-    if (helpers.empty()) screenChangeVarsInitialized = false;
+    if (W().helpers.empty()) W().screenChangeVarsInitialized = false;
 }
 
 void CanvasHelper::OrientationChanged() {
-    lastOrientation = engine::Screen::orientation();
-    lastResolution = {static_cast<float>(engine::Screen::width()),
-                      static_cast<float>(engine::Screen::height())};
-    isLandscape_ = lastOrientation == engine::ScreenOrientation::LandscapeLeft ||
-                   lastOrientation == engine::ScreenOrientation::LandscapeRight;
+    W().lastOrientation = engine::Screen::orientation();
+    W().lastResolution = {static_cast<float>(engine::Screen::width()),
+                          static_cast<float>(engine::Screen::height())};
+    W().isLandscape_ = W().lastOrientation == engine::ScreenOrientation::LandscapeLeft ||
+                       W().lastOrientation == engine::ScreenOrientation::LandscapeRight;
     onOrientationChange.Invoke();
 }
 
 void CanvasHelper::SafeAreaChanged() {
     const engine::Vector2 size = SafeAreaSize();
-    if (SquaredDistance(size, lastSafeArea) < 1e-10f) return;
-    lastSafeArea = size;
+    if (SquaredDistance(size, W().lastSafeArea) < 1e-10f) return;
+    W().lastSafeArea = size;
     // Copied: a helper's re-anchoring must not be disturbed by helpers coming or going meanwhile.
-    const auto live = helpers;
+    const auto live = W().helpers;
     for (const auto& ref : live)
         if (CanvasHelper* helper = ref.Get()) helper->ApplySafeArea();
 }
@@ -108,9 +128,9 @@ void CanvasHelper::SafeAreaChanged() {
 void CanvasHelper::ResolutionChanged() {
     const int w = engine::Screen::width();
     const int h = engine::Screen::height();
-    if (w == static_cast<int>(lastResolution.x) && h == static_cast<int>(lastResolution.y)) return;
-    lastResolution = {static_cast<float>(w), static_cast<float>(h)};
-    isLandscape_ = w > h;
+    if (w == static_cast<int>(W().lastResolution.x) && h == static_cast<int>(W().lastResolution.y)) return;
+    W().lastResolution = {static_cast<float>(w), static_cast<float>(h)};
+    W().isLandscape_ = w > h;
     onResolutionChange.Invoke();
 }
 

@@ -1,7 +1,6 @@
 #pragma once
 
-#include <vector>
-
+#include "engine/core/ContextField.h"
 #include "engine/core/Math.h"
 #include "engine/core/Ref.h"
 #include "engine/core/Screen.h"
@@ -9,19 +8,26 @@
 #include "engine/ui/UiComponent.h"
 #include "engine/ui/UiEvent.h"
 
+/// What `CanvasHelper` keeps per engine context (its static names read the current one).
+struct CanvasHelperState {
+    float BannerHeight = 0.0f;
+    engine::UiEvent<> onOrientationChange;
+    engine::UiEvent<> onResolutionChange;
+};
+
 /// Keeps a canvas's child named "SafeArea" inside the device's safe area and watches orientation,
 /// resolution and safe-area changes. Only the first live helper polls; a change re-anchors them all.
 class CanvasHelper : public engine::UiBehaviour {
 public:
     /// Added to the safe area's bottom, in pixels.
-    static inline float BannerHeight = 0.0f;
+    static constexpr engine::ContextField<&CanvasHelperState::BannerHeight> BannerHeight{};
     /// Raised after an orientation change (mobile platforms).
-    static inline engine::UiEvent<> onOrientationChange;
+    static constexpr engine::ContextField<&CanvasHelperState::onOrientationChange> onOrientationChange{};
     /// Raised after a resolution change (other platforms).
-    static inline engine::UiEvent<> onResolutionChange;
+    static constexpr engine::ContextField<&CanvasHelperState::onResolutionChange> onResolutionChange{};
 
     /// The last known landscape state.
-    static bool isLandscape() { return isLandscape_; }
+    static bool isLandscape();
     /// Size of the first helper's rect; zero when there is no helper.
     static engine::Vector2 GetCanvasSize();
     /// Size of the first helper (in creation order) that has a "SafeArea" child; the canvas size when none
@@ -39,13 +45,6 @@ private:
     void OrientationChanged();
     void SafeAreaChanged();
     void ResolutionChanged();
-
-    static inline bool isLandscape_ = false;
-    static inline std::vector<engine::Ref<CanvasHelper>> helpers;
-    static inline bool screenChangeVarsInitialized = false;
-    static inline engine::ScreenOrientation lastOrientation = engine::ScreenOrientation::Portrait;
-    static inline engine::Vector2 lastResolution;
-    static inline engine::Vector2 lastSafeArea;
 
     engine::Ref<engine::Canvas> canvas;
     engine::Ref<engine::RectTransform> rectTransform;

@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "engine/core/ContextField.h"
 #include "engine/core/Event.h"
 #include "engine/tween/TweenHandle.h"
 #include "game/framework/SingletonComponent.h"
@@ -38,12 +39,17 @@ private:
     engine::TweenHandle fillTween_;
 };
 
+/// What `UI_DownloadPopup` keeps per engine context (its static names read the current one).
+struct UI_DownloadPopupState {
+    engine::Event<> OnProgressComplete;
+};
+
 /// A full-screen cover while content downloads: a simulated progress bar that can be sped up, and a
 /// no-internet state.
 class UI_DownloadPopup : public SingletonComponent<UI_DownloadPopup> {
 public:
     /// Raised on every frame the bar stands at 98 % or more (until its time has passed).
-    static inline engine::Event<> OnProgressComplete;
+    static constexpr engine::ContextField<&UI_DownloadPopupState::OnProgressComplete> OnProgressComplete{};
 
     engine::CanvasGroup* canvasGroup = nullptr;
     engine::Image* fillImage = nullptr;

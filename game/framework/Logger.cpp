@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "engine/core/ContextState.h"
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
@@ -11,7 +12,13 @@ namespace zentu {
 
 namespace {
 
-engine::Ref<Logger> instance;
+// The registered logger of the current engine context.
+struct LoggerSlot {
+    engine::Ref<Logger> logger;
+};
+engine::Ref<Logger>& Registered() {
+    return engine::ContextState<LoggerSlot>().logger;
+}
 
 std::string Tagged(std::string_view tag, std::string_view message) {
     std::string text = "[";
@@ -36,13 +43,15 @@ std::string HexRGBA(const engine::Color& c) {
 }  // namespace
 
 Logger* Logger::Current() {
-    if (Logger* logger = instance.Get()) return logger;
     if (engine::Engine::CurrentOrNull() == nullptr) return nullptr;
+    engine::Ref<Logger>& instance = Registered();
+    if (Logger* logger = instance.Get()) return logger;
     instance = engine::FindObjectOfType<Logger>();
     return instance.Get();
 }
 
 void Logger::Awake() {
+    engine::Ref<Logger>& instance = Registered();
     if (instance.Get() == nullptr) {
         instance = this;
     } else if (instance.Get() != this) {
@@ -51,6 +60,7 @@ void Logger::Awake() {
 }
 
 void Logger::OnDestroy() {
+    engine::Ref<Logger>& instance = Registered();
     if (instance.Get() == this) instance.Reset();
 }
 

@@ -1,8 +1,16 @@
 #pragma once
 
+#include "engine/core/ContextField.h"
 #include "engine/core/Event.h"
 
 namespace zentu {
+
+/// What `SafeAreaBanner` keeps per engine context (its static names read the current one).
+struct SafeAreaBannerState {
+    engine::Event<> OnBannerShow;
+    engine::Event<> OnBannerHide;
+    engine::Event<> OnAdsRemoved;
+};
 
 /// The banner ad as the layouts, popups and screens see it. The ads manager implements it; until it
 /// exists a scene (or a test) may carry any component that does. Found in the loaded scenes, so a
@@ -23,9 +31,9 @@ public:
     static SafeAreaBanner* Current();
 
     /// Raised by the ads side after the banner was shown, hidden, or ads were removed.
-    static inline engine::Event<> OnBannerShow;
-    static inline engine::Event<> OnBannerHide;
-    static inline engine::Event<> OnAdsRemoved;
+    static constexpr engine::ContextField<&SafeAreaBannerState::OnBannerShow> OnBannerShow{};
+    static constexpr engine::ContextField<&SafeAreaBannerState::OnBannerHide> OnBannerHide{};
+    static constexpr engine::ContextField<&SafeAreaBannerState::OnAdsRemoved> OnAdsRemoved{};
 };
 
 }  // namespace zentu

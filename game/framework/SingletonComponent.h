@@ -4,6 +4,7 @@
 #include <typeinfo>
 
 #include "engine/core/Behaviour.h"
+#include "engine/core/ContextState.h"
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
@@ -28,9 +29,13 @@ public:
     /// The registered component; when none is (or it was destroyed), the first active `T` in the
     /// loaded scenes, which is then stored. Null when there is none.
     static T* Instance() {
-        if (T* stored = instance.Get()) return stored;
-        instance = engine::Engine::CurrentOrNull() != nullptr ? engine::FindObjectOfType<T>() : nullptr;
-        T* found = instance.Get();
+        T* found = nullptr;
+        if (engine::Engine::CurrentOrNull() != nullptr) {
+            engine::Ref<T>& instance = Stored();
+            if (T* stored = instance.Get()) return stored;
+            instance = engine::FindObjectOfType<T>();
+            found = instance.Get();
+        }
         if constexpr (flavour == Flavour::Framework) {
             if (found == nullptr) {
                 engine::Log::Warning("[SingletonComponent] Returning null instance for component of type " +
@@ -44,7 +49,7 @@ public:
     /// no warning); the puzzle copy goes through `Instance()` and may find and store one.
     static bool Exists() {
         if constexpr (flavour == Flavour::Framework) {
-            return instance.Get() != nullptr;
+            return engine::Engine::CurrentOrNull() != nullptr && Stored().Get() != nullptr;
         } else {
             return Instance() != nullptr;
         }
@@ -54,6 +59,7 @@ public:
     /// The refused component keeps running, unregistered.
     bool SetInstance() {
         T* mine = gameObject()->template GetComponent<T>();
+        engine::Ref<T>& instance = Stored();
         T* stored = instance.Get();
         if (stored != nullptr && stored != mine) {
             engine::Log::Warning("[SingletonComponent] Instance already set for type " +
@@ -76,7 +82,11 @@ private:
         OnAwake();
     }
 
-    static inline engine::Ref<T> instance;
+    // One slot per engine context, so each context has its own instance.
+    struct InstanceSlot {
+        engine::Ref<T> instance;
+    };
+    static engine::Ref<T>& Stored() { return engine::ContextState<InstanceSlot>().instance; }
 };
 
 }  // namespace singleton_detail

@@ -5,6 +5,7 @@
 #include <string>
 #include <typeinfo>
 
+#include "engine/core/ContextState.h"
 #include "engine/core/Log.h"
 #include "engine/core/Resources.h"
 
@@ -24,18 +25,19 @@ class SingletonSettingsAsset {
 public:
     /// The asset, loaded (or made) on first use.
     static T& Instance() {
-        if (!instance) GetInstance(settings_detail::ShortTypeName(typeid(T)));
-        return *instance;
+        if (!Stored()) GetInstance(settings_detail::ShortTypeName(typeid(T)));
+        return *Stored();
     }
 
     /// Forgets the instance, so the next use loads again.
-    static void ResetInstance() { instance.reset(); }
+    static void ResetInstance() { Stored().reset(); }
 
 protected:
     SingletonSettingsAsset() = default;
 
 private:
     static void GetInstance(const std::string& name) {
+        std::unique_ptr<T>& instance = Stored();
         if constexpr (requires(const engine::TextAsset& asset) {
                           { T::FromResource(asset) } -> std::same_as<std::unique_ptr<T>>;
                       }) {
@@ -47,7 +49,11 @@ private:
         }
     }
 
-    static inline std::unique_ptr<T> instance;
+    // One slot per engine context: each context loads its own asset.
+    struct InstanceSlot {
+        std::unique_ptr<T> instance;
+    };
+    static std::unique_ptr<T>& Stored() { return engine::ContextState<InstanceSlot>().instance; }
 };
 
 }  // namespace zentu

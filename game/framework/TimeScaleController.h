@@ -1,6 +1,14 @@
 #pragma once
 
 #include "engine/core/Behaviour.h"
+#include "engine/core/ContextField.h"
+
+/// What `TimeScaleController` keeps per engine context (its static names read the current one).
+struct TimeScaleControllerState {
+    float GlobalScale = 1.0f;
+    float GameplayScale = 1.0f;
+    float TimersScale = 1.0f;
+};
 
 /// Three multipliers on the engine's (already scaled) frame time, for parts of the game that must
 /// slow down or pause on their own: everything, gameplay, and timers.
@@ -9,10 +17,10 @@ public:
     TimeScaleController() = delete;
 
     /// Multiplies every time below; nothing in the game changes it.
-    static inline float GlobalScale = 1.0f;
-    static inline float GameplayScale = 1.0f;
+    static constexpr engine::ContextField<&TimeScaleControllerState::GlobalScale> GlobalScale{};
+    static constexpr engine::ContextField<&TimeScaleControllerState::GameplayScale> GameplayScale{};
     /// 0 pauses timers.
-    static inline float TimersScale = 1.0f;
+    static constexpr engine::ContextField<&TimeScaleControllerState::TimersScale> TimersScale{};
 
     /// Seconds of the fixed simulation step the gameplay fixed time is based on.
     static constexpr float FixedDeltaTime = 0.02f;

@@ -41,10 +41,9 @@ public:
     using GameplayEvents = Glyphor::GameplayEvents;
     using GameTypes = Glyphor::GameTypes;
 
-    /// The process-wide gameplay event stream and level kind.
-    static inline engine::Event<GameplayEvents, const std::any&>& OnGameplayAction =
-        GameplayEventStream::OnGameplayAction;
-    static inline GameTypes& GAMETYPE = GameplayEventStream::GAMETYPE;
+    /// The context's gameplay event stream and level kind.
+    static constexpr auto& OnGameplayAction = GameplayEventStream::OnGameplayAction;
+    static constexpr auto& GAMETYPE = GameplayEventStream::GAMETYPE;
     static void SendGameplayEvent(GameplayEvents eventname, const std::any& args = {}) {
         GameplayEventStream::SendGameplayEvent(eventname, args);
     }

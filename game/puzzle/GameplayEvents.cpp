@@ -1,9 +1,8 @@
 #include "game/puzzle/GameplayEvents.h"
 
-namespace Glyphor {
+#include "engine/core/ContextState.h"
 
-engine::Event<GameplayEvents, const std::any&> GameplayEventStream::OnGameplayAction;
-GameTypes GameplayEventStream::GAMETYPE = GameTypes::Default;
+namespace Glyphor {
 
 void GameplayEventStream::SendGameplayEvent(GameplayEvents eventname, const std::any& args) {
     if (OnGameplayAction.HasSubscribers()) OnGameplayAction.Invoke(eventname, args);
@@ -14,6 +13,7 @@ void GameplayEventStream::OnCollectedEventItem(const std::any& item) {
 }
 
 void GameplayEventStream::Reset() {
+    if (!engine::HasContext()) return;  // a new context starts afresh anyway
     OnGameplayAction.Clear();
     GAMETYPE = GameTypes::Default;
 }

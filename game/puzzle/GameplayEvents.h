@@ -3,6 +3,7 @@
 #include <any>
 #include <cstdint>
 
+#include "engine/core/ContextField.h"
 #include "engine/core/Event.h"
 #include "game/puzzle/GameTypes.h"
 
@@ -22,14 +23,20 @@ enum class GameplayEvents : std::int32_t {
     COLLECTED_EVENT_ITEM = 9,           ///< a board cell revealed a special item; payload: the item's object
 };
 
-/// The process-wide stream of gameplay events and the kind of the level being played. It lives
+/// What `GameplayEventStream` keeps per engine context (its static names read the current one).
+struct GameplayEventStreamState {
+    engine::Event<GameplayEvents, const std::any&> OnGameplayAction;
+    GameTypes GAMETYPE = GameTypes::Default;
+};
+
+/// The engine context's stream of gameplay events and the kind of the level being played. It lives
 /// apart from the game controller so that it exists before, and without, the controller.
 class GameplayEventStream {
 public:
     /// Handlers run synchronously, in subscription order, on the main thread.
-    static engine::Event<GameplayEvents, const std::any&> OnGameplayAction;
+    static constexpr engine::ContextField<&GameplayEventStreamState::OnGameplayAction> OnGameplayAction{};
     /// The kind of the level most recently started; set only by the level-start operations.
-    static GameTypes GAMETYPE;
+    static constexpr engine::ContextField<&GameplayEventStreamState::GAMETYPE> GAMETYPE{};
 
     /// Raises `OnGameplayAction` with the event and its payload (nothing without subscribers).
     static void SendGameplayEvent(GameplayEvents eventname, const std::any& args = {});

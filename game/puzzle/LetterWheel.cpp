@@ -257,6 +257,12 @@ void LetterWheel::Place(const std::vector<engine::Vector2>& positions) {
     }
 }
 
+void LetterWheel::OnDisable() {
+    // Disabling stops the shuffle's routine before it can clear the flag, which would lock the
+    // wheel against drags and shuffles for good.
+    isAnimatingLetters = false;
+}
+
 engine::Routine LetterWheel::AnimateTo(std::vector<engine::Vector2> positions) {
     isAnimatingLetters = true;
     for (std::size_t i = 0; i < letterUIs.size() && i < positions.size(); ++i) {

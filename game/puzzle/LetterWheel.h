@@ -63,6 +63,7 @@ public:
     /// In the order they were selected.
     std::vector<engine::Ref<LetterUI>> selectedLetterUIs;
     State state = State::Idle;
+    /// A shuffle animation runs; cleared when the wheel is disabled, which stops the animation.
     bool isAnimatingLetters = false;
     /// The camera of the enclosing canvas when it is drawn through one.
     const engine::UiCamera* screenspaceCamera = nullptr;
@@ -111,6 +112,9 @@ public:
     static std::vector<engine::Vector2> OrderByDistance(std::vector<engine::Vector2> points);
     /// The selected letters' texts, in selection order.
     std::string SelectedWord() const;
+
+protected:
+    void OnDisable() override;
 
 private:
     void ResetLetters();

@@ -95,7 +95,7 @@ void LevelCompletePopup::OnHiding() {
 engine::Routine LevelCompletePopup::Animate(float from, float to, LevelCompletePopupInput in) {
     co_await FillProgress(categoryProgressSlider, animDuration + 0.25f, from, to);
 
-    const int perWord = std::max(Firebase_RemoteConfig::REWARD_EXTRA_WORD, 1);
+    const int perWord = std::max(Firebase_RemoteConfig::REWARD_EXTRA_WORD.value(), 1);
     if (!Firebase_RemoteConfig::REWARD_FLOW_DOUBLE) {
         if (in.landmarkCoins > 0) {
             if (IRewardCoins* c = Coins())

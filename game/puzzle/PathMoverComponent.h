@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/core/Behaviour.h"
+#include "engine/core/ContextField.h"
 #include "engine/core/Event.h"
 #include "engine/core/Math.h"
 #include "engine/core/Ref.h"
@@ -12,12 +13,17 @@ class ParticleEmitter;
 class Transform;
 }  // namespace engine
 
+/// What `PathMoverComponent` keeps per engine context (its static names read the current one).
+struct PathMoverComponentState {
+    engine::Event<engine::Vector2> OnCoinFinishedPath;
+};
+
 /// One flying coin: flies from where it is to a target along a path bent to a random side, then
 /// goes inactive (free for the next flight) and announces its landing.
 class PathMoverComponent : public engine::Behaviour {
 public:
     /// Raised by every coin that lands, with its world position.
-    static inline engine::Event<engine::Vector2> OnCoinFinishedPath;
+    static constexpr engine::ContextField<&PathMoverComponentState::OnCoinFinishedPath> OnCoinFinishedPath{};
 
     /// The trail shown behind the coin; its scale is set per flight.
     engine::Ref<engine::ParticleEmitter> trailEffect;

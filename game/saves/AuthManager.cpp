@@ -6,7 +6,8 @@
 
 namespace zentu {
 
-void GoogleAuthService::SignInWithGoogle(const std::string& account, std::function<void(const kits::SignInResult&)> done) {
+void GoogleAuthService::SignInWithGoogle(const std::string& account,
+                                         std::function<void(const kits::SignInResult&)> done) {
     engine::Log::Error("Tovo.SignInWithGoogle 1.");
     if (auth == nullptr) {
         kits::SignInResult failed;
@@ -41,10 +42,12 @@ void AuthManager::Initialize() {
     hasInit = true;
 }
 
-void AuthManager::SignInWithGoogle(const std::string& account, std::function<void(const kits::SignInResult&)> done) {
+void AuthManager::SignInWithGoogle(const std::string& account,
+                                   std::function<void(const kits::SignInResult&)> done) {
     Initialize();
     googleAuthService->SignInWithGoogle(account, [done = std::move(done)](const kits::SignInResult& result) {
-        if (result.status != kits::SignInStatus::Success) engine::Log::Error("Google sign-in failed: " + result.error);
+        if (result.status != kits::SignInStatus::Success)
+            engine::Log::Error("Google sign-in failed: " + result.error);
         done(result);
     });
 }

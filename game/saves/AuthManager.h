@@ -17,7 +17,8 @@ namespace zentu {
 /// The platform account's sign-in exchanged for the authentication service's user.
 class GoogleAuthService {
 public:
-    GoogleAuthService(kits::Accounts* auth, std::string webClientId) : auth(auth), webClientId(std::move(webClientId)) {}
+    GoogleAuthService(kits::Accounts* auth, std::string webClientId)
+        : auth(auth), webClientId(std::move(webClientId)) {}
 
     kits::Accounts* auth = nullptr;
     /// The platform sign-in's client id (a build setting); never logged.

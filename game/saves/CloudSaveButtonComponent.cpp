@@ -18,7 +18,8 @@ namespace {
 
 CloudSaveController* Controller() {
     CloudSaveController* controller = CloudSaveController::Instance();
-    if (controller == nullptr) engine::Log::Error("Tovo.CloudSaveButton. No cloud save controller in the scene");
+    if (controller == nullptr)
+        engine::Log::Error("Tovo.CloudSaveButton. No cloud save controller in the scene");
     return controller;
 }
 
@@ -39,12 +40,14 @@ void CloudSaveButtonComponent::Save() {
 void CloudSaveButtonComponent::Load() {
     CloudSaveController* controller = Controller();
     if (controller == nullptr) return;
-    controller->LoadSaveData([ref = engine::Ref<CloudSaveButtonComponent>(this)](std::optional<std::string> text) {
-        if (!text) return;
-        engine::Log::Info("Data loaded: " + std::to_string(text->size()) + " characters");
-        CloudSaveButtonComponent* self = ref.Get();
-        if (PlayerPrefsTovo::SetFromStringJSON(text) && self != nullptr) self->StartRoutine(self->Refresh());
-    });
+    controller->LoadSaveData(
+        [ref = engine::Ref<CloudSaveButtonComponent>(this)](std::optional<std::string> text) {
+            if (!text) return;
+            engine::Log::Info("Data loaded: " + std::to_string(text->size()) + " characters");
+            CloudSaveButtonComponent* self = ref.Get();
+            if (PlayerPrefsTovo::SetFromStringJSON(text) && self != nullptr)
+                self->StartRoutine(self->Refresh());
+        });
 }
 
 void CloudSaveButtonComponent::SignIn() {
@@ -53,17 +56,18 @@ void CloudSaveButtonComponent::SignIn() {
         engine::Log::Error("Failed to sign in user");
         return;
     }
-    accounts->SignInAnonymouslyAsync([post = Tovo::ServiceKits::MainThreadPoster()](const kits::SignInResult& result) {
-        post([result] {
-            if (result.status != kits::SignInStatus::Success || !result.user) {
-                engine::Log::Error("Anonymous sign-in failed: " + result.error);
-                engine::Log::Error("Failed to sign in user");
-                return;
-            }
-            engine::Log::Info("Anonymous user signed in: " + result.user->uid);
-            engine::Log::Info("User signed in successfully");
+    accounts->SignInAnonymouslyAsync(
+        [post = Tovo::ServiceKits::MainThreadPoster()](const kits::SignInResult& result) {
+            post([result] {
+                if (result.status != kits::SignInStatus::Success || !result.user) {
+                    engine::Log::Error("Anonymous sign-in failed: " + result.error);
+                    engine::Log::Error("Failed to sign in user");
+                    return;
+                }
+                engine::Log::Info("Anonymous user signed in: " + result.user->uid);
+                engine::Log::Info("User signed in successfully");
+            });
         });
-    });
 }
 
 void CloudSaveButtonComponent::SignInGoogle() {

@@ -39,15 +39,16 @@ bool CloudSaveController::NeedsAccountName() const {
 }
 
 void CloudSaveController::OnAwake() {
-    PlayerPrefsTovo::SetCloudUploader([ref = engine::Ref<CloudSaveController>(this)](const std::string& text) {
-        CloudSaveController* self = ref.Get();
-        if (self == nullptr) return;
-        if (!self->startupChecked_) {
-            engine::Log::Info("Tovo.SAVING.Upload held back until the start-up cloud check has answered");
-            return;
-        }
-        if (self->IsSignedIn()) self->SaveSaveData(text);
-    });
+    PlayerPrefsTovo::SetCloudUploader(
+        [ref = engine::Ref<CloudSaveController>(this)](const std::string& text) {
+            CloudSaveController* self = ref.Get();
+            if (self == nullptr) return;
+            if (!self->startupChecked_) {
+                engine::Log::Info("Tovo.SAVING.Upload held back until the start-up cloud check has answered");
+                return;
+            }
+            if (self->IsSignedIn()) self->SaveSaveData(text);
+        });
 }
 
 void CloudSaveController::OnDestroy() {
@@ -118,14 +119,16 @@ void CloudSaveController::StartupCheck(Done callback) {
 
 void CloudSaveController::CheckForSavedData(Done callback) {
     if (auth_ == nullptr || !auth_->CurrentUser()) {
-        engine::Log::Error(auth_ == nullptr ? "Failed to sign in user. AUTH NULL" : "Failed to sign in user. CURRENT USER NULL");
+        engine::Log::Error(auth_ == nullptr ? "Failed to sign in user. AUTH NULL"
+                                            : "Failed to sign in user. CURRENT USER NULL");
         if (callback) callback(false);
         return;
     }
     engine::Log::Info("User signed in successfully");
     LoadSaveData([callback](std::optional<std::string> text) {
         // The save holds the player's values: its length is enough for the log.
-        engine::Log::Info("Data loaded: " + (text ? std::to_string(text->size()) + " characters" : std::string("none")));
+        engine::Log::Info("Data loaded: " +
+                          (text ? std::to_string(text->size()) + " characters" : std::string("none")));
         const bool won = PlayerPrefsTovo::SetFromStringJSON(text);
         if (won) {
             PlayerProfile::RefreshSaves();
@@ -147,9 +150,10 @@ std::string CloudSaveController::GetEmail() const {
 
 std::string CloudSaveController::GetUserId() const {
     const std::optional<kits::AccountUser> user =
-        auth_ != nullptr ? auth_->CurrentUser() : (Tovo::ServiceKits::Current().accounts != nullptr
-                                                       ? Tovo::ServiceKits::Current().accounts->CurrentUser()
-                                                       : std::nullopt);
+        auth_ != nullptr ? auth_->CurrentUser()
+                         : (Tovo::ServiceKits::Current().accounts != nullptr
+                                ? Tovo::ServiceKits::Current().accounts->CurrentUser()
+                                : std::nullopt);
     if (!user) {
         engine::Log::Error("No user is currently authenticated.");
         return "";
@@ -177,35 +181,39 @@ void CloudSaveController::SaveSaveData(const std::string& text) {
     engine::Log::Info("Tovo.SaveSaveData try Access Database: " + uid);
     engine::Log::Info("Tovo.SaveSaveData try Access Database TRY");
     try {
-        databaseReference_->SetTextAsync(RecordPath(uid, "saveData"), text, [main = OnMain()](const std::string& error) {
-            main(
-                [error](CloudSaveController&) {
-                    if (!error.empty())
-                        engine::Log::Error("Failed to save save data: " + error);
-                    else
-                        engine::Log::Info("Save data saved successfully");
-                },
-                {});
-        });
+        databaseReference_->SetTextAsync(
+            RecordPath(uid, "saveData"), text, [main = OnMain()](const std::string& error) {
+                main(
+                    [error](CloudSaveController&) {
+                        if (!error.empty())
+                            engine::Log::Error("Failed to save save data: " + error);
+                        else
+                            engine::Log::Info("Save data saved successfully");
+                    },
+                    {});
+            });
     } catch (const std::exception& e) {
         engine::Log::Error(std::string("Tovo.SaveSaveData FAILED Access Database CATCH: ") + e.what());
     }
 }
 
-void CloudSaveController::SaveRecord(const std::string& name, const std::string& value, const std::string& what) {
+void CloudSaveController::SaveRecord(const std::string& name, const std::string& value,
+                                     const std::string& what) {
     const std::string uid = GetUserId();
     if (uid.empty() || databaseReference_ == nullptr) return;
-    databaseReference_->SetTextAsync(RecordPath(uid, name), value, [main = OnMain(), what](const std::string& error) {
-        main(
-            [error, what](CloudSaveController&) {
-                if (!error.empty())
-                    engine::Log::Error("Failed to save " + what + ": " + error);
-                else
-                    engine::Log::Info((what == "email" ? std::string("Email") : std::string("Advertising ID")) +
-                                      " saved successfully");
-            },
-            {});
-    });
+    databaseReference_->SetTextAsync(
+        RecordPath(uid, name), value, [main = OnMain(), what](const std::string& error) {
+            main(
+                [error, what](CloudSaveController&) {
+                    if (!error.empty())
+                        engine::Log::Error("Failed to save " + what + ": " + error);
+                    else
+                        engine::Log::Info(
+                            (what == "email" ? std::string("Email") : std::string("Advertising ID")) +
+                            " saved successfully");
+                },
+                {});
+        });
 }
 
 void CloudSaveController::SaveEmail(const std::string& email) {
@@ -235,10 +243,13 @@ void CloudSaveController::LoadRecord(const std::string& name, const std::string&
         engine::Log::Error("Failed to load " + what + ": no answer in time");
         once(std::nullopt);
     });
-    databaseReference_->GetAsync(RecordPath(uid, name), [main = OnMain(), what, done = once](const kits::TreeRead& read) {
+    databaseReference_->GetAsync(RecordPath(uid, name), [main = OnMain(), what,
+                                                         done = once](const kits::TreeRead& read) {
         main(
             [read, what, done](CloudSaveController& self) {
-                const std::string label = what == "save data" ? "Save data" : what == "email" ? "Email" : "Advertising ID";
+                const std::string label = what == "save data" ? "Save data"
+                                          : what == "email"   ? "Email"
+                                                              : "Advertising ID";
                 if (!read.error.empty()) {
                     engine::Log::Error("Failed to load " + what + ": " + read.error);
                     done(std::nullopt);

@@ -84,7 +84,8 @@ private:
     /// Taken on the main thread; called from a kit's thread, it runs `task` back on the main thread,
     /// or `orphan` when the controller has gone meanwhile.
     std::function<void(MainTask, std::function<void()>)> OnMain();
-    void LoadRecord(const std::string& name, const std::string& what, std::function<void(std::optional<std::string>)> done);
+    void LoadRecord(const std::string& name, const std::string& what,
+                    std::function<void(std::optional<std::string>)> done);
     void SaveRecord(const std::string& name, const std::string& value, const std::string& what);
 
     kits::Accounts* auth_ = nullptr;

@@ -18,32 +18,78 @@ struct OldKey {
 
 // The earlier version's keys in their conversion order, with the types they had then.
 constexpr std::array kOldKeys = {
-    OldKey{Old::Bool, "localnotp"}, OldKey{Old::Long, "lastDateRate"}, OldKey{Old::Int, "hasRated"},
-    OldKey{Old::Int, "lastSeenAvatars"}, OldKey{Old::Long, "Run_Day_0"}, OldKey{Old::Long, "nextEndDate"},
-    OldKey{Old::Int, "lastdrank"}, OldKey{Old::Int, "lastdtier"}, OldKey{Old::Int, "lastgrank"},
-    OldKey{Old::Int, "maxTierReached"}, OldKey{Old::Bool, "hasseenboardtutorials"}, OldKey{Old::Int, "dcMonthsTotal"},
-    OldKey{Old::Int, "dcDaysTotal"}, OldKey{Old::Long, "lastCompletedDaily"}, OldKey{Old::Bool, "showndailyinfo"},
-    OldKey{Old::String, "dailyChallengeDays"}, OldKey{Old::Bool, "isFirstFlip"}, OldKey{Old::Int, "dailytries"},
-    OldKey{Old::Long, "LastClaimedDate"}, OldKey{Old::Long, "dateDailyAd"}, OldKey{Old::Bool, "eyecandy"},
-    OldKey{Old::String, "certificateList"}, OldKey{Old::String, "vuzoNameOnCertificate"},
-    OldKey{Old::String, "vuzoEmailOnCertificate"}, OldKey{Old::Bool, "vuzoActive"},
-    OldKey{Old::Int, "vuzoTimesCompleted"}, OldKey{Old::IntArray, "vuzoCoinsbytype"},
-    OldKey{Old::Int, "vuzoImpactsTotal"}, OldKey{Old::Bool, "shownVuzoInfo"}, OldKey{Old::String, "InstallDate"},
-    OldKey{Old::Int, "TimesAppOpened"}, OldKey{Old::Int, "i2locupdates"}, OldKey{Old::Int, "hassetaudience"},
-    OldKey{Old::Float, "gameTimeEllapsed"}, OldKey{Old::Bool, "hasDoneTutorial"},
-    OldKey{Old::String, "strTotalAdRevenue"}, OldKey{Old::Bool, "sent10Event"}, OldKey{Old::Bool, "sent05Event"},
-    OldKey{Old::Bool, "sent03Event"}, OldKey{Old::Bool, "sent02Event"}, OldKey{Old::Bool, "sent01Event"},
-    OldKey{Old::Bool, "sent005Event"}, OldKey{Old::Bool, "sent004Event"}, OldKey{Old::Bool, "sent003Event"},
-    OldKey{Old::Bool, "sent002Event"}, OldKey{Old::Bool, "sent001Event"}, OldKey{Old::String, "adTotals"},
-    OldKey{Old::String, "lastSentAdValue"}, OldKey{Old::String, "lastVersion"}, OldKey{Old::Int, "mgs"},
-    OldKey{Old::Bool, "fruicontrollers"}, OldKey{Old::Float, "timeEllapsedEvent"},
-    OldKey{Old::Float, "timeEllapsedChapter"}, OldKey{Old::Int, "eventAVGSize"}, OldKey{Old::Float, "eventAVG"},
-    OldKey{Old::Int, "levelAVGSize"}, OldKey{Old::Float, "levelAVG"}, OldKey{Old::String, "nickname"},
-    OldKey{Old::Int, "avatar"}, OldKey{Old::Int, "coins"}, OldKey{Old::Int, "maxlevel"},
-    OldKey{Old::Int, "globalScore"}, OldKey{Old::Int, "weeklyScore"}, OldKey{Old::Int, "weeklyRank"},
-    OldKey{Old::Int, "WeeklyTierCurrent"}, OldKey{Old::Int, "weeklyScorelast"}, OldKey{Old::Int, "weeklyRanklast"},
-    OldKey{Old::Bool, "hasAdConsent"}, OldKey{Old::Int, "extraWords"}, OldKey{Old::Int, "wordsfound"},
-    OldKey{Old::Int, "hintsUsed"}, OldKey{Old::String, "SavedLanguage"},
+    OldKey{Old::Bool, "localnotp"},
+    OldKey{Old::Long, "lastDateRate"},
+    OldKey{Old::Int, "hasRated"},
+    OldKey{Old::Int, "lastSeenAvatars"},
+    OldKey{Old::Long, "Run_Day_0"},
+    OldKey{Old::Long, "nextEndDate"},
+    OldKey{Old::Int, "lastdrank"},
+    OldKey{Old::Int, "lastdtier"},
+    OldKey{Old::Int, "lastgrank"},
+    OldKey{Old::Int, "maxTierReached"},
+    OldKey{Old::Bool, "hasseenboardtutorials"},
+    OldKey{Old::Int, "dcMonthsTotal"},
+    OldKey{Old::Int, "dcDaysTotal"},
+    OldKey{Old::Long, "lastCompletedDaily"},
+    OldKey{Old::Bool, "showndailyinfo"},
+    OldKey{Old::String, "dailyChallengeDays"},
+    OldKey{Old::Bool, "isFirstFlip"},
+    OldKey{Old::Int, "dailytries"},
+    OldKey{Old::Long, "LastClaimedDate"},
+    OldKey{Old::Long, "dateDailyAd"},
+    OldKey{Old::Bool, "eyecandy"},
+    OldKey{Old::String, "certificateList"},
+    OldKey{Old::String, "vuzoNameOnCertificate"},
+    OldKey{Old::String, "vuzoEmailOnCertificate"},
+    OldKey{Old::Bool, "vuzoActive"},
+    OldKey{Old::Int, "vuzoTimesCompleted"},
+    OldKey{Old::IntArray, "vuzoCoinsbytype"},
+    OldKey{Old::Int, "vuzoImpactsTotal"},
+    OldKey{Old::Bool, "shownVuzoInfo"},
+    OldKey{Old::String, "InstallDate"},
+    OldKey{Old::Int, "TimesAppOpened"},
+    OldKey{Old::Int, "i2locupdates"},
+    OldKey{Old::Int, "hassetaudience"},
+    OldKey{Old::Float, "gameTimeEllapsed"},
+    OldKey{Old::Bool, "hasDoneTutorial"},
+    OldKey{Old::String, "strTotalAdRevenue"},
+    OldKey{Old::Bool, "sent10Event"},
+    OldKey{Old::Bool, "sent05Event"},
+    OldKey{Old::Bool, "sent03Event"},
+    OldKey{Old::Bool, "sent02Event"},
+    OldKey{Old::Bool, "sent01Event"},
+    OldKey{Old::Bool, "sent005Event"},
+    OldKey{Old::Bool, "sent004Event"},
+    OldKey{Old::Bool, "sent003Event"},
+    OldKey{Old::Bool, "sent002Event"},
+    OldKey{Old::Bool, "sent001Event"},
+    OldKey{Old::String, "adTotals"},
+    OldKey{Old::String, "lastSentAdValue"},
+    OldKey{Old::String, "lastVersion"},
+    OldKey{Old::Int, "mgs"},
+    OldKey{Old::Bool, "fruicontrollers"},
+    OldKey{Old::Float, "timeEllapsedEvent"},
+    OldKey{Old::Float, "timeEllapsedChapter"},
+    OldKey{Old::Int, "eventAVGSize"},
+    OldKey{Old::Float, "eventAVG"},
+    OldKey{Old::Int, "levelAVGSize"},
+    OldKey{Old::Float, "levelAVG"},
+    OldKey{Old::String, "nickname"},
+    OldKey{Old::Int, "avatar"},
+    OldKey{Old::Int, "coins"},
+    OldKey{Old::Int, "maxlevel"},
+    OldKey{Old::Int, "globalScore"},
+    OldKey{Old::Int, "weeklyScore"},
+    OldKey{Old::Int, "weeklyRank"},
+    OldKey{Old::Int, "WeeklyTierCurrent"},
+    OldKey{Old::Int, "weeklyScorelast"},
+    OldKey{Old::Int, "weeklyRanklast"},
+    OldKey{Old::Bool, "hasAdConsent"},
+    OldKey{Old::Int, "extraWords"},
+    OldKey{Old::Int, "wordsfound"},
+    OldKey{Old::Int, "hintsUsed"},
+    OldKey{Old::String, "SavedLanguage"},
 };
 constexpr int kAvatarFlags = 100;
 constexpr std::size_t kMaxArrayText = 1 << 20;
@@ -74,8 +120,8 @@ std::optional<std::vector<unsigned char>> DecodeBase64(std::string_view text) {
             values[j] = digit(c);
             if (values[j] < 0) return std::nullopt;
         }
-        const unsigned triple = (unsigned(values[0]) << 18) | (unsigned(values[1]) << 12) | (unsigned(values[2]) << 6) |
-                                unsigned(values[3]);
+        const unsigned triple = (unsigned(values[0]) << 18) | (unsigned(values[1]) << 12) |
+                                (unsigned(values[2]) << 6) | unsigned(values[3]);
         bytes.push_back(static_cast<unsigned char>(triple >> 16));
         if (padding < 2) bytes.push_back(static_cast<unsigned char>(triple >> 8));
         if (padding < 1) bytes.push_back(static_cast<unsigned char>(triple));
@@ -121,7 +167,8 @@ std::optional<LegacySaveConversion::Value> ReadOld(engine::PreferenceStore& old,
 
 }  // namespace
 
-std::optional<std::vector<int>> LegacySaveConversion::DecodeIntArray(std::string_view key, std::string_view base64) {
+std::optional<std::vector<int>> LegacySaveConversion::DecodeIntArray(std::string_view key,
+                                                                     std::string_view base64) {
     const std::optional<std::vector<unsigned char>> bytes = DecodeBase64(base64);
     if (!bytes || bytes->empty() || (bytes->size() - 1) % 4 != 0) {
         engine::Log::Error("Corrupt preference file for " + std::string(key));
@@ -134,19 +181,23 @@ std::optional<std::vector<int>> LegacySaveConversion::DecodeIntArray(std::string
     std::vector<int> values;
     for (std::size_t i = 1; i + 3 < bytes->size(); i += 4) {
         const std::uint32_t v = std::uint32_t((*bytes)[i]) | (std::uint32_t((*bytes)[i + 1]) << 8) |
-                                (std::uint32_t((*bytes)[i + 2]) << 16) | (std::uint32_t((*bytes)[i + 3]) << 24);
+                                (std::uint32_t((*bytes)[i + 2]) << 16) |
+                                (std::uint32_t((*bytes)[i + 3]) << 24);
         values.push_back(static_cast<int>(v));
     }
     return values;
 }
 
-std::vector<LegacySaveConversion::Entry> LegacySaveConversion::ConvertFromPlayerPrefs(engine::PreferenceStore& old) {
+std::vector<LegacySaveConversion::Entry> LegacySaveConversion::ConvertFromPlayerPrefs(
+    engine::PreferenceStore& old) {
     std::vector<Entry> entries;
     for (const OldKey& key : kOldKeys)
-        if (std::optional<Value> value = ReadOld(old, key)) entries.push_back({std::string(key.key), std::move(*value)});
+        if (std::optional<Value> value = ReadOld(old, key))
+            entries.push_back({std::string(key.key), std::move(*value)});
     for (int i = 0; i < kAvatarFlags; ++i) {
         const std::string key = "avatar_" + std::to_string(i);
-        if (std::optional<Value> value = ReadOld(old, {Old::Bool, key})) entries.push_back({key, std::move(*value)});
+        if (std::optional<Value> value = ReadOld(old, {Old::Bool, key}))
+            entries.push_back({key, std::move(*value)});
     }
     return entries;
 }
@@ -218,7 +269,8 @@ bool LegacySaveConversion::Write(const Entry& entry) {
             }
             break;
     }
-    engine::Log::Warning("Tovo.SAVES The old value of " + entry.key + " does not fit its current type; skipped");
+    engine::Log::Warning("Tovo.SAVES The old value of " + entry.key +
+                         " does not fit its current type; skipped");
     return false;
 }
 

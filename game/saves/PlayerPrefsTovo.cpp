@@ -6,6 +6,7 @@
 
 #include "engine/core/Application.h"
 #include "engine/core/Clock.h"
+#include "engine/core/ContextState.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
 #include "engine/data/AtomicFile.h"
@@ -47,8 +48,7 @@ struct State {
 };
 
 State& S() {
-    static State state;
-    return state;
+    return engine::ContextState<State>();
 }
 
 engine::SaveFile& File() {
@@ -61,6 +61,12 @@ void LogWriteFailure(SaveStatus status) {
     } else if (status != SaveStatus::Ok) {
         engine::Log::Error("Tovo.SAVING.The file is open elsewhere or there is not enough storage space");
     }
+}
+
+// The cloud copy lives only in memory; a failure can only come from a stray file of that name.
+void DropTempCloud(engine::SaveFile& file) {
+    if (file.Delete(PlayerPrefsTovo::tempCloudFile) != SaveStatus::Ok)
+        engine::Log::Warning("Tovo.SAVING. Could not remove a stray temporary cloud file");
 }
 
 void StartNewFile() {
@@ -226,19 +232,25 @@ bool PlayerPrefsTovo::SetFromStringJSON(std::optional<std::string_view> text) {
     if (cloudWins) {
         // The digest names this device's JSON save file; another device's says nothing about it.
         const std::optional<engine::SaveValue> digest = file.GetValue(filePath, kJsonSaveDigestKey);
-        file.LoadRawText(filePath, *text);
+        // The same text parsed a moment ago as the temporary copy, so this cannot fail in practice.
+        if (!file.LoadRawText(filePath, *text)) {
+            engine::Log::Error(
+                "Tovo.SAVING.SetFromStringJSON could not take the cloud copy; keeping the local save");
+            DropTempCloud(file);
+            return false;
+        }
         if (digest) {
             file.SetValue(filePath, kJsonSaveDigestKey, *digest);
         } else {
             file.DeleteKey(filePath, kJsonSaveDigestKey);
         }
         SaveLocal();
-        file.Delete(tempCloudFile);
+        DropTempCloud(file);
         engine::Log::Info("Tovo.SAVING.SetFromStringJSON CLOUD Save is more recent");
         return true;
     }
     engine::Log::Info("Tovo.SAVING.SetFromStringJSON LOCAL Save is more recent");
-    file.Delete(tempCloudFile);
+    DropTempCloud(file);
     return false;
 }
 
@@ -258,6 +270,7 @@ void PlayerPrefsTovo::SetClock(std::function<std::int64_t()> localTicks) {
 }
 
 void PlayerPrefsTovo::Reset() {
+    if (!engine::HasContext()) return;  // a new context starts afresh anyway
     PlayerProfile::OnCoinsChanged.Remove(PerformSave);
     PlayerProfile::OnLevelChanged.Remove(PerformSave);
     S() = State();

@@ -4,17 +4,12 @@
 #include <charconv>
 #include <limits>
 
+#include "engine/core/ContextState.h"
 #include "engine/core/Log.h"
 #include "game/boards/FakeLeaderboardData.h"
 #include "game/saves/PlayerPrefsTovo.h"
 #include "game/saves/SaveContainer.h"
 #include "game/services/Firebase_RemoteConfig.h"
-
-engine::Event<> PlayerProfile::OnAvatarChanged;
-engine::Event<> PlayerProfile::OnNicknameChanged;
-engine::Event<> PlayerProfile::OnLevelChanged;
-engine::Event<> PlayerProfile::OnCoinsChanged;
-engine::Event<> PlayerProfile::OnCoinsMax;
 
 namespace {
 
@@ -28,8 +23,7 @@ struct State {
 };
 
 State& S() {
-    static State state;
-    return state;
+    return engine::ContextState<State>();
 }
 
 }  // namespace
@@ -191,6 +185,7 @@ void PlayerProfile::SetNameGenerator(std::function<std::string()> generator) {
 }
 
 void PlayerProfile::Reset() {
+    if (!engine::HasContext()) return;  // a new context starts afresh anyway
     S() = State();
     OnAvatarChanged.Clear();
     OnNicknameChanged.Clear();

@@ -4,20 +4,30 @@
 #include <functional>
 #include <string>
 
+#include "engine/core/ContextField.h"
 #include "engine/core/Event.h"
+
+/// What `PlayerProfile` keeps per engine context (its static names read the current one).
+struct PlayerProfileState {
+    engine::Event<> OnAvatarChanged;
+    engine::Event<> OnNicknameChanged;
+    engine::Event<> OnLevelChanged;
+    engine::Event<> OnCoinsChanged;
+    engine::Event<> OnCoinsMax;
+};
 
 /// The player's own values (coins, progress, scores, weekly standing, word counters, language,
 /// avatar, nickname), each read from and written to one key of `PlayerPrefsTovo`. Changing the
 /// max level saves the whole store. Main thread only.
 class PlayerProfile {
 public:
-    static engine::Event<> OnAvatarChanged;
-    static engine::Event<> OnNicknameChanged;
+    static constexpr engine::ContextField<&PlayerProfileState::OnAvatarChanged> OnAvatarChanged{};
+    static constexpr engine::ContextField<&PlayerProfileState::OnNicknameChanged> OnNicknameChanged{};
     /// Raised by `SetMaxLevel`; the store saves on it.
-    static engine::Event<> OnLevelChanged;
+    static constexpr engine::ContextField<&PlayerProfileState::OnLevelChanged> OnLevelChanged{};
     /// Nothing raises it; the store saves on it.
-    static engine::Event<> OnCoinsChanged;
-    static engine::Event<> OnCoinsMax;
+    static constexpr engine::ContextField<&PlayerProfileState::OnCoinsChanged> OnCoinsChanged{};
+    static constexpr engine::ContextField<&PlayerProfileState::OnCoinsMax> OnCoinsMax{};
 
     /// Highest level number a save may hold: far above the catalogue, far below int overflow.
     static constexpr int MaxLevelBound = 10'000'000;

@@ -1,13 +1,12 @@
 #include "game/services/AnalyticsController.h"
 
+#include "engine/core/ContextState.h"
 #include "engine/core/Log.h"
 #include "game/services/Firebase_Analytics.h"
 #include "game/services/Firebase_RemoteConfig.h"
 #include "game/services/ServiceKits.h"
 
 namespace Tovo {
-
-engine::Event<> AnalyticsController::OnInitializeComplete;
 
 namespace {
 
@@ -26,8 +25,7 @@ struct State {
 };
 
 State& S() {
-    static State state;
-    return state;
+    return engine::ContextState<State>();
 }
 
 void RaiseInitializeComplete() {
@@ -162,6 +160,7 @@ const std::vector<PendingCustomEvent>& AnalyticsController::PendingEvents() {
 }
 
 void AnalyticsController::Reset() {
+    if (!engine::HasContext()) return;  // a new context starts afresh anyway
     Firebase_RemoteConfig::RemoteConfigUpdated.Remove(RemoteConfigsInitialized);
     Firebase_Analytics::OnCloudChecked.Remove(CloudCheckComplete);
     const unsigned next = S().generation + 1;

@@ -6,6 +6,7 @@
 #include <string_view>
 #include <vector>
 
+#include "engine/core/ContextField.h"
 #include "engine/core/Event.h"
 
 namespace Tovo {
@@ -17,6 +18,11 @@ struct PendingCustomEvent {
     std::string ParameterValue;
 };
 
+/// What `AnalyticsController` keeps per engine context (its static names read the current one).
+struct AnalyticsControllerState {
+    engine::Event<> OnInitializeComplete;
+};
+
 /// The one facade through which the game reports analytics events. Events that arrive before the
 /// kit is ready are queued and sent, in order, once it is. `Init` also starts the online
 /// services and raises `OnInitializeComplete` once start-up is over. Main thread only.
@@ -24,7 +30,8 @@ class AnalyticsController {
 public:
     /// Raised once, when remote settings have been refreshed and the cloud check has ended (or
     /// when the kit turned out to be unavailable).
-    static engine::Event<> OnInitializeComplete;
+    static constexpr engine::ContextField<&AnalyticsControllerState::OnInitializeComplete>
+        OnInitializeComplete{};
 
     /// Starts the analytics kit and with it the remote settings and the cloud check. Once per
     /// process: later calls do nothing.

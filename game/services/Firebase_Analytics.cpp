@@ -1,5 +1,6 @@
 #include "game/services/Firebase_Analytics.h"
 
+#include "engine/core/ContextState.h"
 #include "engine/core/Log.h"
 #include "game/services/Firebase_RemoteConfig.h"
 #include "game/services/ServiceKits.h"
@@ -7,15 +8,18 @@
 
 namespace Tovo {
 
-engine::Event<> Firebase_Analytics::OnCloudChecked;
-bool Firebase_Analytics::FirebaseAvailable = false;
-
 namespace {
 
-unsigned generation = 0;
+// A completion of a start before `Reset` in this context belongs to a finished run.
+struct Generation {
+    unsigned value = 0;
+};
+unsigned& CurrentGeneration() {
+    return engine::ContextState<Generation>().value;
+}
 
 void RaiseCloudChecked(unsigned run) {
-    if (run == generation) Firebase_Analytics::OnCloudChecked.Invoke();
+    if (run == CurrentGeneration()) Firebase_Analytics::OnCloudChecked.Invoke();
 }
 
 void OnDependencies(unsigned run, kits::DependencyStatus status) {
@@ -41,14 +45,14 @@ void OnDependencies(unsigned run, kits::DependencyStatus status) {
 
 void Firebase_Analytics::Init() {
     engine::Log::Info("Tovo.Firebase InitFirebase 1 ");
-    const unsigned run = generation;
+    const unsigned run = CurrentGeneration();
     kits::Analytics* kit = ServiceKits::Current().analytics;
     try {
         if (kit == nullptr) throw kits::AnalyticsStartError("no analytics kit");
         kit->CheckAndFixDependenciesAsync(
             [run, post = ServiceKits::MainThreadPoster()](kits::DependencyStatus status) {
                 post([run, status] {
-                    if (run == generation) OnDependencies(run, status);
+                    if (run == CurrentGeneration()) OnDependencies(run, status);
                 });
             });
     } catch (const std::exception&) {
@@ -78,9 +82,10 @@ void Firebase_Analytics::SetUserProperty(std::string_view name, std::string_view
 }
 
 void Firebase_Analytics::Reset() {
+    if (!engine::HasContext()) return;  // a new context starts afresh anyway
     OnCloudChecked.Clear();
     FirebaseAvailable = false;
-    ++generation;
+    ++CurrentGeneration();
 }
 
 }  // namespace Tovo

@@ -3,18 +3,25 @@
 #include <string>
 #include <string_view>
 
+#include "engine/core/ContextField.h"
 #include "engine/core/Event.h"
 
 namespace Tovo {
+
+/// What `Firebase_Analytics` keeps per engine context (its static names read the current one).
+struct Firebase_AnalyticsState {
+    engine::Event<> OnCloudChecked;
+    bool FirebaseAvailable;
+};
 
 /// Thin wrapper over the analytics kit: starts it, holds whether it is available and passes
 /// events and user properties on. Main thread only.
 class Firebase_Analytics {
 public:
     /// The cloud-save start-up check has ended, or the kit failed to start.
-    static engine::Event<> OnCloudChecked;
+    static constexpr engine::ContextField<&Firebase_AnalyticsState::OnCloudChecked> OnCloudChecked{};
     /// False until the kit's dependencies were found available; never reset in a run.
-    static bool FirebaseAvailable;
+    static constexpr engine::ContextField<&Firebase_AnalyticsState::FirebaseAvailable> FirebaseAvailable{};
 
     /// Starts the kit's dependency check; on success starts the remote settings and the cloud
     /// check. Every path ends by raising `OnCloudChecked`.

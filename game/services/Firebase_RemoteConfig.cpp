@@ -3,6 +3,7 @@
 #include <array>
 #include <map>
 
+#include "engine/core/ContextState.h"
 #include "engine/core/Log.h"
 #include "game/saves/PlayerPrefsTovo.h"
 #include "game/saves/SaveContainer.h"
@@ -13,88 +14,11 @@
 
 namespace Tovo {
 
-// The fields start empty; the table below is the one place that holds their defaults.
-int Firebase_RemoteConfig::StartingCoins;
-bool Firebase_RemoteConfig::ForceLanguagePopup;
-bool Firebase_RemoteConfig::UseAppOpenAd;
-bool Firebase_RemoteConfig::UseAppOpenOnRun;
-bool Firebase_RemoteConfig::PreventInterstitialFirstGame;
-int Firebase_RemoteConfig::LevelsForInterstitialStart;
-int Firebase_RemoteConfig::LevelsStartedForRateApp;
-int Firebase_RemoteConfig::DaysBetweenRateApp;
-int Firebase_RemoteConfig::MinutesWithoutAdsStart;
-int Firebase_RemoteConfig::TimeBetweenInterstitials;
-bool Firebase_RemoteConfig::ResetInterstitialOnRewarded;
-bool Firebase_RemoteConfig::ResetInterstitialOnStartup;
-bool Firebase_RemoteConfig::UseBoardsFeature;
-bool Firebase_RemoteConfig::AutoStartOnFirstRun;
-int Firebase_RemoteConfig::DailyBallCountMax;
-int Firebase_RemoteConfig::DailyBallIntervalSec;
-int Firebase_RemoteConfig::DailyBallCountStart;
-int Firebase_RemoteConfig::DailyBallAdTimeHours;
-std::string Firebase_RemoteConfig::DailyBall_Rewards;
-std::string Firebase_RemoteConfig::DailyBall_Chances;
-bool Firebase_RemoteConfig::AutoContinueLevels;
-int Firebase_RemoteConfig::AutoContinueTimerSec;
-int Firebase_RemoteConfig::Not_Daily_Hour;
-int Firebase_RemoteConfig::Not_Daily_Minute;
-int Firebase_RemoteConfig::WReward_T_Coins_A;
-int Firebase_RemoteConfig::WReward_T_Coins_B;
-int Firebase_RemoteConfig::WReward_T_Coins_C;
-int Firebase_RemoteConfig::WReward_T_Coins_D;
-int Firebase_RemoteConfig::WReward_D_Coins_A;
-int Firebase_RemoteConfig::WReward_D_Coins_B;
-int Firebase_RemoteConfig::WReward_D_Coins_C;
-int Firebase_RemoteConfig::WReward_D_Coins_D;
-int Firebase_RemoteConfig::WReward_T_Star_A;
-int Firebase_RemoteConfig::WReward_T_Star_B;
-int Firebase_RemoteConfig::WReward_T_Star_C;
-int Firebase_RemoteConfig::WReward_T_Star_D;
-int Firebase_RemoteConfig::WReward_D_Star_A;
-int Firebase_RemoteConfig::WReward_D_Star_B;
-int Firebase_RemoteConfig::WReward_D_Star_C;
-int Firebase_RemoteConfig::WReward_D_Star_D;
-std::string Firebase_RemoteConfig::VERSION_ANDROID;
-int Firebase_RemoteConfig::DailyChallenge_Show_Level;
-int Firebase_RemoteConfig::RewardMachine_Show_Words;
-bool Firebase_RemoteConfig::Use_DarkOverlay;
-float Firebase_RemoteConfig::FakeBoards_Mult;
-float Firebase_RemoteConfig::FakeBoards_FixedValue;
-bool Firebase_RemoteConfig::VUZO_ECO_ACTIVE;
-std::string Firebase_RemoteConfig::VUZO_LEVELSPERBOTTLE_LIST;
-bool Firebase_RemoteConfig::VUZO_ECO_CHEATING;
-bool Firebase_RemoteConfig::VUZO_ECO_SANDBOX;
-int Firebase_RemoteConfig::MinStarsForReview;
-float Firebase_RemoteConfig::RequestNotificationPermissionDelay;
-int Firebase_RemoteConfig::PRICE_HINT;
-int Firebase_RemoteConfig::PRICE_TARGETHINT;
-int Firebase_RemoteConfig::PRICE_MULTIHINT;
-int Firebase_RemoteConfig::CoinsAdAmount;
-int Firebase_RemoteConfig::REWARD_EXTRA_WORD;
-std::string Firebase_RemoteConfig::REWARD_OVERRIDE_CSV;
-bool Firebase_RemoteConfig::USE_ADJUST;
-bool Firebase_RemoteConfig::BG_MAIN_STATIC;
-std::string Firebase_RemoteConfig::BG_MAIN_ATLAS;
-std::string Firebase_RemoteConfig::BG_MAIN_NAME;
-std::string Firebase_RemoteConfig::BG_OVERRIDE_CSV;
-bool Firebase_RemoteConfig::MAXVERBOSELOGGING;
-int Firebase_RemoteConfig::BannerLevel;
-bool Firebase_RemoteConfig::MAXOnboarding;
-bool Firebase_RemoteConfig::REWARD_FLOW_DOUBLE;
-int Firebase_RemoteConfig::REWARD_CHAPTER_COINS;
-int Firebase_RemoteConfig::REWARD_CHAPTER_MULT;
-bool Firebase_RemoteConfig::CHAPTERS_VARIANT;
-int Firebase_RemoteConfig::LETTER_WHEEL_ORDER_LVL;
-bool Firebase_RemoteConfig::USE_SINGULAR;
-
-engine::Event<> Firebase_RemoteConfig::RemoteConfigUpdated;
-bool Firebase_RemoteConfig::PropertiesRefreshed = false;
-
 namespace {
 
-using F = Firebase_RemoteConfig;
+using F = RemoteSettingsState;
 
-const std::array kSettings = {
+constexpr std::array kSettings = {
     RemoteSetting{"StartingCoins", &F::StartingCoins, int{500}, RemoteRefresh::NumberTruncated},
     RemoteSetting{"ForceLanguagePopup", &F::ForceLanguagePopup, false, RemoteRefresh::Boolean},
     RemoteSetting{"UseAppOpenAd", &F::UseAppOpenAd, false, RemoteRefresh::Boolean},
@@ -187,14 +111,6 @@ const std::array kSettings = {
     RemoteSetting{"USE_SINGULAR", &F::USE_SINGULAR, true, RemoteRefresh::Boolean},
 };
 
-// Completions posted before a reset belong to a finished run and are dropped.
-unsigned generation = 0;
-
-const bool kDefaultsInPlace = [] {
-    for (const auto& setting : kSettings) setting.Reset();
-    return true;
-}();
-
 void OnFetched(kits::FetchStatus status) {
     kits::RemoteConfig* kit = ServiceKits::Current().remoteConfig;
     if (kit != nullptr) kit->ActivateAsync();
@@ -214,12 +130,11 @@ std::span<const RemoteSetting> Firebase_RemoteConfig::Settings() {
 }
 
 void Firebase_RemoteConfig::Reset() {
-    (void)kDefaultsInPlace;
+    if (!engine::HasContext()) return;  // a new context starts afresh anyway
     for (const auto& setting : kSettings) setting.Reset();
     RemoteConfigValuesAds::Reset();
     RemoteConfigUpdated.Clear();
     PropertiesRefreshed = false;
-    ++generation;
 }
 
 void Firebase_RemoteConfig::Init() {
@@ -234,10 +149,7 @@ void Firebase_RemoteConfig::SetDefaults() {
             defaults.emplace(std::string(setting.key), setting.CurrentValue());
     }
     // The fetch waits for the registration, so no refresh can read a key before its default is in place.
-    const unsigned run = generation;
-    RemoteConfigValuesAds::SetDefaults(std::move(defaults), [run] {
-        if (run == generation) FetchAsync();
-    });
+    RemoteConfigValuesAds::SetDefaults(std::move(defaults), [] { FetchAsync(); });
 }
 
 void Firebase_RemoteConfig::FetchAsync() {
@@ -249,11 +161,9 @@ void Firebase_RemoteConfig::FetchAsync() {
         OnFetched(kits::FetchStatus::Failure);
         return;
     }
-    const unsigned run = generation;
-    kit->FetchAsync([run, post = ServiceKits::MainThreadPoster()](kits::FetchStatus status) {
-        post([run, status] {
-            if (run == generation) OnFetched(status);
-        });
+    // The poster keeps to this context: a completion whose context has ended is dropped.
+    kit->FetchAsync([post = ServiceKits::MainThreadPoster()](kits::FetchStatus status) {
+        post([status] { OnFetched(status); });
     });
 }
 

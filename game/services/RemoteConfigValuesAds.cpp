@@ -5,23 +5,15 @@
 #include "game/services/ServiceKits.h"
 #include "kits/RemoteConfig.h"
 
-namespace Tovo {
+#include "engine/core/ContextState.h"
 
-std::string RemoteConfigValuesAds::ANDROID_INTERSTITIAL_IDS;
-std::string RemoteConfigValuesAds::ANDROID_REWARDED_IDS;
-std::string RemoteConfigValuesAds::ANDROID_BANNER_ID;
-std::string RemoteConfigValuesAds::ANDROID_APPOPEN_IDS;
-std::string RemoteConfigValuesAds::IOS_INTERSTITIAL_IDS;
-std::string RemoteConfigValuesAds::IOS_REWARDED_IDS;
-std::string RemoteConfigValuesAds::IOS_BANNER_ID;
-std::string RemoteConfigValuesAds::IOS_APPOPEN_IDS;
-int RemoteConfigValuesAds::INTERSTITIAL_OVERRIDE;
+namespace Tovo {
 
 namespace {
 
-using A = RemoteConfigValuesAds;
+using A = RemoteSettingsState;
 
-const std::array kSettings = {
+constexpr std::array kSettings = {
     RemoteSetting{"ANDROID_INTERSTITIAL_IDS", &A::ANDROID_INTERSTITIAL_IDS,
                   std::string_view("5e0c8a2f9b7d4e61"), RemoteRefresh::Text},
     RemoteSetting{"ANDROID_REWARDED_IDS", &A::ANDROID_REWARDED_IDS, std::string_view("9d2f6b0a8c4e1f73"),
@@ -40,11 +32,6 @@ const std::array kSettings = {
                   RemoteRefresh::NumberTruncated},
 };
 
-const bool kDefaultsInPlace = [] {
-    for (const auto& setting : kSettings) setting.Reset();
-    return true;
-}();
-
 }  // namespace
 
 std::span<const RemoteSetting> RemoteConfigValuesAds::Settings() {
@@ -52,7 +39,7 @@ std::span<const RemoteSetting> RemoteConfigValuesAds::Settings() {
 }
 
 void RemoteConfigValuesAds::Reset() {
-    (void)kDefaultsInPlace;
+    if (!engine::HasContext()) return;  // a new context starts afresh anyway
     for (const auto& setting : kSettings) setting.Reset();
 }
 

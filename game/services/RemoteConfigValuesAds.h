@@ -5,7 +5,9 @@
 #include <span>
 #include <string>
 
+#include "engine/core/ContextField.h"
 #include "game/services/RemoteSetting.h"
+#include "game/services/RemoteSettingsState.h"
 
 namespace Tovo {
 
@@ -13,17 +15,25 @@ namespace Tovo {
 /// format, and the interstitial override count. Driven by `Firebase_RemoteConfig`.
 class RemoteConfigValuesAds {
 public:
-    static std::string ANDROID_INTERSTITIAL_IDS;  ///< interstitial units (Android)
-    static std::string ANDROID_REWARDED_IDS;      ///< rewarded units (Android)
-    static std::string ANDROID_BANNER_ID;         ///< banner unit (Android)
-    static std::string ANDROID_APPOPEN_IDS;       ///< app-open units (Android)
-    static std::string IOS_INTERSTITIAL_IDS;      ///< interstitial units (iOS)
-    static std::string IOS_REWARDED_IDS;          ///< rewarded units (iOS)
-    static std::string IOS_BANNER_ID;             ///< banner unit (iOS)
-    static std::string IOS_APPOPEN_IDS;           ///< app-open units (iOS)
-    static int
-        INTERSTITIAL_OVERRIDE;  ///< interstitial override count: when it is 0 or more, the ads layer serves
-                                ///< some interstitial requests with a rewarded ad; -1 switches this off
+    static constexpr engine::ContextField<&RemoteSettingsState::ANDROID_INTERSTITIAL_IDS>
+        ANDROID_INTERSTITIAL_IDS{};  ///< interstitial units (Android)
+    static constexpr engine::ContextField<&RemoteSettingsState::ANDROID_REWARDED_IDS>
+        ANDROID_REWARDED_IDS{};  ///< rewarded units (Android)
+    static constexpr engine::ContextField<&RemoteSettingsState::ANDROID_BANNER_ID>
+        ANDROID_BANNER_ID{};  ///< banner unit (Android)
+    static constexpr engine::ContextField<&RemoteSettingsState::ANDROID_APPOPEN_IDS>
+        ANDROID_APPOPEN_IDS{};  ///< app-open units (Android)
+    static constexpr engine::ContextField<&RemoteSettingsState::IOS_INTERSTITIAL_IDS>
+        IOS_INTERSTITIAL_IDS{};  ///< interstitial units (iOS)
+    static constexpr engine::ContextField<&RemoteSettingsState::IOS_REWARDED_IDS>
+        IOS_REWARDED_IDS{};  ///< rewarded units (iOS)
+    static constexpr engine::ContextField<&RemoteSettingsState::IOS_BANNER_ID>
+        IOS_BANNER_ID{};  ///< banner unit (iOS)
+    static constexpr engine::ContextField<&RemoteSettingsState::IOS_APPOPEN_IDS>
+        IOS_APPOPEN_IDS{};  ///< app-open units (iOS)
+    static constexpr engine::ContextField<&RemoteSettingsState::INTERSTITIAL_OVERRIDE>
+        INTERSTITIAL_OVERRIDE{};  ///< interstitial override count: when it is 0 or more, the ads layer serves
+                                  ///< some interstitial requests with a rewarded ad; -1 switches this off
 
     /// Adds the ad settings' current values to `defaults` and registers the whole map with the
     /// service; `registered` runs on the main thread once the defaults are in place.

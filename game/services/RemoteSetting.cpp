@@ -3,7 +3,11 @@
 #include <cmath>
 #include <limits>
 
+#include "engine/core/ContextState.h"
 #include "engine/core/Log.h"
+#include "game/services/Firebase_RemoteConfig.h"
+#include "game/services/RemoteConfigValuesAds.h"
+#include "game/services/RemoteSettingsState.h"
 
 namespace Tovo {
 namespace {
@@ -11,6 +15,14 @@ namespace {
 void Reject(std::string_view key, const kits::RemoteConfigValue& value, const std::string& wanted) {
     engine::Log::Warning("Tovo.Firebase_RemoteConfig. Ignoring remote " + std::string(key) + " = \"" +
                          value.Text() + "\": not " + std::string(wanted) + "; keeping the default");
+}
+
+// The setting's member in `state`, as a plain pointer.
+std::variant<int*, bool*, float*, std::string*> TargetIn(const RemoteSetting& setting,
+                                                         RemoteSettingsState& state) {
+    return std::visit(
+        [&state](auto member) -> std::variant<int*, bool*, float*, std::string*> { return &(state.*member); },
+        setting.field);
 }
 
 constexpr double kAmount = 1'000'000'000;  // coins: prices, rewards and balances
@@ -79,6 +91,15 @@ bool Allowed(std::string_view key, double value, const kits::RemoteConfigValue& 
 
 }  // namespace
 
+std::variant<int*, bool*, float*, std::string*> RemoteSetting::Target() const {
+    return TargetIn(*this, engine::ContextState<RemoteSettingsState>());
+}
+
+RemoteSettingsState::RemoteSettingsState() {
+    for (const auto& setting : Firebase_RemoteConfig::Settings()) setting.Reset(*this);
+    for (const auto& setting : RemoteConfigValuesAds::Settings()) setting.Reset(*this);
+}
+
 std::optional<RemoteRange> RemoteRangeOf(std::string_view key) {
     for (const KeyRange& entry : kRanges) {
         if (entry.key == key) return entry.range;
@@ -89,14 +110,18 @@ std::optional<RemoteRange> RemoteRangeOf(std::string_view key) {
 bool RemoteSetting::InRange() const {
     const auto range = RemoteRangeOf(key);
     if (!range) return true;
+    const auto target = Target();
     double value = 0;
-    if (const auto* number = std::get_if<int*>(&field)) value = **number;
-    else if (const auto* real = std::get_if<float*>(&field)) value = **real;
-    else return true;
+    if (const auto* number = std::get_if<int*>(&target))
+        value = **number;
+    else if (const auto* real = std::get_if<float*>(&target))
+        value = **real;
+    else
+        return true;
     return value >= range->minimum && value <= range->maximum;
 }
 
-void RemoteSetting::Reset() const {
+void RemoteSetting::Reset(RemoteSettingsState& state) const {
     std::visit(
         [this](auto* target) {
             using T = std::remove_pointer_t<decltype(target)>;
@@ -106,7 +131,11 @@ void RemoteSetting::Reset() const {
                 *target = std::get<T>(fallback);
             }
         },
-        field);
+        TargetIn(*this, state));
+}
+
+void RemoteSetting::Reset() const {
+    Reset(engine::ContextState<RemoteSettingsState>());
 }
 
 kits::RemoteConfigDefault RemoteSetting::CurrentValue() const {
@@ -121,7 +150,7 @@ kits::RemoteConfigDefault RemoteSetting::CurrentValue() const {
                 return *target;
             }
         },
-        field);
+        Target());
 }
 
 bool RemoteSetting::Apply(const kits::RemoteConfigValue& value) const {
@@ -132,17 +161,18 @@ bool RemoteSetting::Apply(const kits::RemoteConfigValue& value) const {
                              "; keeping the default");
         return false;
     }
+    const auto target = Target();
     switch (refresh) {
         case RemoteRefresh::None:
             return false;
         case RemoteRefresh::Boolean: {
             auto reading = value.Boolean();
             if (!reading) return Reject(key, value, "a boolean"), false;
-            *std::get<bool*>(field) = *reading;
+            *std::get<bool*>(target) = *reading;
             return true;
         }
         case RemoteRefresh::Text:
-            *std::get<std::string*>(field) = value.Text();
+            *std::get<std::string*>(target) = value.Text();
             return true;
         case RemoteRefresh::NumberTruncated: {
             auto reading = value.Double();
@@ -152,7 +182,7 @@ bool RemoteSetting::Apply(const kits::RemoteConfigValue& value) const {
                 return Reject(key, value, "a 32-bit number"), false;
             }
             if (!Allowed(key, truncated, value)) return false;
-            *std::get<int*>(field) = static_cast<int>(truncated);
+            *std::get<int*>(target) = static_cast<int>(truncated);
             return true;
         }
         case RemoteRefresh::Number: {
@@ -162,14 +192,14 @@ bool RemoteSetting::Apply(const kits::RemoteConfigValue& value) const {
                 return Reject(key, value, "a 32-bit float"), false;
             }
             if (!Allowed(key, static_cast<float>(*reading), value)) return false;
-            *std::get<float*>(field) = static_cast<float>(*reading);
+            *std::get<float*>(target) = static_cast<float>(*reading);
             return true;
         }
         case RemoteRefresh::IntegerAsFloat: {
             auto reading = value.Long();
             if (!reading) return Reject(key, value, "a whole number"), false;
             if (!Allowed(key, static_cast<float>(*reading), value)) return false;
-            *std::get<float*>(field) = static_cast<float>(*reading);
+            *std::get<float*>(target) = static_cast<float>(*reading);
             return true;
         }
     }

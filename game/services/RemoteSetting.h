@@ -8,6 +8,10 @@
 #include "kits/RemoteConfig.h"
 
 namespace Tovo {
+struct RemoteSettingsState;
+}
+
+namespace Tovo {
 
 /// How a refresh turns the service's value into the setting's field.
 enum class RemoteRefresh {
@@ -22,12 +26,16 @@ enum class RemoteRefresh {
 /// One tunable: its remote key (also its field's name), the field, its built-in default and how
 /// a refresh converts the service's value.
 struct RemoteSetting {
+    using S = RemoteSettingsState;
     std::string_view key;
-    std::variant<int*, bool*, float*, std::string*> field;
+    std::variant<int S::*, bool S::*, float S::*, std::string S::*> field;
     std::variant<int, bool, float, std::string_view> fallback;
     RemoteRefresh refresh;
 
-    /// Puts the built-in default into the field.
+    /// The field in the current context's state.
+    std::variant<int*, bool*, float*, std::string*> Target() const;
+    /// Puts the built-in default into the field of `state` (by default the current context's).
+    void Reset(S& state) const;
     void Reset() const;
     /// The field's current value as a default for the service.
     kits::RemoteConfigDefault CurrentValue() const;

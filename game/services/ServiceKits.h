@@ -40,10 +40,11 @@ struct ServiceKits {
     /// the result. When unset the check ends at once.
     std::function<void(Task)> cloudStartupCheck;
 
-    /// The process's links.
+    /// The current engine context's links.
     static ServiceKits& Current();
     /// Taken on the main thread, usable from any thread: hands a task to the main thread (the
-    /// engine's queue). With no engine context and no replacement, tasks are dropped (logged).
+    /// engine's queue), to run in the context that took the poster; dropped once that context has
+    /// ended. With no engine context, tasks are dropped (logged).
     static Poster MainThreadPoster();
     /// Runs `task` on the main thread after `seconds` of game time; false when nothing can wait.
     static bool RunAfterGameTime(float seconds, Task task);

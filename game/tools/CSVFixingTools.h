@@ -34,7 +34,7 @@ public:
     /// Shortens the list in place to at most `target` levels (position 0 is never removed).
     static std::vector<Level>& TrimLevelsAmount(std::vector<Level>& levels, int target);
     /// Writes the lines joined by "\n" (no final line feed); false, logged, on failure.
-    static bool SaveListToFile(const std::vector<std::string>* lines, const std::string& path);
+    [[nodiscard]] static bool SaveListToFile(const std::vector<std::string>* lines, const std::string& path);
 };
 
 }  // namespace Glyphor

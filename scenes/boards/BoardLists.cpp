@@ -23,11 +23,13 @@ using engine::Color;
 using engine::Vector2;
 
 constexpr float RowHeight = Glyphor::LeaderboardScrollerController::CellHeight;
-const Color MedalColors[] = {{1.0f, 0.80f, 0.22f, 1.0f}, {0.78f, 0.80f, 0.86f, 1.0f}, {0.86f, 0.56f, 0.32f, 1.0f}};
+const Color MedalColors[] = {
+    {1.0f, 0.80f, 0.22f, 1.0f}, {0.78f, 0.80f, 0.86f, 1.0f}, {0.86f, 0.56f, 0.32f, 1.0f}};
 
 }  // namespace
 
-Glyphor::LeaderboardCellView* BoardList::Row(const MenuWidgets& w, engine::RectTransform& parent, float width) {
+Glyphor::LeaderboardCellView* BoardList::Row(const MenuWidgets& w, engine::RectTransform& parent,
+                                             float width) {
     const UiBuilder& ui = w.ui;
     const PlayScreenStyle& s = w.style;
     engine::GameObject* go = engine::GameObject::Create("row", parent.transform());
@@ -41,7 +43,8 @@ Glyphor::LeaderboardCellView* BoardList::Row(const MenuWidgets& w, engine::RectT
 
     const float left = -width * 0.5f;
     for (int i = 0; i < 4; ++i) {
-        engine::RectTransform* medal = ui.Rect("medal" + std::to_string(i + 1), rt, {left + 70.0f, 0.0f}, {84.0f, 84.0f});
+        engine::RectTransform* medal =
+            ui.Rect("medal" + std::to_string(i + 1), rt, {left + 70.0f, 0.0f}, {84.0f, 84.0f});
         if (i < 3) ui.Panel(*medal->gameObject(), MedalColors[i], 42.0f);
         view->_rankMedalsObjects.emplace_back(medal->gameObject());
     }
@@ -50,20 +53,20 @@ Glyphor::LeaderboardCellView* BoardList::Row(const MenuWidgets& w, engine::RectT
     view->_avatarImage = avatar->gameObject()->AddComponent<engine::Image>();
     view->_avatarImage->raycastTarget = false;
     // A name too long for its place loses its last words rather than running into the score.
-    view->_nameText = ui.Label("name", rt, "", 32.0f, s.ink, {left + 232.0f + 170.0f, 0.0f}, {340.0f, 50.0f}, true,
-                               engine::TextAnchor::MiddleLeft);
+    view->_nameText = ui.Label("name", rt, "", 32.0f, s.ink, {left + 232.0f + 170.0f, 0.0f}, {340.0f, 50.0f},
+                               true, engine::TextAnchor::MiddleLeft);
     view->_nameText->SetHorizontalOverflow(engine::HorizontalOverflow::Wrap);
     view->_nameText->SetVerticalOverflow(engine::VerticalOverflow::Truncate);
     view->_scoreText = ui.Label("score", rt, "", 36.0f, s.ink.WithAlpha(0.8f), {width * 0.5f - 295.0f, 0.0f},
                                 {120.0f, 70.0f}, true, engine::TextAnchor::MiddleRight);
     for (int i = 0; i < 4; ++i) {
         const float edge = 58.0f - 6.0f * static_cast<float>(i);
-        engine::RectTransform* coin =
-            ui.Coin("reward" + std::to_string(i + 1), rt, {width * 0.5f - 190.0f, 0.0f}, edge, s.gold, s.goldRim);
+        engine::RectTransform* coin = ui.Coin("reward" + std::to_string(i + 1), rt,
+                                              {width * 0.5f - 190.0f, 0.0f}, edge, s.gold, s.goldRim);
         view->_rewardImagesObjects.emplace_back(coin->gameObject());
     }
-    view->_rewardText = ui.Label("reward", rt, "", 32.0f, s.goldRim, {width * 0.5f - 85.0f, 0.0f}, {130.0f, 60.0f},
-                                 true, engine::TextAnchor::MiddleLeft);
+    view->_rewardText = ui.Label("reward", rt, "", 32.0f, s.goldRim, {width * 0.5f - 85.0f, 0.0f},
+                                 {130.0f, 60.0f}, true, engine::TextAnchor::MiddleLeft);
     return view;
 }
 
@@ -83,7 +86,8 @@ BoardList BoardList::Build(const MenuWidgets& w, engine::Transform* parent, Vect
     controller->myScroller = scroller;
     const float width = size.x;
     // The builders outlive the scene build: the row template copies what it needs.
-    controller->weeklyCellTemplate = {"weekly_row", [ui = w.ui, style = w.style, width](engine::RectTransform& p) {
+    controller->weeklyCellTemplate = {"weekly_row",
+                                      [ui = w.ui, style = w.style, width](engine::RectTransform& p) {
                                           const MenuWidgets local(ui, style);
                                           return static_cast<engine::ListCellView*>(Row(local, p, width));
                                       }};
@@ -93,8 +97,10 @@ BoardList BoardList::Build(const MenuWidgets& w, engine::Transform* parent, Vect
 
     // The marker: the player's own row, above the list, held within its edges.
     const float half = size.y * 0.5f - RowHeight * 0.5f;
-    engine::RectTransform* upper = ui.Rect("MarkerTop", parent, position + Vector2{0.0f, half}, {10.0f, 10.0f});
-    engine::RectTransform* lower = ui.Rect("MarkerBottom", parent, position - Vector2{0.0f, half}, {10.0f, 10.0f});
+    engine::RectTransform* upper =
+        ui.Rect("MarkerTop", parent, position + Vector2{0.0f, half}, {10.0f, 10.0f});
+    engine::RectTransform* lower =
+        ui.Rect("MarkerBottom", parent, position - Vector2{0.0f, half}, {10.0f, 10.0f});
     engine::RectTransform* me = ui.Rect("Me", parent, position, {width, RowHeight});
     engine::RectTransform* ring = ui.Stretch("ring", me, -4.0f);
     ui.Panel(*ring->gameObject(), w.style.goldRim, 38.0f);

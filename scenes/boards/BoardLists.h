@@ -28,7 +28,8 @@ struct BoardList {
     static BoardList Build(const MenuWidgets& w, engine::Transform* parent, engine::Vector2 position,
                            engine::Vector2 size);
     /// One row view, `width` wide: place and medal, avatar, name, score and the place's reward.
-    static Glyphor::LeaderboardCellView* Row(const MenuWidgets& w, engine::RectTransform& parent, float width);
+    static Glyphor::LeaderboardCellView* Row(const MenuWidgets& w, engine::RectTransform& parent,
+                                             float width);
 };
 
 }  // namespace scenes

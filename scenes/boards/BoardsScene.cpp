@@ -63,7 +63,8 @@ protected:
 private:
     void Refresh() {
         if (!image || !Glyphor::AvatarController::Exists()) return;
-        const Glyphor::AvatarAsset* a = Glyphor::AvatarController::Instance()->GetAvatar(PlayerProfile::Avatar());
+        const Glyphor::AvatarAsset* a =
+            Glyphor::AvatarController::Instance()->GetAvatar(PlayerProfile::Avatar());
         image->SetSprite(a != nullptr ? a->sprite : nullptr);
     }
 };
@@ -93,13 +94,14 @@ struct AvatarEntry {
     int score;
     int coins;
 };
-constexpr AvatarEntry Avatars[] = {{"0", 0, 0},   {"1", 0, 0},    {"2", 0, 0},     {"3", 5, 0},     {"4", 10, 0},
-                                   {"5", 20, 0},  {"6", 35, 0},   {"7", 50, 0},    {"8", 75, 0},    {"9", 100, 0},
-                                   {"star", 0, 300}, {"crown", 0, 800}, {"gem", 0, 1500}};
+constexpr AvatarEntry Avatars[] = {{"0", 0, 0},     {"1", 0, 0},   {"2", 0, 0},      {"3", 5, 0},
+                                   {"4", 10, 0},    {"5", 20, 0},  {"6", 35, 0},     {"7", 50, 0},
+                                   {"8", 75, 0},    {"9", 100, 0}, {"star", 0, 300}, {"crown", 0, 800},
+                                   {"gem", 0, 1500}};
 constexpr const char* Flags[] = {"fr", "de", "it", "nl", "se", "jp"};
 
-std::shared_ptr<Glyphor::AvatarAsset> Asset(const std::string& objectName, const std::string& templateName, int score,
-                                            int coins) {
+std::shared_ptr<Glyphor::AvatarAsset> Asset(const std::string& objectName, const std::string& templateName,
+                                            int score, int coins) {
     auto asset = std::make_shared<Glyphor::AvatarAsset>();
     asset->name = objectName;
     asset->templateName = templateName;
@@ -114,8 +116,7 @@ void BuildManagers(engine::Transform* parent) {
     go->AddComponent<Glyphor::BoardEventManager>();
     auto* avatars = go->AddComponent<Glyphor::AvatarController>();
     for (const AvatarEntry& a : Avatars) avatars->_avatars.push_back(Asset(a.name, a.name, a.score, a.coins));
-    for (const char* code : Flags)
-        avatars->_flags.push_back(Asset(code, std::string("flag_") + code, 0, 0));
+    for (const char* code : Flags) avatars->_flags.push_back(Asset(code, std::string("flag_") + code, 0, 0));
 }
 
 engine::RectTransform* Root(const MenuWidgets& w, const MenuSceneParts& parts, const char* id, bool dim) {
@@ -166,18 +167,21 @@ void BuildLeaderboard(const MenuWidgets& w, const MenuSceneParts& parts) {
 
     // The stars of the first three places and of every other place.
     engine::RectTransform* rewards = w.ui.Rect("Rewards", card, {0.0f, 470.0f}, {920.0f, 180.0f});
-    const Color medals[] = {{1.0f, 0.80f, 0.22f, 1.0f}, {0.78f, 0.80f, 0.86f, 1.0f}, {0.86f, 0.56f, 0.32f, 1.0f}};
+    const Color medals[] = {
+        {1.0f, 0.80f, 0.22f, 1.0f}, {0.78f, 0.80f, 0.86f, 1.0f}, {0.86f, 0.56f, 0.32f, 1.0f}};
     engine::Ref<engine::Text>* texts[] = {&board->rewardAText, &board->rewardBText, &board->rewardCText};
-    engine::Ref<engine::Text>* labels[] = {&board->rewardALocalize, &board->rewardBLocalize, &board->rewardCLocalize};
+    engine::Ref<engine::Text>* labels[] = {&board->rewardALocalize, &board->rewardBLocalize,
+                                           &board->rewardCLocalize};
     for (int i = 0; i < 3; ++i) {
-        engine::RectTransform* pill =
-            w.ui.Rect("Place" + std::to_string(i + 1), rewards, {-300.0f + 300.0f * i, 40.0f}, {270.0f, 90.0f});
+        engine::RectTransform* pill = w.ui.Rect("Place" + std::to_string(i + 1), rewards,
+                                                {-300.0f + 300.0f * i, 40.0f}, {270.0f, 90.0f});
         w.ui.Panel(*pill->gameObject(), medals[i].WithAlpha(0.35f), 45.0f);
         engine::RectTransform* medal = w.ui.Rect("medal", pill, {-85.0f, 0.0f}, {70.0f, 70.0f});
         w.ui.Panel(*medal->gameObject(), medals[i], 35.0f);
         w.ui.Label("place", medal, std::to_string(i + 1), 38.0f, s.ink, {0.0f, 2.0f}, {70.0f, 70.0f}, true);
         *texts[i] = w.ui.Label("stars", pill, "", 40.0f, s.ink, {30.0f, 2.0f}, {160.0f, 70.0f}, true);
-        *labels[i] = w.ui.Label("none", pill, "-", 40.0f, s.ink.WithAlpha(0.5f), {30.0f, 2.0f}, {160.0f, 70.0f}, true);
+        *labels[i] =
+            w.ui.Label("none", pill, "-", 40.0f, s.ink.WithAlpha(0.5f), {30.0f, 2.0f}, {160.0f, 70.0f}, true);
     }
     board->rewardDText = w.ui.Label("Others", rewards, "", 34.0f, s.ink.WithAlpha(0.7f), {0.0f, -50.0f},
                                     {900.0f, 60.0f}, false);
@@ -233,10 +237,13 @@ void BuildWeekRewards(const MenuWidgets& w, const MenuSceneParts& parts) {
     engine::RectTransform* card = w.PopupCard(*popup, {860.0f, 900.0f});
     w.Ribbon(card, 380.0f, "WEEK'S END");
     rewards->_tierText = w.ui.Label("Tier", card, "", 56.0f, s.ink, {0.0f, 250.0f}, {760.0f, 80.0f}, true);
-    rewards->_rankText = w.ui.Label("Rank", card, "", 44.0f, s.ink.WithAlpha(0.7f), {0.0f, 175.0f}, {760.0f, 70.0f});
-    const Color medals[] = {{1.0f, 0.80f, 0.22f, 1.0f}, {0.78f, 0.80f, 0.86f, 1.0f}, {0.86f, 0.56f, 0.32f, 1.0f}};
+    rewards->_rankText =
+        w.ui.Label("Rank", card, "", 44.0f, s.ink.WithAlpha(0.7f), {0.0f, 175.0f}, {760.0f, 70.0f});
+    const Color medals[] = {
+        {1.0f, 0.80f, 0.22f, 1.0f}, {0.78f, 0.80f, 0.86f, 1.0f}, {0.86f, 0.56f, 0.32f, 1.0f}};
     for (int i = 0; i < 3; ++i) {
-        engine::RectTransform* medal = w.ui.Rect("Medal" + std::to_string(i + 1), card, {0.0f, 40.0f}, {150.0f, 150.0f});
+        engine::RectTransform* medal =
+            w.ui.Rect("Medal" + std::to_string(i + 1), card, {0.0f, 40.0f}, {150.0f, 150.0f});
         w.ui.Panel(*medal->gameObject(), medals[i], 75.0f);
         w.ui.Label("place", medal, std::to_string(i + 1), 80.0f, s.ink, {0.0f, 4.0f}, {150.0f, 150.0f}, true);
         rewards->_medalImages.emplace_back(medal->gameObject());
@@ -244,9 +251,11 @@ void BuildWeekRewards(const MenuWidgets& w, const MenuSceneParts& parts) {
                                                96.0f - 12.0f * i, s.gold, s.goldRim);
         rewards->_rewardImages.emplace_back(pic->gameObject());
     }
-    rewards->_coinsText = w.ui.Label("Coins", card, "", 56.0f, s.ink, {-60.0f, -110.0f}, {180.0f, 80.0f}, true);
+    rewards->_coinsText =
+        w.ui.Label("Coins", card, "", 56.0f, s.ink, {-60.0f, -110.0f}, {180.0f, 80.0f}, true);
     w.ui.Label("StarIcon", card, "\xE2\x98\x85", 70.0f, s.gold, {90.0f, -110.0f}, {90.0f, 90.0f}, true);
-    rewards->_starsText = w.ui.Label("Stars", card, "", 56.0f, s.ink, {200.0f, -110.0f}, {180.0f, 80.0f}, true);
+    rewards->_starsText =
+        w.ui.Label("Stars", card, "", 56.0f, s.ink, {200.0f, -110.0f}, {180.0f, 80.0f}, true);
     engine::Button* claim = Claim(w, card, {0.0f, -310.0f});
     rewards->_claimButton = claim;
     claim->onClick.AddListener(popup, [p = engine::Ref<zentu::Popup>(popup)] {
@@ -298,8 +307,8 @@ void BuildTutorial(const MenuWidgets& w, const MenuSceneParts& parts) {
                                     "The best places win coins and stars every Monday.",
                                     36.0f, s.ink, {-90.0f, 0.0f}, {600.0f, 260.0f});
     text->SetHorizontalOverflow(engine::HorizontalOverflow::Wrap);
-    engine::Button* ok = w.Pill("TutorialOkButton", card, {320.0f, 0.0f}, {170.0f, 120.0f}, s.chapterColors.front(),
-                                "OK", 48.0f);
+    engine::Button* ok = w.Pill("TutorialOkButton", card, {320.0f, 0.0f}, {170.0f, 120.0f},
+                                s.chapterColors.front(), "OK", 48.0f);
     ok->onClick.AddListener(popup, [p = engine::Ref<zentu::Popup>(popup)] {
         if (p) p->HideWithAction("close");
     });
@@ -334,13 +343,16 @@ engine::GameObject* AvatarCell(const UiBuilder& ui, const PlayScreenStyle& s, en
     cell->_lockIcon = lock->gameObject();
     engine::RectTransform* needs = ui.Rect("ScoreNeeded", rt, {0.0f, -95.0f}, {190.0f, 56.0f});
     ui.Label("star", needs, "\xE2\x98\x85", 36.0f, s.gold, {-55.0f, 2.0f}, {50.0f, 50.0f}, true);
-    cell->_scoreRequiredText = ui.Label("value", needs, "", 34.0f, s.ink, {20.0f, 0.0f}, {110.0f, 50.0f}, true);
+    cell->_scoreRequiredText =
+        ui.Label("value", needs, "", 34.0f, s.ink, {20.0f, 0.0f}, {110.0f, 50.0f}, true);
     cell->_scoreRequirementContainer = needs->gameObject();
     engine::RectTransform* open = ui.Rect("Unlocked", rt, {0.0f, -95.0f}, {190.0f, 56.0f});
-    cell->_selectedText = ui.Label("selected", open, "", 30.0f, s.chapterColors[2], {0.0f, 0.0f}, {190.0f, 50.0f}, true);
+    cell->_selectedText =
+        ui.Label("selected", open, "", 30.0f, s.chapterColors[2], {0.0f, 0.0f}, {190.0f, 50.0f}, true);
     cell->_unlockedContainer = open->gameObject();
     engine::Text* price = nullptr;
-    engine::Button* buy = w.Pill("Buy", rt, {0.0f, -95.0f}, {180.0f, 64.0f}, s.gold, "", 30.0f, nullptr, &price);
+    engine::Button* buy =
+        w.Pill("Buy", rt, {0.0f, -95.0f}, {180.0f, 64.0f}, s.gold, "", 30.0f, nullptr, &price);
     cell->_purchaseButton = buy;
     cell->_coinsRequired = price;
     return &go;
@@ -372,8 +384,8 @@ void BuildProfile(const MenuWidgets& w, const MenuSceneParts& parts) {
     profile->profileNameEditButton = edit;
 
     engine::RectTransform* alert = w.ui.Rect("Alert", card, {110.0f, 505.0f}, {520.0f, 50.0f});
-    w.ui.Label("text", alert, "A name needs at least one letter", 28.0f, {0.85f, 0.2f, 0.2f, 1.0f}, {0.0f, 0.0f},
-               {520.0f, 50.0f});
+    w.ui.Label("text", alert, "A name needs at least one letter", 28.0f, {0.85f, 0.2f, 0.2f, 1.0f},
+               {0.0f, 0.0f}, {520.0f, 50.0f});
     profile->alertCanvasGroup = alert->gameObject()->AddComponent<engine::CanvasGroup>();
     profile->alertCanvasGroup->SetAlpha(0.0f);
 
@@ -381,10 +393,14 @@ void BuildProfile(const MenuWidgets& w, const MenuSceneParts& parts) {
         engine::RectTransform* box =
             w.ui.Rect(i == 0 ? "Stars" : "Weekly", card, {-30.0f + 290.0f * i, 420.0f}, {270.0f, 110.0f});
         w.ui.Panel(*box->gameObject(), s.ink.WithAlpha(0.07f), 36.0f);
-        w.ui.Label("caption", box, i == 0 ? "STARS" : "THIS WEEK", 26.0f, s.ink.WithAlpha(0.6f), {0.0f, 30.0f},
-                   {250.0f, 36.0f}, true);
-        engine::Text* value = w.ui.Label("value", box, "0", 46.0f, s.ink, {0.0f, -16.0f}, {250.0f, 60.0f}, true);
-        if (i == 0) profile->starsText = value; else profile->weeklyText = value;
+        w.ui.Label("caption", box, i == 0 ? "STARS" : "THIS WEEK", 26.0f, s.ink.WithAlpha(0.6f),
+                   {0.0f, 30.0f}, {250.0f, 36.0f}, true);
+        engine::Text* value =
+            w.ui.Label("value", box, "0", 46.0f, s.ink, {0.0f, -16.0f}, {250.0f, 60.0f}, true);
+        if (i == 0)
+            profile->starsText = value;
+        else
+            profile->weeklyText = value;
     }
 
     engine::RectTransform* view = w.ui.Rect("AvatarGrid", card, {0.0f, -245.0f}, {920.0f, 1070.0f});
@@ -408,8 +424,10 @@ void BuildProfile(const MenuWidgets& w, const MenuSceneParts& parts) {
     profile->_scroller = scroll;
     profile->contentPanel = content;
     profile->spawnParent = content->transform();
-    profile->avatarCellTemplate = {"avatar_cell", [ui = w.ui, style = w.style, loc = parts.localization](
-                                                      engine::GameObject& go) { AvatarCell(ui, style, go, loc); }};
+    profile->avatarCellTemplate = {
+        "avatar_cell", [ui = w.ui, style = w.style, loc = parts.localization](engine::GameObject& go) {
+            AvatarCell(ui, style, go, loc);
+        }};
     popup->OnShowEvent.AddListener(profile, [p = engine::Ref<Glyphor::Popup_Profile>(profile)] {
         if (p) p->OnShow();
     });
@@ -478,14 +496,15 @@ void BoardsScene::Build(const MenuWidgets& w, const MenuSceneParts& parts) {
     BuildVictoryBoard(w, parts);
 }
 
-void BoardsScene::AddHomeEntries(const MenuWidgets& w, engine::RectTransform* home, zentu::MainScreen& screen) {
+void BoardsScene::AddHomeEntries(const MenuWidgets& w, engine::RectTransform* home,
+                                 zentu::MainScreen& screen) {
     const PlayScreenStyle& s = w.style;
     engine::Button* boards = w.Round("BoardsButton", home, {400.0f, 800.0f}, 150.0f, s.wheelDisc, "", s.ink);
     // A podium: the places one, two and three.
     const float bars[][2] = {{-34.0f, 44.0f}, {0.0f, 66.0f}, {34.0f, 30.0f}};
     for (const auto& bar : bars) {
-        engine::RectTransform* rt = w.ui.Rect("podium", boards->transform(), {bar[0], bar[1] * 0.5f - 30.0f},
-                                             {30.0f, bar[1]});
+        engine::RectTransform* rt =
+            w.ui.Rect("podium", boards->transform(), {bar[0], bar[1] * 0.5f - 30.0f}, {30.0f, bar[1]});
         w.ui.Panel(*rt->gameObject(), s.chapterColors.front(), 6.0f);
     }
     boards->onClick.AddListener(boards, [] {

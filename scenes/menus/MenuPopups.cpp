@@ -94,26 +94,26 @@ void BuildLanguages(const MenuWidgets& w, const MenuSceneParts& parts) {
     column->childForceExpandHeight = false;
     column->childForceExpandWidth = false;
     popup->content = content->transform();
-    popup->buttonTemplate = {"language_button", [ui = w.ui, style = w.style](engine::GameObject& go) {
-                                 go.AddComponent<engine::RectTransform>()->SetSizeDelta({620.0f, 120.0f});
-                                 engine::Image* face = ui.Panel(go, style.chapterColors.front(), 60.0f, true);
-                                 auto* button = go.AddComponent<engine::Button>();
-                                 button->targetGraphic = face;
-                                 // The current language cannot be pressed, yet it reads as chosen, not
-                                 // greyed.
-                                 button->colors.disabledColor = engine::Color::white();
-                                 AddButtonSounds(go);
-                                 auto* language = go.AddComponent<Glyphor::LanguageButton>();
-                                 language->button = button;
-                                 language->textUI = ui.Label("label", go.transform(), "", 52.0f, style.text,
-                                                             {0.0f, 2.0f}, {580.0f, 110.0f}, true);
-                                 engine::RectTransform* chosen =
-                                     ui.Rect(ChosenMarkName, go.transform(), {-250.0f, 0.0f}, {84.0f, 84.0f});
-                                 ui.Panel(*chosen->gameObject(), style.gold, 42.0f);
-                                 ui.Label("check", chosen, "\xE2\x9C\x93", 56.0f, style.ink, {0.0f, 2.0f},
-                                          {84.0f, 84.0f}, true);
-                                 chosen->gameObject()->SetActive(false);
-                             }};
+    popup->buttonTemplate = {
+        "language_button", [ui = w.ui, style = w.style](engine::GameObject& go) {
+            go.AddComponent<engine::RectTransform>()->SetSizeDelta({620.0f, 120.0f});
+            engine::Image* face = ui.Panel(go, style.chapterColors.front(), 60.0f, true);
+            auto* button = go.AddComponent<engine::Button>();
+            button->targetGraphic = face;
+            // The current language cannot be pressed, yet it reads as chosen, not
+            // greyed.
+            button->colors.disabledColor = engine::Color::white();
+            AddButtonSounds(go);
+            auto* language = go.AddComponent<Glyphor::LanguageButton>();
+            language->button = button;
+            language->textUI = ui.Label("label", go.transform(), "", 52.0f, style.text, {0.0f, 2.0f},
+                                        {580.0f, 110.0f}, true);
+            engine::RectTransform* chosen =
+                ui.Rect(ChosenMarkName, go.transform(), {-250.0f, 0.0f}, {84.0f, 84.0f});
+            ui.Panel(*chosen->gameObject(), style.gold, 42.0f);
+            ui.Label("check", chosen, "\xE2\x9C\x93", 56.0f, style.ink, {0.0f, 2.0f}, {84.0f, 84.0f}, true);
+            chosen->gameObject()->SetActive(false);
+        }};
     // The buttons are made before the start-up settles the saved language: mark them on each show.
     popup->OnShowEvent.AddListener(popup, [p = engine::Ref<Glyphor::LanguagePopup>(popup)] {
         if (!p) return;
@@ -209,14 +209,15 @@ void BuildCloud(const MenuWidgets& w, const MenuSceneParts& parts) {
     w.ui.Panel(*field->gameObject(), s.ink.WithAlpha(0.08f), 30.0f);
     auto* input = field->gameObject()->AddComponent<engine::InputField>();
     input->textComponent = w.ui.Label("text", field, "", 38.0f, s.ink, {0.0f, 0.0f}, {560.0f, 80.0f});
-    input->placeholder = w.ui.Label("placeholder", field, "Account name", 38.0f, s.ink.WithAlpha(0.4f), {0.0f, 0.0f},
-                                    {560.0f, 80.0f});
+    input->placeholder = w.ui.Label("placeholder", field, "Account name", 38.0f, s.ink.WithAlpha(0.4f),
+                                    {0.0f, 0.0f}, {560.0f, 80.0f});
     input->SetCharacterLimit(64);
     popup->accountNameField = input;
     field->gameObject()->SetActive(false);
 
     // The cloud save is there only when its services are.
-    if (Tovo::ServiceKits::Current().accounts != nullptr && Tovo::ServiceKits::Current().database != nullptr) {
+    if (Tovo::ServiceKits::Current().accounts != nullptr &&
+        Tovo::ServiceKits::Current().database != nullptr) {
         Glyphor::CloudSaveController* cloud = Glyphor::CloudSaveController::Ensure();
         popup->cloud = cloud;
         if (popup->mainScreen) popup->mainScreen->cloud = cloud;

@@ -1,6 +1,7 @@
 #include "scenes/startup/StartupKits.h"
 
 #include "engine/core/Application.h"
+#include "engine/core/Engine.h"
 #include "engine/core/Log.h"
 #include "game/saves/CloudSaveController.h"
 #include "game/services/ServiceKits.h"
@@ -33,7 +34,8 @@ std::filesystem::path StartupKits::CloudFolder(const std::filesystem::path& data
                                                const std::vector<std::string>& args) {
     constexpr std::string_view kSwitch = "--cloud-dir=";
     for (const std::string& a : args)
-        if (a.starts_with(kSwitch) && a.size() > kSwitch.size()) return std::filesystem::path(a.substr(kSwitch.size()));
+        if (a.starts_with(kSwitch) && a.size() > kSwitch.size())
+            return std::filesystem::path(a.substr(kSwitch.size()));
     return dataFolder / "cloud";
 }
 
@@ -73,6 +75,7 @@ void StartupKits::Open(const std::filesystem::path& dataFolder, const std::vecto
     accounts_ = std::make_unique<kits::Accounts>(accounts);
     database_ = kits::TreeDatabase::Make(database, [a = accounts_.get()] { return a->IdToken(); });
 
+    context_ = engine::Engine::Current().contextId();
     Tovo::ServiceKits& links = Tovo::ServiceKits::Current();
     links.remoteConfig = remoteConfig_.get();
     links.analytics = analytics_.get();
@@ -98,6 +101,10 @@ void StartupKits::Open(const std::filesystem::path& dataFolder, const std::vecto
 }
 
 void StartupKits::Close() {
+    // The links belong to the context that opened the kits; once it has ended they are gone too.
+    engine::Engine* owner = context_ != 0 ? engine::Engine::FindContext(context_) : nullptr;
+    if (owner == nullptr) return;
+    engine::Engine::Scope scope(*owner);
     Tovo::ServiceKits& links = Tovo::ServiceKits::Current();
     if (links.remoteConfig == remoteConfig_.get()) links.remoteConfig = nullptr;
     if (links.analytics == analytics_.get()) links.analytics = nullptr;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <filesystem>
 #include <memory>
 #include <string>
@@ -28,7 +29,8 @@ public:
     /// Makes every kit for the data folder and installs them; also sets the engine's reachability
     /// when the configuration says. The cloud folder, which devices of one player share, is
     /// "--cloud-dir=DIR", else the data folder's "cloud" subfolder.
-    static std::filesystem::path CloudFolder(const std::filesystem::path& dataFolder, const std::vector<std::string>& args);
+    static std::filesystem::path CloudFolder(const std::filesystem::path& dataFolder,
+                                             const std::vector<std::string>& args);
     void Open(const std::filesystem::path& dataFolder, const std::vector<std::string>& args);
     /// Set before `Open` when a window shows the ads: each then waits for the player to close it.
     bool adsWaitForPlayer = false;
@@ -38,6 +40,8 @@ public:
     kits::Notifications* notifications() const { return notifications_.get(); }
 
 private:
+    /// The engine context whose service links `Open` set; 0 before.
+    std::uint32_t context_ = 0;
     std::unique_ptr<kits::RemoteConfig> remoteConfig_;
     std::unique_ptr<kits::Analytics> analytics_;
     std::unique_ptr<kits::Attribution> attribution_;

@@ -19,6 +19,7 @@ struct TestHostSettings {
     std::string dataDir;
     /// Shipped assets folder; empty means the engine's usual lookup.
     std::string assetsDir;
+    /// Passed through to the engine's settings.
     std::vector<std::string> args;
     /// The random source's seed, so runs repeat.
     std::uint32_t randomSeed = 1;

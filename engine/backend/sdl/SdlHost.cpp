@@ -14,8 +14,8 @@
 #include "engine/backend/sdl/TtfFaces.h"
 #include "engine/backend/sdl/TtfFontMetrics.h"
 #include "engine/core/Engine.h"
-#include "engine/core/Log.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/Log.h"
 #include "engine/core/Screen.h"
 #include "engine/core/Time.h"
 #include "engine/ui/Canvas.h"
@@ -33,7 +33,9 @@ double Seconds(Uint64 from, Uint64 to) {
     return static_cast<double>(to - from) / static_cast<double>(SDL_GetPerformanceFrequency());
 }
 
-std::u32string Utf32(const std::string& ascii) { return {ascii.begin(), ascii.end()}; }
+std::u32string Utf32(const std::string& ascii) {
+    return {ascii.begin(), ascii.end()};
+}
 
 }  // namespace
 
@@ -49,9 +51,11 @@ SdlHost::SdlHost(Engine& engine, SdlHostSettings settings) : engine_(engine), se
     sdlStarted_ = true;
     IMG_Init(IMG_INIT_PNG | IMG_INIT_JPG);
     // Without a display the GPU path is Mesa's emulation, which leaves its allocations behind at exit
-    // (failing sanitizer builds); SDL's software renderer is the default there, SDL_RENDER_DRIVER picks another.
+    // (failing sanitizer builds); SDL's software renderer is the default there, SDL_RENDER_DRIVER picks
+    // another.
     const char* driver = SDL_GetCurrentVideoDriver();
-    const bool headlessDisplay = driver && (SDL_strcmp(driver, "offscreen") == 0 || SDL_strcmp(driver, "dummy") == 0);
+    const bool headlessDisplay =
+        driver && (SDL_strcmp(driver, "offscreen") == 0 || SDL_strcmp(driver, "dummy") == 0);
     if (headlessDisplay) SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
 
     window_ = SDL_CreateWindow(settings_.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
@@ -112,8 +116,10 @@ void SdlHost::SetPaused(bool paused) {
 }
 
 void SdlHost::SetTextInput(bool active) {
-    if (active) SDL_StartTextInput();
-    else SDL_StopTextInput();
+    if (active)
+        SDL_StartTextInput();
+    else
+        SDL_StopTextInput();
 }
 
 void SdlHost::UpdateScreen() {
@@ -139,24 +145,53 @@ void SdlHost::Forward(const InputEvent& e) {
     if (!events) return;
     const Vector2 at{e.x, e.y};
     switch (e.type) {
-        case InputEvent::Type::PointerDown: events->PointerDown(e.pointerId, at); break;
-        case InputEvent::Type::PointerMove: events->PointerMove(e.pointerId, at); break;
-        case InputEvent::Type::PointerUp: events->PointerUp(e.pointerId, at); break;
-        case InputEvent::Type::Scroll: events->Scroll({mouseX_, mouseY_}, {e.scrollX, e.scrollY}); break;
-        case InputEvent::Type::Text: events->TextInput(e.text); break;
+        case InputEvent::Type::PointerDown:
+            events->PointerDown(e.pointerId, at);
+            break;
+        case InputEvent::Type::PointerMove:
+            events->PointerMove(e.pointerId, at);
+            break;
+        case InputEvent::Type::PointerUp:
+            events->PointerUp(e.pointerId, at);
+            break;
+        case InputEvent::Type::Scroll:
+            events->Scroll({mouseX_, mouseY_}, {e.scrollX, e.scrollY});
+            break;
+        case InputEvent::Type::Text:
+            events->TextInput(e.text);
+            break;
         case InputEvent::Type::Key: {
             UiKey key = UiKey::Other;
             switch (e.key) {
-                case InputKey::Back: key = UiKey::Escape; break;
-                case InputKey::Enter: key = UiKey::Return; break;
-                case InputKey::Backspace: key = UiKey::Backspace; break;
-                case InputKey::Delete: key = UiKey::Delete; break;
-                case InputKey::Left: key = UiKey::Left; break;
-                case InputKey::Right: key = UiKey::Right; break;
-                case InputKey::Home: key = UiKey::Home; break;
-                case InputKey::End: key = UiKey::End; break;
-                case InputKey::Tab: key = UiKey::Tab; break;
-                default: break;
+                case InputKey::Back:
+                    key = UiKey::Escape;
+                    break;
+                case InputKey::Enter:
+                    key = UiKey::Return;
+                    break;
+                case InputKey::Backspace:
+                    key = UiKey::Backspace;
+                    break;
+                case InputKey::Delete:
+                    key = UiKey::Delete;
+                    break;
+                case InputKey::Left:
+                    key = UiKey::Left;
+                    break;
+                case InputKey::Right:
+                    key = UiKey::Right;
+                    break;
+                case InputKey::Home:
+                    key = UiKey::Home;
+                    break;
+                case InputKey::End:
+                    key = UiKey::End;
+                    break;
+                case InputKey::Tab:
+                    key = UiKey::Tab;
+                    break;
+                default:
+                    break;
             }
             events->KeyDown(key);
             break;
@@ -174,23 +209,37 @@ void SdlHost::FollowFocus() {
 }
 
 void SdlHost::PumpEvents() {
-
     SDL_Event e;
     while (SDL_PollEvent(&e)) {
         switch (e.type) {
             case SDL_QUIT:
-            case SDL_APP_TERMINATING: quit_ = true; break;
-            case SDL_APP_WILLENTERBACKGROUND: SetPaused(true); break;
-            case SDL_APP_DIDENTERFOREGROUND: SetPaused(false); break;
+            case SDL_APP_TERMINATING:
+                quit_ = true;
+                break;
+            case SDL_APP_WILLENTERBACKGROUND:
+                SetPaused(true);
+                break;
+            case SDL_APP_DIDENTERFOREGROUND:
+                SetPaused(false);
+                break;
             case SDL_WINDOWEVENT:
                 switch (e.window.event) {
-                    case SDL_WINDOWEVENT_FOCUS_GAINED: engine_.SetFocused(true); break;
-                    case SDL_WINDOWEVENT_FOCUS_LOST: engine_.SetFocused(false); break;
+                    case SDL_WINDOWEVENT_FOCUS_GAINED:
+                        engine_.SetFocused(true);
+                        break;
+                    case SDL_WINDOWEVENT_FOCUS_LOST:
+                        engine_.SetFocused(false);
+                        break;
                     case SDL_WINDOWEVENT_MINIMIZED:
-                    case SDL_WINDOWEVENT_HIDDEN: SetPaused(true); break;
+                    case SDL_WINDOWEVENT_HIDDEN:
+                        SetPaused(true);
+                        break;
                     case SDL_WINDOWEVENT_RESTORED:
-                    case SDL_WINDOWEVENT_SHOWN: SetPaused(false); break;
-                    default: break;
+                    case SDL_WINDOWEVENT_SHOWN:
+                        SetPaused(false);
+                        break;
+                    default:
+                        break;
                 }
                 break;
             case SDL_KEYDOWN:
@@ -228,7 +277,8 @@ void SdlHost::Render() {
     drawer_->SetView(view_);
 
     auto bar = [](float v) { return static_cast<Uint8>(std::clamp(v, 0.0f, 1.0f) * 255.0f); };
-    SDL_SetRenderDrawColor(renderer_, bar(settings_.barColor[0]), bar(settings_.barColor[1]), bar(settings_.barColor[2]), 255);
+    SDL_SetRenderDrawColor(renderer_, bar(settings_.barColor[0]), bar(settings_.barColor[1]),
+                           bar(settings_.barColor[2]), 255);
     SDL_RenderClear(renderer_);
     drawer_->Render(Canvas::FrameDrawList());
     drawCalls_ = drawer_->drawCalls();
@@ -269,8 +319,10 @@ void SdlHost::DrawOverlay() {
     TextLayoutResult laid = LayoutText(Utf32(line), text, {0.0f, 0.0f, area.Width(), area.Height()});
     std::vector<DrawGlyph> glyphs;
     for (const GlyphQuad& g : laid.glyphs)
-        glyphs.push_back({g.codePoint, {g.box.xMin + area.xMin, g.box.yMin + area.yMin, g.box.xMax + area.xMin,
-                                        g.box.yMax + area.yMin}, g.color});
+        glyphs.push_back(
+            {g.codePoint,
+             {g.box.xMin + area.xMin, g.box.yMin + area.yMin, g.box.xMax + area.xMin, g.box.yMax + area.yMin},
+             g.color});
     DrawItem& label = overlayList_.AddText(glyphs);
     label.font = defaultFont_;
     label.fontSize = text.fontSize;
@@ -282,8 +334,9 @@ bool SdlHost::WriteScreenshot(const std::string& path) {
     SDL_GetRendererOutputSize(renderer_, &w, &h);
     SDL_Surface* shot = SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_ARGB8888);
     if (!shot) return false;
-    bool ok = SDL_RenderReadPixels(renderer_, nullptr, SDL_PIXELFORMAT_ARGB8888, shot->pixels, shot->pitch) == 0 &&
-              IMG_SavePNG(shot, path.c_str()) == 0;
+    bool ok =
+        SDL_RenderReadPixels(renderer_, nullptr, SDL_PIXELFORMAT_ARGB8888, shot->pixels, shot->pitch) == 0 &&
+        IMG_SavePNG(shot, path.c_str()) == 0;
     if (!ok) Log::Error("[Window] Cannot write screenshot " + path + ": " + SDL_GetError());
     SDL_FreeSurface(shot);
     return ok;
@@ -322,7 +375,8 @@ bool SdlHost::RunAndCapture(int frames, const std::string& path, float dt) {
     for (int i = 0; i < frames - 1 && running; ++i) running = Frame(dt);
     RequestScreenshot(path);
     screenshotWritten_ = false;
-    if (running) Frame(dt);
+    if (running)
+        Frame(dt);
     else {
         UpdateScreen();
         Render();

@@ -92,7 +92,7 @@ private:
     void SetPaused(bool paused);
     void Render();
     void DrawOverlay();
-    bool WriteScreenshot(const std::string& path);
+    [[nodiscard]] bool WriteScreenshot(const std::string& path);
 
     Engine& engine_;
     SdlHostSettings settings_;

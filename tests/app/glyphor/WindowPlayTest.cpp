@@ -49,7 +49,6 @@ protected:
     WindowPlay() {
         SDL_setenv("SDL_VIDEODRIVER", "offscreen", 1);
         SDL_setenv("SDL_AUDIODRIVER", "dummy", 1);
-        test_support::ResetPlayProcess();
         engine::TestHostSettings settings;
         settings.assetsDir = AssetsDir();
         test = std::make_unique<engine::TestHost>(settings);
@@ -65,7 +64,6 @@ protected:
         if (host) host->Shutdown();
         host.reset();
         test.reset();
-        test_support::ResetPlayProcess();
     }
 
     void Frames(int n) {

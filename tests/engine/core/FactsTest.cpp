@@ -160,29 +160,29 @@ TEST(Application, DeviceLanguageFromTheLocale) {
 TEST(Application, DataAndAssetsFolders) {
     ScopedEnv xdg("XDG_DATA_HOME", "/xdg");
     ScopedEnv home("HOME", "/home/player");
-    ScopedEnv assets("GLYPHOR_ASSETS_DIR", "/opt/glyphor/assets");
+    ScopedEnv assets("SOME_APP_ASSETS", "/opt/some-app/assets");
+    engine::EngineSettings product;
+    product.productFolder = "some-app";
+    product.assetsEnvVar = "SOME_APP_ASSETS";
     struct Case {
-        std::vector<std::string> args;
         std::string explicitDir;
         std::string expected;
     };
     const Case cases[] = {
-        {{}, "", "/xdg/glyphor"},
-        {{"--data-dir", "/tmp/a"}, "", "/tmp/a"},
-        {{"--headless", "--data-dir=/tmp/b"}, "", "/tmp/b"},
-        {{"--data-dir", "/tmp/a"}, "/given", "/given"},
+        {"", "/xdg/some-app"},
+        {"/given", "/given"},
     };
     for (const Case& c : cases) {
-        engine::EngineSettings s;
-        s.args = c.args;
+        engine::EngineSettings s = product;
         s.dataDir = c.explicitDir;
         EXPECT_EQ(engine::Engine::ResolveDataDir(s), c.expected);
     }
     {
         ScopedEnv noXdg("XDG_DATA_HOME", nullptr);
-        EXPECT_EQ(engine::Engine::ResolveDataDir({}), "/home/player/.local/share/glyphor");
+        EXPECT_EQ(engine::Engine::ResolveDataDir(product), "/home/player/.local/share/some-app");
     }
-    EXPECT_EQ(engine::Engine::ResolveAssetsDir({}), "/opt/glyphor/assets");
+    EXPECT_EQ(engine::Engine::ResolveAssetsDir(product), "/opt/some-app/assets");
+    EXPECT_NE(engine::Engine::ResolveAssetsDir({}), "/opt/some-app/assets") << "no variable named: none read";
 
     engine::TestHost host;
     EXPECT_EQ(Application::persistentDataPath(), host.dataDir());

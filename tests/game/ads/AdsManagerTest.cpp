@@ -46,11 +46,8 @@ protected:
         host_->RunFrame();
     }
     void TearDown() override {
-        host_.reset();
-        Tovo::ServiceKits::Current().adNetwork = nullptr;
+        host_.reset();  // its links to the network end with it
         network_.reset();
-        PlayerPrefsTovo::Reset();
-        Tovo::RemoteConfigValuesAds::Reset();
     }
     void StartAndLoad() {
         manager_->Initialize();

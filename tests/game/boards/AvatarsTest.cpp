@@ -43,8 +43,8 @@ struct Avatars : BoardsFixture {
 };
 
 TEST_F(Avatars, LookupsPreferAFlagThenTheAvatarThenTheFirstAvatar) {
-    const std::pair<const char*, const char*> cases[] = {
-        {"7", "flag_x7"}, {"0", "0"}, {"", "0"}, {"nobody", "0"}, {"FR", "flag_fr"}, {"OWL", "owl"}};
+    const std::pair<const char*, const char*> cases[] = {{"7", "flag_x7"}, {"0", "0"},        {"", "0"},
+                                                         {"nobody", "0"},  {"FR", "flag_fr"}, {"OWL", "owl"}};
     for (auto [name, found] : cases) EXPECT_EQ(controller->GetAvatar(name)->templateName, found) << name;
     EXPECT_EQ(controller->GetFlagByCode("X7")->templateName, "flag_x7");
 }

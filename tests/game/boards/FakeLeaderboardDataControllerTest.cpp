@@ -26,7 +26,10 @@ TEST_F(Generator, BoardsAreSortedWithFixedLowRowsAndUniqueNamesUnderAnyRandomSou
         {"engine seed 977", [] { engine::Random::InitState(977); }},
         {"always the lowest", [] { Script({0}); }},
         {"always the highest", [] { Script({-1}); }},
-        {"a short cycle", [] { Script({3, 17, 5, 998, 2}); }},
+        {"a short cycle",
+         [] {
+             Script({3, 17, 5, 998, 2});
+         }},
     };
     for (const Source& source : sources) {
         for (float factor : {-0.514286f, 1.2f, 1.0f, 40.0f}) {
@@ -60,21 +63,24 @@ TEST_F(Generator, AScriptedSourceGivesAKnownBoardDrawnNameNumberAvatarThenStep) 
     // Per row: the animal, its number, the avatar digit, then (from row 85 on) the step.
     Script({7, 41, 3});
     const Glyphor::LeaderboardRows rows = Board::GenerateTotalWeeklyData(1.0f);
-    const auto& first = *std::find_if(rows.begin(), rows.end(), [](const auto& r) { return r->GlobalRank == 999; });
+    const auto& first =
+        *std::find_if(rows.begin(), rows.end(), [](const auto& r) { return r->GlobalRank == 999; });
     EXPECT_EQ(first->Nickname, "Lazy Lion 42");
     EXPECT_EQ(first->Avatar, "3");
     // The second row draws the same and moves on to the next free number.
-    const auto& second = *std::find_if(rows.begin(), rows.end(), [](const auto& r) { return r->GlobalRank == 998; });
+    const auto& second =
+        *std::find_if(rows.begin(), rows.end(), [](const auto& r) { return r->GlobalRank == 998; });
     EXPECT_EQ(second->Nickname, "Lazy Lion 43");
     // Row 85 draws 7 for its step, 12 in [5, 20): c = 2, R5(24) = 25 on top of 5.
-    const auto& stepped = *std::find_if(rows.begin(), rows.end(), [](const auto& r) { return r->GlobalRank == 914; });
+    const auto& stepped =
+        *std::find_if(rows.begin(), rows.end(), [](const auto& r) { return r->GlobalRank == 914; });
     EXPECT_EQ(stepped->Score, 30);
 }
 
 TEST_F(Generator, RoundingToFive) {
-    const std::pair<float, int> cases[] = {{12.5f, 10}, {13.4f, 15}, {7.5f, 10}, {2.5f, 0},  {1.5f, 0},
-                                           {17.5f, 20}, {-3.0f, 0},  {-7.0f, -5}, {22.0f, 20}, {23.0f, 25},
-                                           {0.0f, 0}};
+    const std::pair<float, int> cases[] = {{12.5f, 10}, {13.4f, 15}, {7.5f, 10}, {2.5f, 0},
+                                           {1.5f, 0},   {17.5f, 20}, {-3.0f, 0}, {-7.0f, -5},
+                                           {22.0f, 20}, {23.0f, 25}, {0.0f, 0}};
     for (auto [value, expected] : cases)
         EXPECT_EQ(Board::ConvertToNearestMultipleOf5(value), expected) << value;
 }
@@ -90,14 +96,15 @@ TEST_F(Generator, ClassPlaceAndRewardTables) {
     struct Case {
         int tier, place, coins, stars;
     };
-    const Case cases[] = {{0, 0, 2000, 500}, {0, 1, 1000, 250}, {0, 2, 500, 100}, {0, 3, 250, 50},
-                          {0, 99, 250, 50},  {1, 0, 100, 50},   {3, 7, 10, 5},    {10, 0, 100, 50},
+    const Case cases[] = {{0, 0, 2000, 500}, {0, 1, 1000, 250}, {0, 2, 500, 100},   {0, 3, 250, 50},
+                          {0, 99, 250, 50},  {1, 0, 100, 50},   {3, 7, 10, 5},      {10, 0, 100, 50},
                           {5, 1, 50, 25},    {5, 2, 25, 10},    {-1, 0, 2000, 500}, {4, -1, 10, 5}};
     for (const Case& c : cases) {
         EXPECT_EQ(Board::GetRewardCoinsForTier(c.tier, c.place), c.coins) << c.tier << "/" << c.place;
         EXPECT_EQ(Board::GetRewardStarsForTier(c.tier, c.place), c.stars) << c.tier << "/" << c.place;
     }
-    const std::pair<int, std::pair<int, int>> ranks[] = {{0, {0, 0}}, {237, {2, 37}}, {999, {9, 99}}, {1000, {10, 0}}};
+    const std::pair<int, std::pair<int, int>> ranks[] = {
+        {0, {0, 0}}, {237, {2, 37}}, {999, {9, 99}}, {1000, {10, 0}}};
     for (auto [g, expected] : ranks) {
         EXPECT_EQ(Board::GetPlayerTier(g), expected.first) << g;
         EXPECT_EQ(Board::GetLocalRankFromGlobal(g), expected.second) << g;

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include "engine/backend/headless/TestHost.h"
 #include "game/boards/LeaderboardPopup.h"
 #include "game/boards/NicknameRules.h"
 #include "tests/game/boards/BoardsFixture.h"
@@ -13,28 +14,31 @@ using Glyphor::LeaderboardPopup;
 using Glyphor::WeeklyBoardRules;
 
 TEST(RomanNumerals, TableAndNothingForZeroOrBelow) {
-    const std::pair<int, const char*> cases[] = {{0, ""},   {-1, ""},  {-40, ""},       {1, "I"},   {4, "IV"},
-                                                 {9, "IX"}, {10, "X"}, {14, "XIV"},     {40, "XL"}, {99, "XCIX"},
-                                                 {3999, "MMMCMXCIX"}};
+    const std::pair<int, const char*> cases[] = {{0, ""},    {-1, ""},     {-40, ""},          {1, "I"},
+                                                 {4, "IV"},  {9, "IX"},    {10, "X"},          {14, "XIV"},
+                                                 {40, "XL"}, {99, "XCIX"}, {3999, "MMMCMXCIX"}};
     for (auto [n, text] : cases) EXPECT_EQ(LeaderboardPopup::int_to_Roman(n), text) << n;
 }
 
 TEST(ClassTitle, TopClassThenRomanNumerals) {
-    const std::pair<int, const char*> cases[] = {
-        {0, "TOP CLASS"}, {1, "Boards/boards.class I"}, {2, "Boards/boards.class II"},
-        {4, "Boards/boards.class IV"}, {10, "Boards/boards.class X"}};
+    const std::pair<int, const char*> cases[] = {{0, "TOP CLASS"},
+                                                 {1, "Boards/boards.class I"},
+                                                 {2, "Boards/boards.class II"},
+                                                 {4, "Boards/boards.class IV"},
+                                                 {10, "Boards/boards.class X"}};
     for (auto [tier, title] : cases) EXPECT_EQ(WeeklyBoardRules::ClassTitle(nullptr, tier), title) << tier;
 }
 
 TEST(WeekReward, OwedOnlyForAPlaceOnTheBoard) {
+    engine::TestHost host;  // the rewards are remote settings, kept per engine context
     struct Case {
         int globalRank;
         bool owed;
         int tier, place, coins, stars;
     };
-    const Case cases[] = {{-1, false, 0, 0, 0, 0},    {0, true, 0, 0, 2000, 500},  {2, true, 0, 2, 500, 100},
+    const Case cases[] = {{-1, false, 0, 0, 0, 0},    {0, true, 0, 0, 2000, 500}, {2, true, 0, 2, 500, 100},
                           {57, true, 0, 57, 250, 50}, {237, true, 2, 37, 10, 5},  {900, true, 9, 0, 100, 50},
-                          {999, true, 9, 99, 10, 5},  {1000, false, 0, 0, 0, 0}, {5000, false, 0, 0, 0, 0}};
+                          {999, true, 9, 99, 10, 5},  {1000, false, 0, 0, 0, 0},  {5000, false, 0, 0, 0, 0}};
     for (const Case& c : cases) {
         const auto reward = WeeklyBoardRules::WeekRewardFor(c.globalRank);
         ASSERT_EQ(reward.has_value(), c.owed) << c.globalRank;
@@ -65,7 +69,8 @@ TEST(ClimbDecision, Table) {
         {"up past the best class", 3, 5, 4, 3, 60, true, -1, true, true},
     };
     for (const Case& c : cases) {
-        const Glyphor::ClimbDecision d = WeeklyBoardRules::DecideClimb(c.lastRank, c.lastTier, c.bestTier, c.tier, c.to);
+        const Glyphor::ClimbDecision d =
+            WeeklyBoardRules::DecideClimb(c.lastRank, c.lastTier, c.bestTier, c.tier, c.to);
         EXPECT_EQ(d.animate, c.animate) << c.what;
         if (d.animate) {
             EXPECT_EQ(d.from, c.from) << c.what;

@@ -18,7 +18,9 @@ using Glyphor::BoardEventManager;
 using K = SaveContainer;
 
 struct WeeklyCycle : BoardsFixture {
-    static DateTime StoredEnd() { return DateTime::FromTicks(PlayerPrefsTovo::GetLong(K::BoardEvent_NextEndDate, 0)); }
+    static DateTime StoredEnd() {
+        return DateTime::FromTicks(PlayerPrefsTovo::GetLong(K::BoardEvent_NextEndDate, 0));
+    }
     /// The player was last shown at this global rank, with this weekly score.
     static void ShownAt(int globalRank, int weeklyScore) {
         PlayerProfile::SetWeeklyScore(weeklyScore);
@@ -47,8 +49,9 @@ TEST_F(WeeklyCycle, TheWeekEndsOnTheFirstMondayAfterToday) {
         engine::Clock::SetNow(local);
         EXPECT_EQ(BoardEventManager::GetWeeklyRankEndDate(), end) << local.Day();
     }
-    EXPECT_EQ(BoardEventManager::GetPreviousWeekday(DateTime::FromParts(2026, 3, 4), engine::DayOfWeek::Monday),
-              DateTime::FromParts(2026, 3, 2));
+    EXPECT_EQ(
+        BoardEventManager::GetPreviousWeekday(DateTime::FromParts(2026, 3, 4), engine::DayOfWeek::Monday),
+        DateTime::FromParts(2026, 3, 2));
 }
 
 TEST_F(WeeklyCycle, TheWeekChangesAtLocalMidnightEastAndWestOfUtc) {
@@ -91,7 +94,8 @@ TEST_F(WeeklyCycle, ARunningGameClosesTheWeekAtLocalMidnightInEveryZone) {
         EXPECT_EQ(PlayerProfile::WeeklyScore(), 0) << "the new week starts from zero";
         EXPECT_EQ(PlayerProfile::WeeklyScore_Last(), 140);
         EXPECT_EQ(PlayerProfile::WeeklyTierCurrent(), std::numeric_limits<int>::max());
-        EXPECT_FALSE(PlayerPrefsTovo::HasKey(K::Ranking_LastRankGlobal)) << "nobody is ranked in the new week";
+        EXPECT_FALSE(PlayerPrefsTovo::HasKey(K::Ranking_LastRankGlobal))
+            << "nobody is ranked in the new week";
     }
 }
 

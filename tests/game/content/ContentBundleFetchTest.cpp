@@ -20,9 +20,6 @@ namespace {
 
 class ContentBundleFetch : public ContentFixture {
 protected:
-    ContentBundleFetch() { FirebaseAssetManager::Reset(); }
-    ~ContentBundleFetch() override { FirebaseAssetManager::Reset(); }
-
     struct Outcome {
         int calls = 0;
         std::shared_ptr<ContentBundle> bundle;

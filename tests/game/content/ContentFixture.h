@@ -20,21 +20,9 @@
 class ContentFixture : public ::testing::Test {
 protected:
     ContentFixture() : assets_(MakeTempDir()), host_(Settings(assets_)) {
-        ResetProcess();
         PlayerPrefsTovo::Init(host_.dataDir());
     }
-    ~ContentFixture() override {
-        ResetProcess();
-        std::filesystem::remove_all(assets_);
-    }
-
-    static void ResetProcess() {
-        PlayerPrefsTovo::Reset();
-        PlayerProfile::Reset();
-        Tovo::Firebase_RemoteConfig::Reset();
-        Glyphor::CSVLevelParser::OnInitCompleted.Clear();
-        Glyphor::BundleJsonParser::OnInitialized.Clear();
-    }
+    ~ContentFixture() override { std::filesystem::remove_all(assets_); }
 
     /// Writes a file under the assets folder, creating its folders.
     void WriteAsset(const std::string& relativePath, const std::string& bytes) const {

@@ -62,7 +62,8 @@ std::string LineProblem(const std::string& line) {
         if (!seen.insert(word).second) return "repeated word: " + word;
         std::array<int, 26> need{};
         for (char c : word) {
-            if (++need[c - 'a'] > wheel[c - 'a']) return "\"" + word + "\" is not spelled from the first word";
+            if (++need[c - 'a'] > wheel[c - 'a'])
+                return "\"" + word + "\" is not spelled from the first word";
         }
     }
     return {};
@@ -135,7 +136,8 @@ TEST(PackInfo, MatchesTheChapterFileAndNamesExistingAtlases) {
     for (const nlohmann::json& world : worlds) {
         const std::string atlas = world.at("bundleName").get<std::string>();
         EXPECT_TRUE(fs::is_directory(AssetsDir() / "Images" / atlas)) << atlas;
-        for (const nlohmann::json& chapter : world.at("categoryInfos")) levels += chapter.at("LevelCount").get<size_t>();
+        for (const nlohmann::json& chapter : world.at("categoryInfos"))
+            levels += chapter.at("LevelCount").get<size_t>();
     }
     EXPECT_EQ(levels, 23299u);
     EXPECT_EQ(Split(ReadAll(AssetsDir() / "Chapters/CHAPTERS_EN.txt"), '\n').size(), levels);

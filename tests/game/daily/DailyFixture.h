@@ -64,7 +64,7 @@ protected:
     void SetUp() override {
         SaveFixture::SetUp();
         PlayerPrefsTovo::Init(dir_);
-        host = std::make_unique<engine::TestHost>();
+        host = NewHost();
         SetNow(2026, 3, 2, 12, 0);
         Glyphor::DailyRandom::SetScript(draws.Script());
         Glyphor::GameplayEventStream::Reset();

@@ -29,7 +29,7 @@ struct SaveFolder {
     }
     std::filesystem::path File() const { return path / "save.json"; }
     std::string Text() const { return engine::AtomicFile::Read(File()).text; }
-    void Write(const std::string& text) const { engine::AtomicFile::Write(File(), text); }
+    void Write(const std::string& text) const { ASSERT_TRUE(engine::AtomicFile::Write(File(), text)); }
 };
 
 inline std::shared_ptr<const engine::AudioClip> Clip(float seconds) {

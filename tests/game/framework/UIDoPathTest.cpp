@@ -36,7 +36,6 @@ TEST(UIDoPathTest, GrowsWaitsTracesAndStartsAgain) {
 
 TEST(UIGameEventListenerTest, RaisesForItsKindOnlyAndIsDroppedWithItsObject) {
     engine::TestHost host;
-    GameplayEventStream::Reset();
     auto* go = GameObject::Create("Listener");
     auto* listener = go->AddComponent<UIGameEventListener>();
     listener->_event = GameplayEvents::GAME_COMPLETE;
@@ -49,7 +48,6 @@ TEST(UIGameEventListenerTest, RaisesForItsKindOnlyAndIsDroppedWithItsObject) {
     engine::Destroy(go);
     host.RunFrame();
     EXPECT_EQ(GameplayEventStream::OnGameplayAction.Count(), 0u);
-    GameplayEventStream::Reset();
 }
 
 }  // namespace

@@ -145,7 +145,7 @@ TEST(FrameworkUtilities, FilesAreFoundFilesFirstThenSubfolders) {
     const std::filesystem::path root = host.dataDir();
     std::filesystem::create_directories(root / "a" / "deep");
     for (const char* file : {"a/deep/level.json", "a/level.txt", "b.json", "a/c.json"})
-        engine::AtomicFile::Write(root / file, "x");
+        ASSERT_TRUE(engine::AtomicFile::Write(root / file, "x"));
     EXPECT_EQ(zentu::Utilities::FindFile("level", root.string()), (root / "a" / "level.txt").string());
     EXPECT_EQ(zentu::Utilities::FindFile("none", root.string()), "");
     EXPECT_EQ(zentu::Utilities::GetFilesRecursively(root.string(), "*.json"),

@@ -52,7 +52,7 @@ protected:
         SaveFixture::SetUp();
         PlayerPrefsTovo::Init(dir_);
         PlayerProfile::SetCoins(100);
-        host = std::make_unique<engine::TestHost>();
+        host = NewHost();
         cloud = engine::GameObject::Create("Cloud")->AddComponent<ScriptedCloud>();
         engine::GameObject* canvas = Rect("Canvas", nullptr);
         canvas->AddComponent<engine::Canvas>();

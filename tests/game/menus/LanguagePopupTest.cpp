@@ -41,7 +41,7 @@ protected:
             Write(assets / "ExtraWords" / (std::string(id) + ".txt"));
         engine::TestHostSettings settings;
         settings.assetsDir = assets.string();
-        host = std::make_unique<engine::TestHost>(settings);
+        host = NewHost(settings);
 
         engine::GameObject* canvas = engine::GameObject::Create("Canvas");
         canvas->AddComponent<engine::RectTransform>();

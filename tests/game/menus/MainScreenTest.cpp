@@ -41,12 +41,9 @@ protected:
         ASSERT_TRUE(localization.LoadFolder(GLYPHOR_SOURCE_DIR "/assets/Localization"));
         localization.SetCurrentLanguage("en");
     }
-    void TearDown() override {
-        host.reset();
-        SaveFixture::TearDown();
-    }
+    void TearDown() override { SaveFixture::TearDown(); }
     void Build() {
-        host = std::make_unique<engine::TestHost>();
+        host = NewHost();
         engine::GameObject* canvas = Rect("Canvas", nullptr);
         canvas->AddComponent<engine::Canvas>();
         engine::GameObject* holder = Rect("Screens", canvas->transform());

@@ -45,10 +45,9 @@ protected:
 
     /// A new run of the game on the same folders.
     void Run() {
-        host.reset();
         engine::TestHostSettings settings;
         settings.dataDir = (dir_ / "data").string();
-        host = std::make_unique<engine::TestHost>(settings);
+        host = NewHost(settings);
         engine::GameObject* managers = engine::GameObject::Create("Managers");
         managers->SetActive(false);
         managers->AddComponent<zentu::SaveManager>();

@@ -51,20 +51,17 @@ protected:
     void SetUp() override {
         SaveFixture::SetUp();
         PlayerPrefsTovo::Init(dir_);
-        Tovo::AnalyticsController::Reset();
         ASSERT_TRUE(localization.LoadFolder(GLYPHOR_SOURCE_DIR "/assets/Localization"));
         localization.SetCurrentLanguage("en");
     }
     void TearDown() override {
         host.reset();
-        Tovo::AnalyticsController::Reset();
         SaveFixture::TearDown();
     }
 
     /// A fresh scene: screens, the "languages" popup, the game controller and the menu controller.
     void Build(bool unidentifiedLanguage = false) {
-        host.reset();
-        host = std::make_unique<engine::TestHost>();
+        host = NewHost();
         engine::GameObject* canvas = engine::GameObject::Create("Canvas");
         canvas->AddComponent<engine::RectTransform>();
         canvas->AddComponent<engine::Canvas>();

@@ -505,7 +505,7 @@ std::map<std::string, std::string> DiskNow(const std::filesystem::path& dir) {
 
 void PutBack(const std::filesystem::path& dir, const std::map<std::string, std::string>& files) {
     for (const auto& entry : std::filesystem::directory_iterator(dir)) std::filesystem::remove_all(entry.path());
-    for (const auto& [name, text] : files) engine::AtomicFile::Write(dir / name, text);
+    for (const auto& [name, text] : files) ASSERT_TRUE(engine::AtomicFile::Write(dir / name, text));
 }
 
 TEST_F(GameControllerTest, CoinsSpentBeforeAKillNeverComeBack) {
@@ -529,7 +529,7 @@ TEST_F(GameControllerTest, CoinsSpentBeforeAKillNeverComeBack) {
         PlayerProfile::SubtractCoins(100);  // a hint
         if (c.killBetweenThePauseWrites) {
             host.Pause(true);
-            engine::AtomicFile::Write(dir / "SaveFile.es3", storeBefore);  // the store's write never happened
+            ASSERT_TRUE(engine::AtomicFile::Write(dir / "SaveFile.es3", storeBefore));  // the store's write never happened
         } else {
             PlayerProfile::SetMaxLevel(1);  // the level's completion writes the store only
         }

@@ -5,6 +5,8 @@
 
 #include <gtest/gtest.h>
 
+#include "engine/backend/headless/TestHost.h"
+
 namespace {
 
 using Glyphor::GameplayEvents;
@@ -13,8 +15,7 @@ using Glyphor::GameTypes;
 
 class GameplayEventsTest : public ::testing::Test {
 protected:
-    void SetUp() override { GameplayEventStream::Reset(); }
-    void TearDown() override { GameplayEventStream::Reset(); }
+    engine::TestHost host;
 };
 
 TEST_F(GameplayEventsTest, ListenersHearEachEventInSubscriptionOrderWithItsPayload) {

@@ -226,6 +226,28 @@ TEST_F(WheelFixture, ShuffleIsRefusedWhileSelectingOrAnimating) {
     wheel.OnPointerUp(engine::Vector3{});
 }
 
+TEST_F(WheelFixture, AShuffleCutShortByHidingTheWheelLeavesItFreeToShuffleAndTrace) {
+    wheel.Setup("TCAS", {"CATS"}, engine::Color::white());
+    wheel.Scramble();
+    kit.Frame();
+    ASSERT_TRUE(wheel.isAnimatingLetters);
+    wheel.gameObject()->SetActive(false);  // its routine stops with it
+    kit.RunFor(0.5f);
+    wheel.gameObject()->SetActive(true);
+    kit.Frame();
+    EXPECT_FALSE(wheel.isAnimatingLetters);
+
+    const engine::Vector2 before = wheel.letterUIs[0]->RectT()->anchoredPosition();
+    wheel.Scramble();
+    kit.RunFor(0.4f);
+    EXPECT_GT(engine::Vector2::Distance(before, wheel.letterUIs[0]->RectT()->anchoredPosition()), 1.0f)
+        << "shuffles again";
+    wheel.OnPointerDown(
+        puzzle_test::PuzzleViewKit::Screen(kWheelCentre + wheel.letterUIs[0]->RectT()->anchoredPosition()));
+    EXPECT_EQ(wheel.selectedLetterUIs.size(), 1u) << "takes drags again";
+    wheel.OnPointerUp(engine::Vector3{});
+}
+
 TEST_F(WheelFixture, SizesFromTheScaleTableAndRebuildsFromThePool) {
     wheel.scaleInfos = {{3, 0.8f, 500.0f}, {4, 0.7f, 550.0f}};
     struct Case {

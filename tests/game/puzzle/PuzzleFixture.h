@@ -213,7 +213,6 @@ inline std::unique_ptr<Glyphor::PackInfo> Pack(const std::vector<std::vector<std
 class PuzzleFixture : public ::testing::Test {
 protected:
     void SetUp() override {
-        ResetProcess();
         PlayerPrefsTovo::Init(host.dataDir());
         framework.log = &log;
         features.log = &log;
@@ -232,21 +231,13 @@ protected:
     void Restart() {
         DestroyController();
         PlayerPrefsTovo::Save();
-        ResetProcess();
+        host.engine().ClearStates();
         PlayerPrefsTovo::Init(host.dataDir());
         ListenToEvents();
     }
     void TearDown() override {
         if (controllerObject) engine::Destroy(controllerObject);
         host.RunFrame();
-        ResetProcess();
-    }
-    static void ResetProcess() {
-        Glyphor::GameplayEventStream::Reset();
-        PlayerPrefsTovo::Reset();
-        PlayerProfile::Reset();
-        Tovo::Firebase_RemoteConfig::Reset();
-        Tovo::AnalyticsController::Reset();
     }
     static const char* EventName(Glyphor::GameplayEvents e) {
         static const char* names[] = {

@@ -22,7 +22,6 @@ namespace puzzle_test {
 class PuzzleViewKit {
 public:
     PuzzleViewKit() {
-        ResetProcess();
         PlayerPrefsTovo::Init(host.dataDir());
         engine::Screen::SetSize(1080, 1920);
         events = engine::GameObject::Create("EventSystem")->AddComponent<engine::EventSystem>();
@@ -32,15 +31,9 @@ public:
         canvas->UpdateScaling();
     }
 
-    ~PuzzleViewKit() { ResetProcess(); }
+    ~PuzzleViewKit() = default;
     PuzzleViewKit(const PuzzleViewKit&) = delete;
     PuzzleViewKit& operator=(const PuzzleViewKit&) = delete;
-
-    static void ResetProcess() {
-        PlayerPrefsTovo::Reset();
-        PlayerProfile::Reset();
-        Tovo::Firebase_RemoteConfig::Reset();
-    }
 
     engine::RectTransform& root() { return *canvas->GetRectTransform(); }
 

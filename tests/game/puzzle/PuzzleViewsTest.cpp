@@ -52,8 +52,6 @@ struct ViewsFixture : ::testing::Test {
     LevelData level{puzzle_test::CrossLevel()};
 
     ViewsFixture() {
-        GameplayEventStream::Reset();
-        Tovo::AnalyticsController::Reset();
         framework.log = &log;
         features.log = &log;
         pack->color = {0.9f, 0.4f, 0.1f, 1.0f};
@@ -109,11 +107,6 @@ struct ViewsFixture : ::testing::Test {
         gc->StartLevelCustom(&level, pack.get(), GameTypes::Default);
         kit.Frame();
     }
-    ~ViewsFixture() override {
-        GameplayEventStream::Reset();
-        Tovo::AnalyticsController::Reset();
-    }
-
     engine::Vector2 ScreenOfLetter(const std::string& text) {
         for (const auto& ref : wheel->letterUIs) {
             if (ref->letterText->GetText() != text) continue;

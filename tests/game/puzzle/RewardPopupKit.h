@@ -67,8 +67,7 @@ protected:
     void SetUp() override {
         SaveFixture::SetUp();
         PlayerPrefsTovo::Init(dir_);
-        Tovo::AnalyticsController::Reset();
-        host = std::make_unique<engine::TestHost>();
+        host = NewHost();
         engine::Screen::SetSize(1080, 1920);
         engine::GameObject* c = engine::GameObject::Create("Canvas");
         c->AddComponent<engine::RectTransform>();
@@ -92,7 +91,6 @@ protected:
     }
     void TearDown() override {
         host.reset();
-        Tovo::AnalyticsController::Reset();
         SaveFixture::TearDown();
     }
 

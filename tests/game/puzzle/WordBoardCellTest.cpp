@@ -21,14 +21,12 @@ struct CellFixture : ::testing::Test {
     std::vector<engine::GameObject*> collected;
 
     CellFixture() {
-        GameplayEventStream::Reset();
         GameplayEventStream::OnGameplayAction.Add(
             &factory, [this](GameplayEvents e, const std::any& payload) {
                 if (e == GameplayEvents::COLLECTED_EVENT_ITEM)
                     collected.push_back(std::any_cast<engine::GameObject*>(payload));
             });
     }
-    ~CellFixture() override { GameplayEventStream::Reset(); }
 
     WordBoardCell& NewCell(Items item = Items::None) {
         auto* cell = engine::Instantiate<WordBoardCell>(puzzle_test::CellTemplate(), &kit.root());

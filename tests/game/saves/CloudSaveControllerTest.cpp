@@ -3,8 +3,8 @@
 #include <filesystem>
 #include <future>
 
-#include <nlohmann/json.hpp>
 #include <memory>
+#include <nlohmann/json.hpp>
 #include <string>
 #include <thread>
 #include <vector>
@@ -35,9 +35,6 @@ public:
     CloudDevice(const std::filesystem::path& data, const std::filesystem::path& cloud,
                 const std::function<void(kits::AccountsOptions&, kits::TreeDatabaseOptions&)>& configure = {})
         : data_(data) {
-        PlayerPrefsTovo::Reset();
-        PlayerProfile::Reset();
-        Tovo::Firebase_RemoteConfig::Reset();
         engine::TestHostSettings settings;
         settings.dataDir = data.string();
         host_ = std::make_unique<engine::TestHost>(settings);
@@ -54,13 +51,7 @@ public:
         controller_ = holder->AddComponent<CloudSaveController>();
         host_->RunFrame();
     }
-    ~CloudDevice() {
-        host_.reset();
-        Tovo::ServiceKits::Current().accounts = nullptr;
-        Tovo::ServiceKits::Current().database = nullptr;
-        PlayerPrefsTovo::Reset();
-        PlayerProfile::Reset();
-    }
+    ~CloudDevice() { host_.reset(); }
 
     CloudSaveController& controller() { return *controller_; }
     engine::TestHost& host() { return *host_; }
@@ -128,8 +119,9 @@ public:
         return text;
     }
     void PutRecord(const std::string& uid, const std::string& jsonValue) {
-        kits::Sqlite db(cloud_ / "tree.sqlite",
-                        "CREATE TABLE IF NOT EXISTS nodes (path TEXT PRIMARY KEY NOT NULL, value TEXT NOT NULL);");
+        kits::Sqlite db(
+            cloud_ / "tree.sqlite",
+            "CREATE TABLE IF NOT EXISTS nodes (path TEXT PRIMARY KEY NOT NULL, value TEXT NOT NULL);");
         ASSERT_TRUE(db.Execute("INSERT OR REPLACE INTO nodes(path, value) VALUES(?1, ?2)",
                                {"users/" + uid + "/saveData", jsonValue}));
     }
@@ -137,7 +129,8 @@ public:
     std::string MakeAccount(const std::string& account) {
         kits::Accounts accounts(kits::AccountsOptions::ForFolders(Device("maker"), cloud_));
         std::promise<std::string> uid;
-        accounts.SignInWithAccountAsync(account, [&](const kits::SignInResult& r) { uid.set_value(r.user ? r.user->uid : ""); });
+        accounts.SignInWithAccountAsync(
+            account, [&](const kits::SignInResult& r) { uid.set_value(r.user ? r.user->uid : ""); });
         return uid.get_future().get();
     }
 
@@ -161,14 +154,32 @@ TEST_F(CloudSaveTest, TheStartupCheckAnswersOnceWhateverHappens) {
         {"no record", {}, {}, true, false},
         {"read fails", {}, [](auto&, auto& d) { d.fail = true; }, true, false},
         {"read never answers", {}, [](auto&, auto& d) { d.neverAnswer = true; }, true, false},
-        {"not a text", [](CloudSaveTest& t, const std::string& uid) { t.PutRecord(uid, "{\"a\":1}"); }, {}, true, false},
-        {"not a save", [json](CloudSaveTest& t, const std::string& uid) { t.PutRecord(uid, json("garbage")); }, {}, true, false},
-        {"too large", [json](CloudSaveTest& t, const std::string& uid) { t.PutRecord(uid, json(t.SaveText(40, 0))); }, {},
-         true, false, 16},
-        {"local is ahead", [json](CloudSaveTest& t, const std::string& uid) { t.PutRecord(uid, json(t.SaveText(3, 999))); },
-         {}, true, false},
-        {"cloud is ahead", [json](CloudSaveTest& t, const std::string& uid) { t.PutRecord(uid, json(t.SaveText(40, 7))); },
-         {}, true, true},
+        {"not a text",
+         [](CloudSaveTest& t, const std::string& uid) { t.PutRecord(uid, "{\"a\":1}"); },
+         {},
+         true,
+         false},
+        {"not a save",
+         [json](CloudSaveTest& t, const std::string& uid) { t.PutRecord(uid, json("garbage")); },
+         {},
+         true,
+         false},
+        {"too large",
+         [json](CloudSaveTest& t, const std::string& uid) { t.PutRecord(uid, json(t.SaveText(40, 0))); },
+         {},
+         true,
+         false,
+         16},
+        {"local is ahead",
+         [json](CloudSaveTest& t, const std::string& uid) { t.PutRecord(uid, json(t.SaveText(3, 999))); },
+         {},
+         true,
+         false},
+        {"cloud is ahead",
+         [json](CloudSaveTest& t, const std::string& uid) { t.PutRecord(uid, json(t.SaveText(40, 7))); },
+         {},
+         true,
+         true},
     };
     int n = 0;
     for (const Case& c : cases) {
@@ -177,7 +188,8 @@ TEST_F(CloudSaveTest, TheStartupCheckAnswersOnceWhateverHappens) {
         const std::string uid = MakeAccount(account);
         if (c.record) c.record(*this, uid);
         const auto data = Device(account);
-        if (c.signedIn) test_support::WriteWholeFile(data / "account_session.json", "{\"uid\":\"" + uid + "\"}");
+        if (c.signedIn)
+            test_support::WriteWholeFile(data / "account_session.json", "{\"uid\":\"" + uid + "\"}");
         CloudDevice device(data, cloud_, c.configure);
         PlayerPrefsTovo::SetInt("maxlevel", 10);
         device.controller().maxSaveBytes = c.maxSaveBytes;
@@ -191,8 +203,10 @@ TEST_F(CloudSaveTest, SignInWithANewAccountThenAnotherDeviceTakesItsCopy) {
     std::vector<std::string> events;
     {
         CloudDevice a(Device("a"), cloud_);
-        a.controller().OnSignInCompleteAction.Add(&a.controller(), [&](bool ok) { events.push_back(ok ? "complete" : "failed"); });
-        a.controller().OnNewUserLogin.Add(&a.controller(), [&](bool isNew) { events.push_back(isNew ? "new" : "known"); });
+        a.controller().OnSignInCompleteAction.Add(
+            &a.controller(), [&](bool ok) { events.push_back(ok ? "complete" : "failed"); });
+        a.controller().OnNewUserLogin.Add(&a.controller(),
+                                          [&](bool isNew) { events.push_back(isNew ? "new" : "known"); });
         // Uploads wait for the start-up check, so an early save never reaches the cloud.
         PlayerPrefsTovo::SetInt("maxlevel", 1);
         EXPECT_EQ(a.StartupCheck(), std::vector<bool>{false});
@@ -280,7 +294,8 @@ TEST(LegacySaveConversionTest, OldValuesAreWrittenThroughTheStoreInTheirCurrentT
     EXPECT_FALSE(LegacySaveConversion::ConvertSaves(old));
     EXPECT_EQ(PlayerPrefsTovo::GetInt("coins"), 740);
 
-    for (const char* bad : {"AQMAAA", "AgMAAAA=", "!!!!", ""}) EXPECT_FALSE(LegacySaveConversion::DecodeIntArray("k", bad)) << bad;
+    for (const char* bad : {"AQMAAA", "AgMAAAA=", "!!!!", ""})
+        EXPECT_FALSE(LegacySaveConversion::DecodeIntArray("k", bad)) << bad;
     PlayerPrefsTovo::Reset();
     std::filesystem::remove_all(folder);
 }

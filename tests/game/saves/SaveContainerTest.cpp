@@ -156,7 +156,7 @@ TEST_F(SaveContainerTest, EveryKeyHasItsTextTypeAndDefaultAndAFreshStoreReadsThe
                     for (const auto& setting : Tovo::Firebase_RemoteConfig::Settings()) {
                         if (setting.key != v.setting) continue;
                         found = true;
-                        EXPECT_EQ(PlayerPrefsTovo::GetInt(info.key, *std::get<int*>(setting.field)),
+                        EXPECT_EQ(PlayerPrefsTovo::GetInt(info.key, *std::get<int*>(setting.Target())),
                                   std::get<int>(setting.fallback));
                     }
                     EXPECT_TRUE(found) << v.setting;

@@ -163,9 +163,10 @@ TEST_F(RemoteSettingsTest, AudienceEventsGoOutOncePerInstall) {
     EXPECT_EQ(names, (std::vector<std::string>{"MinutesWithoutAdsStart_0", "TimeBetweenInterstitials_60"}));
     EXPECT_TRUE(PlayerPrefsTovo::GetBool("hassetaudience", false));
 
-    // The next run of the same install.
-    Tovo::AnalyticsController::Reset();
-    Firebase_RemoteConfig::Reset();
+    // The next run of the same install, after the store was saved at quit.
+    PlayerPrefsTovo::Save();
+    ResetProcess();
+    PlayerPrefsTovo::Init(root_ / "data");
     StartKits();
     InitAndWait();
     EXPECT_TRUE(Tovo::AnalyticsController::PendingEvents().empty());

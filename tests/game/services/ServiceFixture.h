@@ -14,6 +14,7 @@
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
 
+#include "engine/backend/headless/TestHost.h"
 #include "game/saves/PlayerPrefsTovo.h"
 #include "game/saves/PlayerProfile.h"
 #include "game/services/AnalyticsController.h"
@@ -62,26 +63,26 @@ protected:
         ASSERT_FALSE(root_.empty());
         std::filesystem::create_directories(root_ / "data");
         std::filesystem::create_directories(root_ / "cloud");
-        ResetProcess();
+        // A fixture with an engine of its own already running uses that one.
+        if (engine::Engine::CurrentOrNull() == nullptr) ResetProcess();
         PlayerPrefsTovo::Init(root_ / "data");
         remoteOptions_ = kits::RemoteConfigOptions::ForFolders(root_ / "data", root_ / "cloud");
         analyticsOptions_ = kits::AnalyticsOptions::ForFolder(root_ / "data");
         WriteServer("{}");
     }
     void TearDown() override {
-        ResetProcess();
+        process_.reset();
         remote_.reset();
         analytics_.reset();
         std::filesystem::remove_all(root_);
     }
 
-    static void ResetProcess() {
-        Tovo::AnalyticsController::Reset();
-        Tovo::Firebase_Analytics::Reset();
-        Tovo::Firebase_RemoteConfig::Reset();
-        PlayerPrefsTovo::Reset();
-        PlayerProfile::Reset();
-        Tovo::ServiceKits::Current() = Tovo::ServiceKits();
+    /// Starts a new "process": a new engine context on the same data folder, nothing linked or opened.
+    void ResetProcess() {
+        process_.reset();
+        engine::TestHostSettings settings;
+        settings.dataDir = (root_ / "data").string();
+        process_ = std::make_unique<engine::TestHost>(settings);
     }
 
     /// Builds the kits from the current options and links them in.
@@ -114,6 +115,7 @@ protected:
     }
 
     std::filesystem::path root_;
+    std::unique_ptr<engine::TestHost> process_;
     kits::RemoteConfigOptions remoteOptions_;
     kits::AnalyticsOptions analyticsOptions_;
     std::unique_ptr<kits::RemoteConfig> remote_;

@@ -44,11 +44,8 @@ protected:
         std::filesystem::remove_all(dataDir);
     }
 
-    static void ResetProcess() {
-        test_support::ResetPlayProcess();
-        Tovo::Firebase_Analytics::Reset();
-        Tovo::ServiceKits::Current() = Tovo::ServiceKits();
-    }
+    /// Nothing to reset: each run is a new engine context, its service links and state fresh.
+    static void ResetProcess() {}
 
     /// A fresh engine on the data folder with the kits opened from `args`; nothing loaded yet.
     void Open(std::vector<std::string> args = {}) {

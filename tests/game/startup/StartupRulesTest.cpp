@@ -2,8 +2,8 @@
 
 #include <algorithm>
 #include <chrono>
-#include <thread>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "engine/backend/headless/TestHost.h"
@@ -46,16 +46,10 @@ using engine::DayOfWeek;
 /// A fresh context with the store open on a temporary folder.
 struct Rules : ::testing::Test {
     Rules() {
-        test_support::ResetPlayProcess();
-        Tovo::ServiceKits::Current() = Tovo::ServiceKits();
         host = std::make_unique<engine::TestHost>();
         PlayerPrefsTovo::Init(engine::Application::persistentDataPath());
     }
-    ~Rules() override {
-        host.reset();
-        test_support::ResetPlayProcess();
-        Tovo::ServiceKits::Current() = Tovo::ServiceKits();
-    }
+    ~Rules() override { host.reset(); }
     static std::vector<std::string> Events() {
         std::vector<std::string> names;
         for (const auto& e : Tovo::AnalyticsController::PendingEvents()) names.push_back(e.EventAction);
@@ -159,9 +153,11 @@ TEST_F(Rules, BothReminderSetsKeepTheirSchedulesAndTheOpeningAndPermissionAreRep
     EXPECT_EQ(count(Tovo::AndroidNotificationsComponent::ChannelId), 5) << "the come-back reminder";
 
     // The request goes out after its delay; the kit answers on its own thread.
-    ASSERT_TRUE(host->RunUntil([&kit] { return kit->PermissionStatus() != kits::NotificationPermission::NotRequested; }, 600));
+    ASSERT_TRUE(host->RunUntil(
+        [&kit] { return kit->PermissionStatus() != kits::NotificationPermission::NotRequested; }, 600));
     const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(10);
-    while (kit->PermissionStatus() == kits::NotificationPermission::Pending && std::chrono::steady_clock::now() < deadline)
+    while (kit->PermissionStatus() == kits::NotificationPermission::Pending &&
+           std::chrono::steady_clock::now() < deadline)
         std::this_thread::yield();
     host->RunFor(1.0f);
     const std::vector<std::string> events = Events();

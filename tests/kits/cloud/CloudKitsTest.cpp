@@ -109,7 +109,9 @@ TEST(TreeDatabaseTest, TwoProcessesWritingAtOnceLoseNothing) {
             bool ok = true;
             for (int i = 0; i < kWrites; ++i) {
                 const std::string value = std::string(2000, static_cast<char>('a' + c)) + std::to_string(i);
-                ok = Write(*db, "users/p" + std::to_string(c) + "/r" + std::to_string(i), value) == std::string() && ok;
+                ok = Write(*db, "users/p" + std::to_string(c) + "/r" + std::to_string(i), value) ==
+                         std::string() &&
+                     ok;
                 ok = Write(*db, "users/shared/saveData", value) == std::string() && ok;
             }
             ::_exit(ok ? 0 : 1);
@@ -158,7 +160,8 @@ TEST(TreeDatabaseTest, AKilledWriterNeverLeavesATornRecord) {
         const size_t colon = read->text->find(':');
         ASSERT_NE(colon, std::string::npos);
         const std::string body = read->text->substr(colon + 1);
-        EXPECT_EQ(std::to_string(body.size()), read->text->substr(0, colon)) << "torn record in round " << round;
+        EXPECT_EQ(std::to_string(body.size()), read->text->substr(0, colon))
+            << "torn record in round " << round;
         EXPECT_EQ(body.find_first_not_of(body[0]), std::string::npos) << "mixed record in round " << round;
     }
     std::filesystem::remove_all(cloud);
@@ -227,7 +230,8 @@ TEST(TreeDatabaseRestTest, ErrorsGarbageSilenceAndForeignAddressesAreFailures) {
     ASSERT_TRUE(timedOut);
     EXPECT_NE(timedOut->error, "");
 
-    for (const char* url : {"http://example.com", "ftp://127.0.0.1", "file:///etc/passwd", "http://127.0.0.1.example.com"}) {
+    for (const char* url :
+         {"http://example.com", "ftp://127.0.0.1", "file:///etc/passwd", "http://127.0.0.1.example.com"}) {
         EXPECT_FALSE(kits::TreeDatabaseRest::IsAllowedUrl(url)) << url;
         options.url = url;
         EXPECT_NE(Read(*kits::TreeDatabase::Make(options), "users/u/saveData")->error, "") << url;
@@ -280,7 +284,8 @@ TEST(AccountsTest, ConfiguredOutcomes) {
         const char* outcome;
         kits::SignInStatus status;
     };
-    for (const Case& c : {Case{"failure", kits::SignInStatus::Failed}, Case{"refuse", kits::SignInStatus::Cancelled}}) {
+    for (const Case& c :
+         {Case{"failure", kits::SignInStatus::Failed}, Case{"refuse", kits::SignInStatus::Cancelled}}) {
         kits::AccountsOptions options = kits::AccountsOptions::ForFolders(folder, folder);
         ASSERT_TRUE(options.Apply(nlohmann::json{{"outcome", c.outcome}, {"account", "bo"}}));
         kits::Accounts accounts(options);

@@ -19,27 +19,22 @@ namespace {
 
 // The game scene over the ad-network stand-in, each ad closed by a tap on its close button.
 struct AdsPlay : PlayFixture {
-    ~AdsPlay() override {
-        Quit();
-        Tovo::ServiceKits::Current().adNetwork = nullptr;
-    }
+    ~AdsPlay() override { Quit(); }
 
     // Starts the game with these remote values over a network whose ads wait for the player.
     void LaunchAds(const std::function<void()>& remote) {
-        ResetProcess();
-        Tovo::RemoteConfigValuesAds::Reset();
         kits::AdNetworkOptions options = kits::AdNetworkOptions::ForFolder(dataDir);
         options.startSeconds = 0.1;
         options.defaults.loadSeconds = 0.1;
         options.showSeconds = 5.0;
         options.waitForPlayer = true;
         network = std::make_unique<kits::AdNetwork>(options);
-        Tovo::ServiceKits::Current().adNetwork = network.get();
         remoteValues = remote;
         engine::TestHostSettings settings;
         settings.dataDir = dataDir.string();
         settings.assetsDir = AssetsDir();
         host = std::make_unique<engine::TestHost>(settings);
+        Tovo::ServiceKits::Current().adNetwork = network.get();
         engine::Screen::SetSize(1080, 1920);
         localization = std::make_unique<engine::Localization>();
         scenes::MainSceneSettings scene;

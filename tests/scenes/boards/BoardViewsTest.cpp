@@ -74,7 +74,9 @@ struct BoardViews : ::testing::Test {
         return -1;
     }
     /// A score that places the player at about that index of the board.
-    static int ScoreAt(int boardIndex) { return Board::Board()[static_cast<std::size_t>(boardIndex)]->Score + 1; }
+    static int ScoreAt(int boardIndex) {
+        return Board::Board()[static_cast<std::size_t>(boardIndex)]->Score + 1;
+    }
     float MarkerY() const { return list.marker->mover->position().y; }
 };
 
@@ -92,7 +94,7 @@ TEST_F(BoardViews, RowsShowTheirPlaceMedalRewardAndBackground) {
         EXPECT_EQ(ActiveIndex(v->_rankMedalsObjects), std::min(place - 1, 3));
         EXPECT_EQ(ActiveIndex(v->_rewardImagesObjects), std::min(place - 1, 3));
         EXPECT_EQ(v->_rewardText->GetText(), rewards[std::min(place - 1, 3)]);
-        const engine::Color expected = v->data->IsUser ? v->_meColor
+        const engine::Color expected = v->data->IsUser  ? v->_meColor
                                        : place % 2 == 1 ? engine::Color{1.0f, 1.0f, 1.0f, 1.0f}
                                                         : v->_oddColor;
         EXPECT_EQ(v->_backgroundImage->GetColor(), expected);
@@ -139,8 +141,9 @@ TEST_F(BoardViews, TheVictoryBoardClimbsOnABetterPlaceAndPaysANewClassOnce) {
         bool pays;
     };
     const Step steps[] = {
-        {"first show", 445, true, false},   {"better place", 420, true, false}, {"worse place", 430, false, false},
-        {"a class up", 350, true, true},    {"a class down", 450, true, false}, {"back up", 380, true, false},
+        {"first show", 445, true, false},    {"better place", 420, true, false},
+        {"worse place", 430, false, false},  {"a class up", 350, true, true},
+        {"a class down", 450, true, false},  {"back up", 380, true, false},
         {"two classes up", 150, true, true},
     };
     for (const Step& s : steps) {

@@ -39,8 +39,10 @@ struct TwoDevices : play_test::PlayFixture {
             options.account = "ana@example.org";
             accounts = std::make_unique<kits::Accounts>(options);
             database = kits::TreeDatabase::Make(kits::TreeDatabaseOptions::ForFolders(cloud));
-            Tovo::ServiceKits::Current().accounts = accounts.get();
-            Tovo::ServiceKits::Current().database = database.get();
+            beforeScene = [this] {
+                Tovo::ServiceKits::Current().accounts = accounts.get();
+                Tovo::ServiceKits::Current().database = database.get();
+            };
             play();
             Quit();
             database.reset();

@@ -28,8 +28,7 @@ using Glyphor::DailyPuzzleManager;
 
 struct DailyPlay : PlayFixture {
     ~DailyPlay() override {
-        Quit();
-        Tovo::ServiceKits::Current() = Tovo::ServiceKits();
+        Quit();  // the links to the kit end with the run's context
         remote.reset();
     }
 

@@ -28,7 +28,6 @@ using scenes::MenuScene;
 struct MenuFlow : play_test::PlayFixture {
     /// Starts the app and lets it open whatever it opens with, the first level or the home screen.
     void Boot() {
-        ResetProcess();
         engine::TestHostSettings settings;
         settings.dataDir = dataDir.string();
         settings.assetsDir = play_test::AssetsDir();

@@ -7,6 +7,7 @@
 
 #include <cstdlib>
 #include <filesystem>
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -55,15 +56,16 @@ protected:
         std::filesystem::remove_all(dataDir);
     }
 
-    static void ResetProcess() { test_support::ResetPlayProcess(); }
+    /// Nothing to reset: every run is a new engine context. Kept for older callers.
+    static void ResetProcess() {}
 
     /// Starts the app on the data folder and runs until the level it opens with is playable.
     void Launch() {
-        ResetProcess();
         engine::TestHostSettings settings;
         settings.dataDir = dataDir.string();
         settings.assetsDir = AssetsDir();
         host = std::make_unique<engine::TestHost>(settings);
+        if (beforeScene) beforeScene();
         engine::Screen::SetSize(1080, 1920);
         localization = std::make_unique<engine::Localization>();
         scenes::MainSceneSettings scene;
@@ -73,7 +75,8 @@ protected:
         // A later run opens on the home screen; its play button plays on.
         ASSERT_TRUE(host->RunUntil([] { return Glyphor::GameController::Exists(); }, 2000));
         host->RunFor(0.5f);
-        if (!Game().CurrentActiveLevel && engine::GameObject::Find("PlayButton") != nullptr) Tap("PlayButton");
+        if (!Game().CurrentActiveLevel && engine::GameObject::Find("PlayButton") != nullptr)
+            Tap("PlayButton");
         ASSERT_TRUE(host->RunUntil(test_support::LevelRunning, 2000)) << "the game never started a level";
         Settle();
     }
@@ -84,8 +87,10 @@ protected:
         host->Quit();
         host.reset();
         localization.reset();
-        ResetProcess();
     }
+
+    /// Runs in each new run's engine context before the game scene loads (to link service kits).
+    std::function<void()> beforeScene;
 
     Glyphor::GameController& Game() { return *Glyphor::GameController::Instance(); }
     Glyphor::ActiveLevel& Level() { return *Game().CurrentActiveLevel; }
