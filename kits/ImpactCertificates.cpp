@@ -96,11 +96,6 @@ int Progress(void* user, curl_off_t, curl_off_t, curl_off_t, curl_off_t) {
     return static_cast<std::atomic<bool>*>(user)->load() ? 1 : 0;
 }
 
-void InitCurlOnce() {
-    static std::once_flag once;
-    std::call_once(once, [] { curl_global_init(CURL_GLOBAL_DEFAULT); });
-}
-
 }  // namespace
 
 std::optional<ImpactCertificateRecord> ParseImpactCertificate(std::string_view text) {
@@ -198,7 +193,6 @@ bool ImpactCertificateOptions::ApplySwitch(std::string_view text) {
 
 ImpactCertificates::ImpactCertificates(ImpactCertificateOptions options)
     : options_(std::move(options)), stopping_(std::make_shared<std::atomic<bool>>(false)) {
-    InitCurlOnce();
 }
 
 ImpactCertificates::~ImpactCertificates() {
@@ -237,6 +231,7 @@ std::optional<ImpactCertificateRecord> ImpactCertificates::AskService(
     body["sandbox"] = request.sandbox;
     const std::string payload = body.dump(-1, ' ', false, Json::error_handler_t::replace);
 
+    // libcurl, built thread-safe, sets itself up on the first handle: no global init of our own.
     CURL* curl = curl_easy_init();
     if (curl == nullptr) return std::nullopt;
     std::string answer;

@@ -76,22 +76,22 @@ GameOptions GameOptions::Parse(const std::vector<std::string>& args) {
             value = std::string(arg.substr(eq + 1));
             hasValue = true;
         }
-        const OptionSpec* spec = Find(name);
-        if (spec == nullptr) return Error("unknown option \"" + std::string(arg) + "\"");
-        if (spec->value.empty()) {
-            if (hasValue) return Error(std::string(spec->name) + " takes no value");
+        const OptionSpec* option = Find(name);
+        if (option == nullptr) return Error("unknown option \"" + std::string(arg) + "\"");
+        if (option->value.empty()) {
+            if (hasValue) return Error(std::string(option->name) + " takes no value");
         } else if (!hasValue) {
             // An option in the value's place means the value was left out.
             const bool missing =
                 i + 1 >= args.size() ||
                 Find(std::string_view(args[i + 1]).substr(0, args[i + 1].find('='))) != nullptr;
-            if (missing) return Error(std::string(spec->name) + " needs a value " + std::string(spec->value));
+            if (missing) return Error(std::string(option->name) + " needs a value " + std::string(option->value));
             value = args[++i];
         }
-        if (!spec->value.empty() && value.empty())
-            return Error(std::string(spec->name) + " needs a value " + std::string(spec->value) +
+        if (!option->value.empty() && value.empty())
+            return Error(std::string(option->name) + " needs a value " + std::string(option->value) +
                          ", not \"\"");
-        switch (spec->id) {
+        switch (option->id) {
             case Id::Help:
                 help = true;
                 break;
@@ -108,8 +108,8 @@ GameOptions GameOptions::Parse(const std::vector<std::string>& args) {
                 o.firstScene = value;
                 break;
             case Id::Kit:
-                o.kitSwitches.push_back(spec->value.empty() ? std::string(spec->name)
-                                                            : std::string(spec->name) + "=" + value);
+                o.kitSwitches.push_back(option->value.empty() ? std::string(option->name)
+                                                            : std::string(option->name) + "=" + value);
                 break;
             case Id::Frames: {
                 auto [end, ec] = std::from_chars(value.data(), value.data() + value.size(), o.frames);

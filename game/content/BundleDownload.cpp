@@ -15,11 +15,6 @@ struct BundleDownload::State {
 
 namespace {
 
-void InitCurlOnce() {
-    static std::once_flag once;
-    std::call_once(once, [] { curl_global_init(CURL_GLOBAL_DEFAULT); });
-}
-
 size_t Append(char* data, size_t size, size_t count, void* user) {
     static_cast<std::string*>(user)->append(data, size * count);
     return size * count;
@@ -33,8 +28,8 @@ int Progress(void* user, curl_off_t, curl_off_t, curl_off_t, curl_off_t) {
 
 BundleDownload::BundleDownload(std::string url) : state_(std::make_shared<State>()) {
     state_->url = std::move(url);
-    InitCurlOnce();
     thread_ = std::thread([state = state_] {
+        // libcurl, built thread-safe, sets itself up on the first handle: no global init of our own.
         CURL* curl = curl_easy_init();
         if (curl == nullptr) {
             state->error = "could not start a transfer";
