@@ -20,6 +20,7 @@
 #include "game/framework/ISaveable.h"
 #include "game/framework/SingletonComponent.h"
 #include "game/puzzle/GameplayEvents.h"
+#include "game/puzzle/HintKind.h"
 #include "game/puzzle/LevelRewards.h"
 #include "game/puzzle/PuzzleServices.h"
 #include "game/puzzle/PuzzleViews.h"
@@ -88,8 +89,8 @@ public:
     bool isFirstRun = false;
     std::string lang;
     bool hasStartedAnyGame = false;
-    /// -1 none, 0 single, 1 target, 2 multi: the last hint refused for lack of coins.
-    int LastUsedHintType = -1;
+    /// The last hint refused for lack of coins.
+    HintKind LastUsedHintType = HintKind::None;
     /// Null until the first dictionary load hands over.
     std::shared_ptr<const std::unordered_set<std::string>> allWords;
 
@@ -244,7 +245,7 @@ private:
     void ShowMultiHintForGrid(ActiveLevel& level, int numberOfHints);
     void ShowMultiHintForList(ActiveLevel& level, int numberOfHints);
     void ShowLetterForTargetHint(const WordData& wordData, int letterIndex);
-    void RefuseHint(int hintType, bool offerAd, const char* analyticsEvent);
+    void RefuseHint(HintKind hintType, bool offerAd, const char* analyticsEvent);
     void TakeCoins(int price);
     void PlaySound(const std::string& id);
     IPuzzleFramework& Framework() { return framework != nullptr ? *framework : sceneFramework_; }

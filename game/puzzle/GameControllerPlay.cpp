@@ -104,7 +104,7 @@ void GameController::FoundWordShown(ActiveLevel& level, const WordData& word,
 // ---------------------------------------------------------------------------------------------
 // Hints
 
-void GameController::RefuseHint(int hintType, bool offerAd, const char* analyticsEvent) {
+void GameController::RefuseHint(HintKind hintType, bool offerAd, const char* analyticsEvent) {
     LastUsedHintType = hintType;
     if (_noHintsAdButton) _noHintsAdButton->SetActive(offerAd);
     Framework().ShowPopup("not_enough_coins", {}, nullptr);
@@ -115,7 +115,7 @@ void GameController::RefuseHint(int hintType, bool offerAd, const char* analytic
 void GameController::ShowHint(bool bfree) {
     if (!IsPlayable()) return;
     if (Coins() < CoinCostPerHint() && !bfree) {
-        RefuseHint(0, true, "NOCOINS_HINTS");
+        RefuseHint(HintKind::Single, true, "NOCOINS_HINTS");
         return;
     }
     ActiveLevel& level = *CurrentActiveLevel;
@@ -132,7 +132,7 @@ void GameController::ShowHint(bool bfree) {
 void GameController::ShowMultiHint() {
     if (!IsPlayable()) return;
     if (Coins() < CoinCostPerMultiHint()) {
-        RefuseHint(2, false, "NOCOINS_MULTIHINTS");
+        RefuseHint(HintKind::Multi, false, "NOCOINS_MULTIHINTS");
         return;
     }
     ActiveLevel& level = *CurrentActiveLevel;
@@ -202,7 +202,7 @@ void GameController::TogglePlayerSelectingHint(bool bFree) {
         SendGameplayEvent(GameplayEvents::USED_HINT_TARGET);
         return;
     }
-    RefuseHint(1, true, "NOCOINS_HINTSELECT");
+    RefuseHint(HintKind::Target, true, "NOCOINS_HINTSELECT");
 }
 
 void GameController::EndPlayerSelectingHint() {
@@ -242,7 +242,7 @@ void GameController::ShowLetterForTargetHint(const WordData& wordData, int lette
         // A paid mode stays paid: a balance spent meanwhile refuses the letter.
         if (Coins() < CoinCostPerTargetHint()) {
             EndPlayerSelectingHint();
-            RefuseHint(1, true, "NOCOINS_HINTSELECT");
+            RefuseHint(HintKind::Target, true, "NOCOINS_HINTSELECT");
             return;
         }
         TakeCoins(CoinCostPerTargetHint());
@@ -253,9 +253,9 @@ void GameController::ShowLetterForTargetHint(const WordData& wordData, int lette
 }
 
 void GameController::ShowLastHintFree() {
-    if (LastUsedHintType == 1) {
+    if (LastUsedHintType == HintKind::Target) {
         TogglePlayerSelectingHint(true);
-    } else if (LastUsedHintType == 0) {
+    } else if (LastUsedHintType == HintKind::Single) {
         ShowHint(true);
     }
 }

@@ -23,6 +23,8 @@ namespace {
 using Glyphor::ActiveLevel;
 using Glyphor::GameController;
 using Glyphor::GameTypes;
+using Glyphor::HintKind;
+using Glyphor::ToInt;
 using puzzle_test::CallLog;
 using puzzle_test::CrossLevel;
 using puzzle_test::LevelJson;
@@ -286,38 +288,42 @@ TEST_F(GameControllerTest, AMultiHintRevealsOnlyWhatIsLeft) {
     EXPECT_EQ(GameController::Coins(), 0);
 }
 
+// Records hold these numbers; changing one breaks what was kept before.
+static_assert(ToInt(HintKind::None) == -1 && ToInt(HintKind::Single) == 0 && ToInt(HintKind::Target) == 1 &&
+              ToInt(HintKind::Multi) == 2);
+
 TEST_F(GameControllerTest, RefusedHintsOpenThePopupAndOnlySingleAndTargetComeBackFree) {
     PlayerProfile::SetCoins(10);
     auto* gc = CreateController(Packs(Pack({{ListLevel()}})));
     gc->StartLevel(1);
     struct Case {
         std::function<void()> ask;
-        int type;
+        HintKind type;
         bool offersAd;
         CallLog afterAd;
     };
     const Case cases[] = {
         {[&] { gc->ShowHint(); },
-         0,
+         HintKind::Single,
          true,
          {"list.ShowLetter SUN 0 pay", "sound hint-used", "event USED_HINT"}},
         {[&] { gc->TogglePlayerSelectingHint(); },
-         1,
+         HintKind::Target,
          true,
          {"menus.SelectingHint", "event USED_HINT_TARGET"}},
-        {[&] { gc->ShowMultiHint(); }, 2, false, {}},
+        {[&] { gc->ShowMultiHint(); }, HintKind::Multi, false, {}},
     };
     for (const Case& c : cases) {
         gc->EndPlayerSelectingHint();
         adButton->SetActive(!c.offersAd);
         log.clear();
         c.ask();
-        EXPECT_EQ(log, (CallLog{"popup not_enough_coins", "event NOCOINS"})) << c.type;
-        EXPECT_EQ(adButton->activeSelf(), c.offersAd) << c.type;
+        EXPECT_EQ(log, (CallLog{"popup not_enough_coins", "event NOCOINS"})) << ToInt(c.type);
+        EXPECT_EQ(adButton->activeSelf(), c.offersAd) << ToInt(c.type);
         EXPECT_EQ(gc->LastUsedHintType, c.type);
         log.clear();
         gc->ShowLastHintFree();
-        EXPECT_EQ(log, c.afterAd) << c.type;
+        EXPECT_EQ(log, c.afterAd) << ToInt(c.type);
         EXPECT_EQ(GameController::Coins(), 10);
     }
 }
