@@ -1,7 +1,6 @@
 #include "game/puzzle/LetterWheel.h"
 
 #include <algorithm>
-#include <cmath>
 #include <utility>
 
 #include "engine/core/GameObject.h"
@@ -19,6 +18,7 @@
 #include "game/framework/ObjectPool.h"
 #include "game/framework/UIAnimation.h"
 #include "game/puzzle/LetterUI.h"
+#include "game/puzzle/LetterWheelGeometry.h"
 #include "game/saves/PlayerProfile.h"
 #include "game/services/Firebase_RemoteConfig.h"
 
@@ -40,16 +40,6 @@ std::string TextOf(const LetterUI* letter) {
 engine::Vector2 AnchoredOf(const LetterUI* letter) {
     const engine::RectTransform* rt = letter ? letter->RectT() : nullptr;
     return rt ? rt->anchoredPosition() : engine::Vector2::zero();
-}
-
-/// Degrees from `from` to `to`, counter-clockwise positive.
-float SignedAngle(engine::Vector2 from, engine::Vector2 to) {
-    const float product = (from.x * from.x + from.y * from.y) * (to.x * to.x + to.y * to.y);
-    if (product < 1e-30f) return 0.0f;
-    const float cosine = std::clamp(engine::Vector2::Dot(from, to) / std::sqrt(product), -1.0f, 1.0f);
-    const float angle = std::acos(cosine) * 57.29578f;
-    const float cross = from.x * to.y - from.y * to.x;
-    return cross < 0.0f ? -angle : angle;
 }
 
 }  // namespace
@@ -140,73 +130,21 @@ const ScaleInfo* LetterWheel::GetScaleInfo(int letterCount) const {
 }
 
 std::vector<engine::Vector2> LetterWheel::CirclePositions(int n) const {
-    std::vector<engine::Vector2> out;
     const engine::RectTransform* rt = RectT();
     const engine::Rect rect = rt ? rt->rect() : engine::Rect{};
-    const float r = std::min(rect.width, rect.height) * 0.5f;
-    for (int i = 0; i < n; ++i) {
-        const float radians = (360.0f / static_cast<float>(n) * static_cast<float>(i)) * 0.017453292f;
-        engine::Vector2 p{-std::sin(radians), std::cos(radians)};
-        const float m = p.magnitude();
-        if (m > 0.0f) p = p * (1.0f / m);
-        out.push_back(p * r);
-    }
-    return out;
+    return LetterWheelGeometry::CirclePositions(n, LetterWheelGeometry::Radius(rect.width, rect.height));
 }
 
 std::vector<engine::Vector2> LetterWheel::RandomPositions() const {
     const int n = static_cast<int>(letterUIs.size());
-    std::vector<engine::Vector2> positions = CirclePositions(n);
-    if (n <= 1) return positions;
-    for (int k = 0; k < 10 * n; ++k) {
-        const int a = engine::Random::Range(0, n);
-        const int b = engine::Random::Range(0, n);
-        std::swap(positions[static_cast<std::size_t>(a)], positions[static_cast<std::size_t>(b)]);
-    }
-    if (engine::Vector2::Distance(positions[0], AnchoredOf(letterUIs[0].Get())) < 1.0f) {
-        std::swap(positions[0], positions[static_cast<std::size_t>(engine::Random::Range(1, n))]);
-    }
-    return positions;
+    const engine::Vector2 first = n > 0 ? AnchoredOf(letterUIs[0].Get()) : engine::Vector2::zero();
+    return LetterWheelGeometry::ShufflePositions(CirclePositions(n), first, [](int min, int maxExclusive) {
+        return engine::Random::Range(min, maxExclusive);
+    });
 }
 
 std::vector<engine::Vector2> LetterWheel::OrderByDistance(std::vector<engine::Vector2> points) {
-    std::vector<engine::Vector2> ordered;
-    if (points.empty()) return ordered;
-    std::size_t top = 0;
-    for (std::size_t i = 1; i < points.size(); ++i)
-        if (points[i].y > points[top].y) top = i;
-    ordered.push_back(points[top]);
-    points.erase(points.begin() + static_cast<std::ptrdiff_t>(top));
-    if (points.empty()) return ordered;
-
-    const engine::Vector2 start = ordered.front();
-    std::size_t second = 0;
-    float best = SignedAngle({-1.0f, 0.0f}, points[0] - start);
-    for (std::size_t i = 1; i < points.size(); ++i) {
-        const float angle = SignedAngle({-1.0f, 0.0f}, points[i] - start);
-        if (angle > best) {
-            best = angle;
-            second = i;
-        }
-    }
-    ordered.push_back(points[second]);
-    points.erase(points.begin() + static_cast<std::ptrdiff_t>(second));
-
-    while (!points.empty()) {
-        const engine::Vector2 last = ordered.back();
-        std::size_t nearest = 0;
-        float bestDistance = engine::Vector2::Distance(last, points[0]);
-        for (std::size_t i = 1; i < points.size(); ++i) {
-            const float d = engine::Vector2::Distance(last, points[i]);
-            if (d < bestDistance) {
-                bestDistance = d;
-                nearest = i;
-            }
-        }
-        ordered.push_back(points[nearest]);
-        points.erase(points.begin() + static_cast<std::ptrdiff_t>(nearest));
-    }
-    return ordered;
+    return LetterWheelGeometry::OrderByDistance(std::move(points));
 }
 
 void LetterWheel::Scramble() {
@@ -311,13 +249,17 @@ void LetterWheel::UpdateDrag(engine::Vector2 screenPosition) {
 }
 
 void LetterWheel::SelectLettersAt(engine::Vector2 localPoint) {
-    for (LetterUI* letter : Letters()) {
-        const bool selected =
+    const std::vector<LetterUI*> letters = Letters();
+    std::vector<engine::Vector2> positions;
+    std::vector<bool> selected;
+    for (LetterUI* letter : letters) {
+        positions.push_back(AnchoredOf(letter));
+        selected.push_back(
             std::any_of(selectedLetterUIs.begin(), selectedLetterUIs.end(),
-                        [letter](const engine::Ref<LetterUI>& s) { return s.Get() == letter; });
-        if (selected) continue;
-        if (engine::Vector2::Distance(AnchoredOf(letter), localPoint) <= selectThreshold) AddLetter(letter);
+                        [letter](const engine::Ref<LetterUI>& s) { return s.Get() == letter; }));
     }
+    for (int i : LetterWheelGeometry::LettersPickedAt(positions, selected, localPoint, selectThreshold))
+        AddLetter(letters[static_cast<std::size_t>(i)]);
 }
 
 void LetterWheel::AddLetter(LetterUI* letter) {
@@ -344,9 +286,7 @@ void LetterWheel::UpdateLine(engine::Vector2 localPoint) {
             points.push_back({p.x, p.y});
         }
     }
-    if (!points.empty() && engine::Vector2::Distance(points.back(), localPoint) > selectThreshold)
-        points.push_back(localPoint);
-    SetLine(std::move(points));
+    SetLine(LetterWheelGeometry::LinePoints(std::move(points), localPoint, selectThreshold));
 }
 
 void LetterWheel::SetLine(std::vector<engine::Vector2> points) {
