@@ -137,7 +137,10 @@ engine::Routine SlotMachine::Draw() {
     lastOption_ = static_cast<int>(option - options.data());
     const int32_t reward = option->Reward;
     if (option->RewardText) {
-        option->RewardText->SetText("x" + std::to_string(reward));
+        // Appended: GCC 12 takes `"x" + std::to_string(...)` for an overlapping copy in release builds.
+        std::string text = "x";
+        text += std::to_string(reward);
+        option->RewardText->SetText(text);
         option->RewardText->transform()->SetLocalScale(engine::Vector3::zero());
     }
     engine::Ref<engine::Transform> visuals = option->Visuals;

@@ -426,7 +426,9 @@ void DailyScene::Build(const MenuSceneParts& parts) {
     managerObject->AddComponent<Glyphor::DailyPuzzleManager>();
     auto* starter = engine::GameObject::Create("DailySceneStarter")->AddComponent<DailySceneStarter>();
     starter->manager = managerObject;
+#if GLYPHOR_DEV_BUILD
     if (const char* view = std::getenv("GLYPHOR_DAILY_VIEW")) starter->view = view;
+#endif
 
     BuildScreen(w, parts);
     BuildMachine(w, parts);
