@@ -3,7 +3,7 @@
 #include <SDL.h>
 
 #include "engine/backend/headless/TestHost.h"
-#include "engine/backend/sdl/BackendDemo.h"
+#include "bench/demo/BackendDemo.h"
 #include "engine/backend/sdl/SdlHost.h"
 
 namespace {

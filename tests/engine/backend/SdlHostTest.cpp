@@ -9,7 +9,7 @@
 #include <set>
 
 #include "engine/backend/headless/TestHost.h"
-#include "engine/backend/sdl/BackendDemo.h"
+#include "bench/demo/BackendDemo.h"
 #include "engine/backend/sdl/SdlHost.h"
 #include "engine/core/Behaviour.h"
 #include "engine/core/GameObject.h"

@@ -24,7 +24,7 @@ struct BackendDemoOptions {
     std::uint32_t seed = 7;
 };
 
-/// A scene that exercises the window backend until the game's scenes exist: a canvas of the UI
+/// A scene that exercises the window backend (its benchmark and screenshot test): a canvas of the UI
 /// toolkit's widgets (buttons, toggle, slider, fills), text in several scripts, a tweened badge and
 /// balls falling into a glass under physics. Build it inside an engine context.
 class BackendDemo {

@@ -1,4 +1,4 @@
-#include "engine/backend/sdl/BackendDemo.h"
+#include "bench/demo/BackendDemo.h"
 
 #include <algorithm>
 #include <random>
