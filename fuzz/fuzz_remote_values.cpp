@@ -7,6 +7,7 @@
 
 extern "C" int LLVMFuzzerInitialize(int*, char***) {
     fuzz_support::Quiet();
+    fuzz_support::Context();  // the remote settings live in an engine context
     return 0;
 }
 
