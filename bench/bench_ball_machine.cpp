@@ -29,11 +29,7 @@ void BM_BallMachineFrameHeadless(benchmark::State& state) {
         engine::TestHostSettings settings;
         settings.assetsDir = kAssets;
         engine::TestHost host(settings);
-        engine::Screen::SetSize(1080, 1920);
-        scenes::MainSceneSettings scene;
-        scene.localization = &localization;
-        scenes::MainScene::Register(scene);
-        engine::SceneManager::LoadScene(scenes::MainScene::Name);
+        test_support::LoadGameScene(&localization);
         if (!host.RunUntil(test_support::LevelRunning, 2000)) state.SkipWithError("no level started");
         host.RunFor(1.0f);
         zentu::PopupManager::Instance()->Show(scenes::DailyScene::RewardPopupId);

@@ -16,6 +16,22 @@
 
 namespace {
 
+// Draws the letters from..to in one row at the pixel size and waits until the frame is drawn.
+void DrawLetters(engine::SdlHost& host, float size, char32_t from, char32_t to) {
+    engine::DrawList list;
+    std::vector<engine::DrawGlyph> glyphs;
+    for (char32_t c = from; c <= to; ++c) {
+        const float x = 10.0f + static_cast<float>(c - U'A') * 20.0f;
+        glyphs.push_back({c, {x, 400.0f, x + 20.0f, 440.0f}, engine::Color::white()});
+    }
+    engine::DrawItem& text = list.AddText(glyphs);
+    text.font = host.defaultFont();
+    text.fontSize = size;
+    text.rect = {0, 400, 540, 440};
+    host.renderer().Render(list);
+    host.renderer().FinishDrawing();
+}
+
 void BM_FrameWithNewGlyphs(benchmark::State& state) {
     SDL_setenv("SDL_VIDEODRIVER", "offscreen", 0);
     SDL_setenv("SDL_RENDER_DRIVER", "opengles2", 0);
@@ -33,19 +49,8 @@ void BM_FrameWithNewGlyphs(benchmark::State& state) {
     double firstMs = -1.0;
     for (auto _ : state) {
         const auto start = std::chrono::steady_clock::now();
-        engine::DrawList list;
-        std::vector<engine::DrawGlyph> glyphs;
-        for (char32_t c = U'A'; c <= U'Z'; ++c) {
-            const float x = 10.0f + static_cast<float>(c - U'A') * 20.0f;
-            glyphs.push_back({c, {x, 400.0f, x + 20.0f, 440.0f}, engine::Color::white()});
-        }
-        engine::DrawItem& text = list.AddText(glyphs);
-        text.font = host.defaultFont();
-        text.fontSize = size;
-        text.rect = {0, 400, 540, 440};
+        DrawLetters(host, size, U'A', U'Z');
         size += 0.5f;  // a new pixel size: every glyph is new
-        host.renderer().Render(list);
-        host.renderer().FinishDrawing();
         if (firstMs < 0)
             firstMs = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
     }
@@ -70,20 +75,7 @@ void BM_NewLettersAtAShownSize(benchmark::State& state) {
         state.SkipWithError("no window");
         return;
     }
-    const auto draw = [&host](float size, char32_t from, char32_t to) {
-        engine::DrawList list;
-        std::vector<engine::DrawGlyph> glyphs;
-        for (char32_t c = from; c <= to; ++c) {
-            const float x = 10.0f + static_cast<float>(c - U'A') * 20.0f;
-            glyphs.push_back({c, {x, 400.0f, x + 20.0f, 440.0f}, engine::Color::white()});
-        }
-        engine::DrawItem& text = list.AddText(glyphs);
-        text.font = host.defaultFont();
-        text.fontSize = size;
-        text.rect = {0, 400, 540, 440};
-        host.renderer().Render(list);
-        host.renderer().FinishDrawing();
-    };
+    const auto draw = [&host](float size, char32_t from, char32_t to) { DrawLetters(host, size, from, to); };
     float size = 12.0f;
     std::size_t added = 0;
     for (auto _ : state) {

@@ -39,11 +39,7 @@ void BM_PlayFrameHeadless(benchmark::State& state) {
         engine::TestHostSettings settings;
         settings.assetsDir = kAssets;
         engine::TestHost host(settings);
-        engine::Screen::SetSize(1080, 1920);
-        scenes::MainSceneSettings scene;
-        scene.localization = &localization;
-        scenes::MainScene::Register(scene);
-        engine::SceneManager::LoadScene(scenes::MainScene::Name);
+        test_support::LoadGameScene(&localization);
         if (!host.RunUntil(LevelRunning, 2000)) state.SkipWithError("no level started");
         host.RunFor(2.0f);
         for (auto _ : state) host.RunFrame();

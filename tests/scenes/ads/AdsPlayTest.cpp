@@ -35,12 +35,8 @@ struct AdsPlay : PlayFixture {
         settings.assetsDir = AssetsDir();
         host = std::make_unique<engine::TestHost>(settings);
         Tovo::ServiceKits::Current().adNetwork = network.get();
-        engine::Screen::SetSize(1080, 1920);
         localization = std::make_unique<engine::Localization>();
-        scenes::MainSceneSettings scene;
-        scene.localization = localization.get();
-        scenes::MainScene::Register(scene);
-        engine::SceneManager::LoadScene(scenes::MainScene::Name);
+        test_support::LoadGameScene(localization.get());
         ASSERT_TRUE(host->RunUntil([] { return Glyphor::GameController::Exists(); }, 2000));
         if (remoteValues) remoteValues();
         // What the start-up order does before the game scene comes up.

@@ -32,14 +32,10 @@ struct WeeklyBoardPlay : play_test::PlayFixture {
         settings.assetsDir = play_test::AssetsDir();
         settings.startUtc = utc;
         host = std::make_unique<engine::TestHost>(settings);
-        engine::Screen::SetSize(1080, 1920);
         localization = std::make_unique<engine::Localization>();
         localization->LoadFolder(play_test::AssetsDir() + "/Localization");
         localization->SetCurrentLanguage("en");
-        scenes::MainSceneSettings scene;
-        scene.localization = localization.get();
-        scenes::MainScene::Register(scene);
-        engine::SceneManager::LoadScene(scenes::MainScene::Name);
+        test_support::LoadGameScene(localization.get());
         ASSERT_TRUE(host->RunUntil([] { return Glyphor::UIController::Exists(); }, 2000)) << "no menus";
         host->RunFor(1.5f);
         if (Game().CurrentActiveLevel) {

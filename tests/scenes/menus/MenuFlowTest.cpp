@@ -32,12 +32,8 @@ struct MenuFlow : play_test::PlayFixture {
         settings.dataDir = dataDir.string();
         settings.assetsDir = play_test::AssetsDir();
         host = std::make_unique<engine::TestHost>(settings);
-        engine::Screen::SetSize(1080, 1920);
         localization = std::make_unique<engine::Localization>();
-        scenes::MainSceneSettings scene;
-        scene.localization = localization.get();
-        scenes::MainScene::Register(scene);
-        engine::SceneManager::LoadScene(scenes::MainScene::Name);
+        test_support::LoadGameScene(localization.get());
         ASSERT_TRUE(host->RunUntil([] { return Glyphor::UIController::Exists(); }, 2000)) << "no menus";
         host->RunFor(0.5f);
         if (Game().CurrentActiveLevel) {

@@ -27,12 +27,8 @@ struct MenuStart : play_test::PlayFixture {
         settings.dataDir = dataDir.string();
         settings.assetsDir = play_test::AssetsDir();
         host = std::make_unique<engine::TestHost>(settings);
-        engine::Screen::SetSize(1080, 1920);
         localization = std::make_unique<engine::Localization>();
-        scenes::MainSceneSettings scene;
-        scene.localization = localization.get();
-        scenes::MainScene::Register(scene);
-        engine::SceneManager::LoadScene(scenes::MainScene::Name);
+        test_support::LoadGameScene(localization.get());
         host->RunFrame();
     }
     static std::string ScreenId() { return zentu::ScreenManager::Instance()->CurrentScreenId(); }

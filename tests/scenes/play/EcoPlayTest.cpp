@@ -39,12 +39,8 @@ struct EcoPlay : PlayFixture {
         settings.dataDir = dataDir.string();
         settings.assetsDir = AssetsDir();
         host = std::make_unique<engine::TestHost>(settings);
-        engine::Screen::SetSize(1080, 1920);
         localization = std::make_unique<engine::Localization>();
-        scenes::MainSceneSettings scene;
-        scene.localization = localization.get();
-        scenes::MainScene::Register(scene);
-        engine::SceneManager::LoadScene(scenes::MainScene::Name);
+        test_support::LoadGameScene(localization.get());
         ASSERT_TRUE(host->RunUntil([] { return Glyphor::GameController::Exists(); }, 2000));
         SmallBottles();
         host->RunFor(0.5f);

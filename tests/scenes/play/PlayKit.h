@@ -66,12 +66,8 @@ protected:
         settings.assetsDir = AssetsDir();
         host = std::make_unique<engine::TestHost>(settings);
         if (beforeScene) beforeScene();
-        engine::Screen::SetSize(1080, 1920);
         localization = std::make_unique<engine::Localization>();
-        scenes::MainSceneSettings scene;
-        scene.localization = localization.get();
-        scenes::MainScene::Register(scene);
-        engine::SceneManager::LoadScene(scenes::MainScene::Name);
+        test_support::LoadGameScene(localization.get());
         // A later run opens on the home screen; its play button plays on.
         ASSERT_TRUE(host->RunUntil([] { return Glyphor::GameController::Exists(); }, 2000));
         host->RunFor(0.5f);
