@@ -46,8 +46,7 @@ SDL_Rect CanvasView::Viewport() const {
 }
 
 DrawListRenderer::DrawListRenderer(SDL_Renderer* renderer, std::shared_ptr<TtfFaces> faces)
-    : renderer_(renderer), glyphs_(renderer, std::move(faces)), textures_(renderer),
-      defaultFont_(TtfFaces::DefaultFontPath()) {
+    : renderer_(renderer), glyphs_(renderer, faces), textures_(renderer), defaultFont_(faces->MainPath()) {
     // The first atlas page is made now, at start-up, not in the first frame that shows text.
     glyphs_.WhitePage();
     SDL_RendererInfo info;

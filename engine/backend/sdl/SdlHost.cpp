@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <filesystem>
 #include <string>
 
 #include "engine/audio/AudioDevice.h"
@@ -84,7 +85,9 @@ SdlHost::SdlHost(Engine& engine, SdlHostSettings settings) : engine_(engine), se
     if (SDL_GetDisplayDPI(SDL_GetWindowDisplayIndex(window_), &dpi, nullptr, nullptr) == 0 && dpi > 0.0f)
         Screen::SetDpi(dpi);
 
-    faces_ = std::make_shared<TtfFaces>();
+    // The faces that ship with the assets come first; the system's are only a last resort.
+    faces_ = std::make_shared<TtfFaces>(
+        TtfFaces::ReadFaceList((std::filesystem::path(engine_.application().assetsPath) / "Fonts").string()), true);
     drawer_ = std::make_unique<DrawListRenderer>(renderer_, faces_);
     drawer_->SetFlatFromAtlas(!software);
     drawer_->SetPrefillLetters(true);

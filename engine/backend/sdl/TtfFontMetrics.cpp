@@ -40,7 +40,7 @@ float TtfFontMetrics::Advance(char32_t codePoint, float size, FontStyle style) c
 }
 
 std::shared_ptr<const Font> TtfFontMetrics::MakeFont(std::shared_ptr<TtfFaces> faces, std::string name, std::string path) {
-    if (path.empty()) path = TtfFaces::DefaultFontPath();
+    if (path.empty()) path = faces->MainPath();
     auto metrics = std::make_shared<TtfFontMetrics>(std::move(faces), path);
     return std::make_shared<Font>(std::move(name), std::move(path), std::move(metrics));
 }
