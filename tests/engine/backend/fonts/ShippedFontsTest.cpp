@@ -14,6 +14,7 @@
 #include <map>
 #include <sstream>
 #include <string>
+#include <unordered_set>
 #include <vector>
 
 #include "engine/backend/sdl/TtfFaces.h"
@@ -54,7 +55,14 @@ public:
             const std::string_view piece = utf8.substr(i, length);
             std::uint32_t key = 0;
             for (const char c : piece) key = key << 8 | static_cast<unsigned char>(c);
-            if (seenSequences_.emplace(key, true).second)
+            bool fresh = false;
+            if (key < 0x10000) {
+                fresh = !seenShort_[key];
+                seenShort_[key] = true;
+            } else {
+                fresh = seenLong_.insert(key).second;
+            }
+            if (fresh)
                 for (const char32_t c : engine::Unicode::Decode(piece)) AddCodePoint(c, where);
             i += piece.size();
         }
@@ -68,7 +76,8 @@ private:
         first_.emplace(engine::Unicode::ToUpper(c), where);
     }
     bool asciiSeen_[128] = {};
-    std::map<std::uint32_t, bool> seenSequences_;
+    std::vector<bool> seenShort_ = std::vector<bool>(0x10000);  // two-byte sequences, the bulk of most scripts
+    std::unordered_set<std::uint32_t> seenLong_;
     std::map<char32_t, std::string> first_;
 };
 
