@@ -3,11 +3,11 @@
 # word but one found) and docs/languages.png (the language popup) from a build with the
 # development aids, under the offscreen video driver. Needs the languages' content
 # (scripts/content/build_languages.sh) and python3-pil to keep each picture under 250 KB.
-#   bash scripts/fonts/screenshots.sh [BUILD_DIR]      (default build/dev)
+#   bash scripts/fonts/screenshots.sh [BUILD_DIR]      (default build/dev; assets from GLYPHOR_ASSETS_DIR, else ./assets)
 set -euo pipefail
 cd "$(dirname "$0")/../.."
 build=${1:-build/dev}
-assets=$PWD/assets
+assets=${GLYPHOR_ASSETS_DIR:-$PWD/assets}
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 
