@@ -11,8 +11,8 @@
 #include "engine/core/RectTransform.h"
 #include "engine/core/Routine.h"
 #include "engine/ui/ScrollRect.h"
-#include "game/framework/FrameworkUIAnimation.h"
-#include "game/framework/ListHandlerCore.h"
+#include "game/framework/zentu/UIAnimation.h"
+#include "game/framework/detail/ListHandlerCore.h"
 #include "game/framework/RoutineStarter.h"
 
 namespace zentu {

@@ -5,7 +5,7 @@
 #include "engine/ui/Graphic.h"
 #include "engine/ui/RectUtility.h"
 #include "engine/ui/Text.h"
-#include "game/framework/FrameworkUIAnimation.h"
+#include "game/framework/zentu/UIAnimation.h"
 
 namespace zentu {
 

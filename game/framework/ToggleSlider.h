@@ -5,7 +5,7 @@
 #include "engine/core/Math.h"
 #include "engine/core/Ref.h"
 #include "engine/ui/EventHandlers.h"
-#include "game/framework/FrameworkUIComponentBase.h"
+#include "game/framework/zentu/UIComponentBase.h"
 
 namespace engine {
 class Graphic;

@@ -1,4 +1,4 @@
-#include "game/framework/ListHandlerCore.h"
+#include "game/framework/detail/ListHandlerCore.h"
 
 #include <algorithm>
 #include <utility>

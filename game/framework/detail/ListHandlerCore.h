@@ -6,7 +6,7 @@
 #include "engine/core/Math.h"
 #include "engine/core/Prefab.h"
 #include "engine/core/Ref.h"
-#include "game/framework/FrameworkObjectPool.h"
+#include "game/framework/zentu/ObjectPool.h"
 
 namespace engine {
 class RectTransform;
