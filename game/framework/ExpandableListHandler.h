@@ -224,7 +224,7 @@ private:
             e = std::min(e, full - a - v);
         }
         if (e < 0 && std::fabs(e) > a) e = -a;
-        UIAnimation* s = UIAnimation::PositionY(listContainer, a + e, expandAnimDuration);
+        UIAnimation* s = UIAnimation::PositionY(listContainer.Get(), a + e, expandAnimDuration);
         s->style = UIAnimation::Style::EaseOut;
         s->startOnFirstFrame = true;
         s->Play();

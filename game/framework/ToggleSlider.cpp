@@ -25,7 +25,7 @@ void ToggleSlider::SetToggle(bool on, bool animate, bool triggerEvent) {
     const float target = (on ? 0.5f : -0.5f) * TrackWidth();
     if (!handle) return;
     if (animate && handleAnimSpeed > 0.0f) {
-        UIAnimation* a = UIAnimation::PositionX(handle, target, handleAnimSpeed);
+        UIAnimation* a = UIAnimation::PositionX(handle.Get(), target, handleAnimSpeed);
         if (!a) return;
         a->style = UIAnimation::Style::EaseOut;
         isHandleAnimating = true;

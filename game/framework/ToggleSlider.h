@@ -23,17 +23,17 @@ class ToggleSlider : public UIComponentBase,
                      public engine::PointerUpHandler {
 public:
     bool defaultIsOn = true;
-    engine::RectTransform* handle = nullptr;
+    engine::Ref<engine::RectTransform> handle;
     /// The knob's x runs from -width/2 (off) to +width/2 (on) of this rect.
-    engine::RectTransform* handleSlideArea = nullptr;
+    engine::Ref<engine::RectTransform> handleSlideArea;
     /// Seconds of the knob's move; 0 moves it at once.
     float handleAnimSpeed = 0.0f;
     bool handleFollowsMouse = false;
-    engine::Graphic* handleColorGraphic = nullptr;
+    engine::Ref<engine::Graphic> handleColorGraphic;
     engine::Color handleOnColor = engine::Color::white();
     engine::Color handleOffColor = engine::Color::white();
-    engine::Text* onText = nullptr;
-    engine::Text* offText = nullptr;
+    engine::Ref<engine::Text> onText;
+    engine::Ref<engine::Text> offText;
     const engine::UiCamera* canvasCamera = nullptr;
     bool isHandleMoving = false;
     bool isHandleAnimating = false;
