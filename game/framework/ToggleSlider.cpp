@@ -5,6 +5,7 @@
 #include "engine/ui/Graphic.h"
 #include "engine/ui/RectUtility.h"
 #include "engine/ui/Text.h"
+#include "engine/ui/UiCamera.h"
 #include "game/framework/zentu/UIAnimation.h"
 
 namespace zentu {
@@ -79,7 +80,7 @@ void ToggleSlider::OnPointerUp(engine::PointerEvent& e) {
 void ToggleSlider::HandlePointer(engine::Vector2 screen, bool ended) {
     if (!handleSlideArea) return;
     engine::Vector2 local;
-    if (!engine::ScreenPointToLocalPointInRectangle(*handleSlideArea, screen, canvasCamera, local)) return;
+    if (!engine::ScreenPointToLocalPointInRectangle(*handleSlideArea, screen, canvasCamera.Get(), local)) return;
     const float half = TrackWidth() / 2.0f;
     const float x = engine::Mathf::Clamp(local.x, -half, half);
     if (!ended && handleFollowsMouse) {

@@ -34,7 +34,7 @@ public:
     engine::Color handleOffColor = engine::Color::white();
     engine::Ref<engine::Text> onText;
     engine::Ref<engine::Text> offText;
-    const engine::UiCamera* canvasCamera = nullptr;
+    engine::Ref<const engine::UiCamera> canvasCamera;
     bool isHandleMoving = false;
     bool isHandleAnimating = false;
     /// Raised with the new state by changes that ask for it.
