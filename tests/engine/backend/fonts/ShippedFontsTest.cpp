@@ -162,7 +162,10 @@ TEST(ShippedFonts, EveryCharacterOfTheShippedTextsHasAGlyph) {
     for (std::size_t i = 0; i < missing.size() && i < 60; ++i) report += "\n  " + missing[i];
     EXPECT_TRUE(missing.empty()) << missing.size() << " glyph problems over " << sources.Characters().size()
                                  << " characters of " << lists.size() << " word lists, the terms and the language names:"
-                                 << report;
+                                 << report
+                                 << "\nThe fonts are remade from the committed texts (new ideographs included) by"
+                                    " `bash scripts/fonts/install.sh && /usr/bin/python3 scripts/fonts/make_fonts.py`;"
+                                    " a new script needs its blocks added there.";
     RecordProperty("characters", static_cast<int>(sources.Characters().size()));
     RecordProperty("word_lists", static_cast<int>(lists.size()));
 }
