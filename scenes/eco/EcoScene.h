@@ -2,9 +2,10 @@
 
 #include <memory>
 
+#include "game/menus/ScreenIds.h"
+#include "scenes/common/PlayScreenStyle.h"
+#include "scenes/common/UiBuilder.h"
 #include "scenes/eco/EcoStyle.h"
-#include "scenes/main/PlayScreenStyle.h"
-#include "scenes/main/UiBuilder.h"
 
 namespace engine {
 class Font;
@@ -42,7 +43,7 @@ class EcoScene {
 public:
     static constexpr const char* HudButtonName = "VuzoEcoButton";
     /// The list of earned certificates, opened from the event popup.
-    static constexpr const char* InboxPopupId = "dotsecoInbox";
+    static constexpr const char* InboxPopupId = Glyphor::PopupIds::EcoInbox;
 
     static void Build(const EcoSceneParts& parts);
     /// Registers "CertificateDisplay" under the current engine context.

@@ -43,16 +43,19 @@
 #include "game/services/Firebase_RemoteConfig.h"
 #include "game/startup/StartupLanguage.h"
 #include "scenes/ads/AdsScene.h"
+#include "scenes/common/ButtonSounds.h"
+#include "scenes/common/Captions.h"
+#include "scenes/common/MenuWidgets.h"
+#include "scenes/common/PopupFrame.h"
+#include "scenes/common/RewardCoins.h"
+#include "scenes/common/UiBuilder.h"
 #include "scenes/daily/DailyScene.h"
 #include "scenes/eco/EcoScene.h"
-#include "scenes/main/ButtonSounds.h"
 #include "scenes/main/EngineSoundSource.h"
 #include "scenes/main/MainSceneStartup.h"
 #include "scenes/main/PlayScreenHud.h"
 #include "scenes/main/PlayTemplates.h"
-#include "scenes/main/RewardCoins.h"
 #include "scenes/main/TutorialHand.h"
-#include "scenes/main/UiBuilder.h"
 #include "scenes/menus/MenuFeatures.h"
 #include "scenes/menus/MenuScene.h"
 
@@ -88,19 +91,29 @@ engine::Button* SideButton(const UiBuilder& ui, const PlayScreenStyle& style, co
     engine::RectTransform* shadow = ui.Rect("shadow", rt, {0.0f, -8.0f}, {edge, edge});
     ui.Panel(*shadow->gameObject(), {0.0f, 0.0f, 0.0f, 0.28f}, style.radius + 4.0f);
     engine::RectTransform* faceRect = ui.Stretch("face", rt);
-    engine::Image* face = ui.Panel(*faceRect->gameObject(), style.wheelDisc, style.radius + 4.0f, true);
+    engine::Image* face =
+        ui.Panel(*faceRect->gameObject(), style.wheelDisc, style.radius + 4.0f, Presses::Taken);
     auto* button = faceRect->gameObject()->AddComponent<engine::Button>();
     button->targetGraphic = face;
     rt = faceRect;
-    engine::Text* label = ui.Label("glyph", rt, glyph, edge * 0.50f, style.chapterColors.front(),
-                                   {0.0f, 6.0f}, {edge, edge}, true);
+    engine::Text* label = ui.Label("glyph", rt,
+                                   {.text = glyph,
+                                    .size = edge * 0.50f,
+                                    .color = style.chapterColors.front(),
+                                    .position = {0.0f, 6.0f},
+                                    .rectSize = {edge, edge},
+                                    .bold = true});
     hud.accents.emplace_back(label);
     if (price != nullptr) {
         engine::RectTransform* tag = ui.Rect("price", rt, {0.0f, -edge * 0.5f}, {edge * 0.78f, 56.0f});
         ui.Panel(*tag->gameObject(), style.ink, 28.0f);
         ui.Coin("coin", tag, {-edge * 0.22f, 0.0f}, 36.0f, style.gold, style.goldRim);
-        *price =
-            ui.Label("amount", tag, "", 34.0f, style.gold, {edge * 0.10f, 0.0f}, {edge * 0.5f, 56.0f}, true);
+        *price = ui.Label("amount", tag,
+                          {.size = 34.0f,
+                           .color = style.gold,
+                           .position = {edge * 0.10f, 0.0f},
+                           .rectSize = {edge * 0.5f, 56.0f},
+                           .bold = true});
     }
     return button;
 }
@@ -116,20 +129,40 @@ void BuildTopBar(const UiBuilder& ui, const PlayScreenStyle& style, engine::Tran
     engine::RectTransform* badge =
         ui.Rect("LevelBadge", bar, {-w * 0.5f + h * 0.5f + 6.0f, 0.0f}, {h - 28.0f, h - 28.0f});
     out.hud->accents.emplace_back(ui.Panel(*badge->gameObject(), style.chapterColors.front(), h));
-    ui.Label("star", badge, "\xE2\x98\x85", 64.0f, style.text, {0.0f, 2.0f}, {h, h}, true);
-    out.hud->levelTitle =
-        ui.Label("LevelTitle", bar, "LEVEL", 58.0f, style.text, {-w * 0.5f + h + 190.0f, 18.0f},
-                 {360.0f, 70.0f}, true, engine::TextAnchor::MiddleLeft);
-    out.hud->chapterTitle =
-        ui.Label("ChapterTitle", bar, "", 34.0f, style.textSoft, {-w * 0.5f + h + 190.0f, -34.0f},
-                 {360.0f, 44.0f}, false, engine::TextAnchor::MiddleLeft);
+    ui.Label("star", badge,
+             {.text = "\xE2\x98\x85",
+              .size = 64.0f,
+              .color = style.text,
+              .position = {0.0f, 2.0f},
+              .rectSize = {h, h},
+              .bold = true});
+    out.hud->levelTitle = ui.Label("LevelTitle", bar,
+                                   {.text = "LEVEL",
+                                    .size = 58.0f,
+                                    .color = style.text,
+                                    .position = {-w * 0.5f + h + 190.0f, 18.0f},
+                                    .rectSize = {360.0f, 70.0f},
+                                    .bold = true,
+                                    .alignment = engine::TextAnchor::MiddleLeft});
+    out.hud->chapterTitle = ui.Label("ChapterTitle", bar,
+                                     {.size = 34.0f,
+                                      .color = style.textSoft,
+                                      .position = {-w * 0.5f + h + 190.0f, -34.0f},
+                                      .rectSize = {360.0f, 44.0f},
+                                      .alignment = engine::TextAnchor::MiddleLeft});
 
     // Coin counter on the right: a pill with the coin icon the flights land on.
     engine::RectTransform* pill = ui.Rect("CoinCounter", bar, {w * 0.5f - 190.0f, 0.0f}, {330.0f, h - 36.0f});
     ui.Panel(*pill->gameObject(), style.ink.WithAlpha(0.85f), (h - 36.0f) * 0.5f);
     out.coinIcon = ui.Coin("CoinIcon", pill, {-165.0f + 50.0f, 0.0f}, 96.0f, style.gold, style.goldRim);
-    engine::Text* amount = ui.Label("CoinsText", pill, "0", 54.0f, style.text, {40.0f, 2.0f}, {220.0f, 80.0f},
-                                    true, engine::TextAnchor::MiddleCenter);
+    engine::Text* amount = ui.Label("CoinsText", pill,
+                                    {.text = "0",
+                                     .size = 54.0f,
+                                     .color = style.text,
+                                     .position = {40.0f, 2.0f},
+                                     .rectSize = {220.0f, 80.0f},
+                                     .bold = true,
+                                     .alignment = engine::TextAnchor::MiddleCenter});
     auto* coins = pill->gameObject()->AddComponent<Glyphor::CoinController>();
     coins->coinsText = amount;
     coins->animateTo = out.coinIcon->transform();
@@ -170,8 +203,12 @@ void BuildSelectedLetters(const UiBuilder& ui, const PlayScreenStyle& style, eng
     row->childControlHeight = true;
     auto* fit = plate->gameObject()->AddComponent<engine::ContentSizeFitter>();
     fit->horizontalFit = engine::ContentSizeFitter::FitMode::PreferredSize;
-    engine::Text* letters = ui.Label("letters", plate, "", 76.0f, style.text, {0.0f, 0.0f},
-                                     {100.0f, style.selectedLettersHeight}, true);
+    engine::Text* letters = ui.Label("letters", plate,
+                                     {.size = 76.0f,
+                                      .color = style.text,
+                                      .position = {0.0f, 0.0f},
+                                      .rectSize = {100.0f, style.selectedLettersHeight},
+                                      .bold = true});
     selected->container = container->gameObject();
     selected->backgroundImage = background;
     selected->selectedLettersText = letters;
@@ -184,7 +221,7 @@ void BuildWheel(const UiBuilder& ui, const PlayScreenStyle& style, engine::Trans
     // drawn letter whole; the wheel above it in the hierarchy handles them.
     engine::RectTransform* halo = ui.Stretch("halo", rt, -style.wheelRim - 16.0f);
     out.hud->accents.emplace_back(
-        ui.Panel(*halo->gameObject(), style.chapterColors.front().WithAlpha(0.35f), 2000.0f, true));
+        ui.Panel(*halo->gameObject(), style.chapterColors.front().WithAlpha(0.35f), 2000.0f, Presses::Taken));
     engine::RectTransform* disc = ui.Stretch("disc", rt, -style.wheelRim);
     ui.Panel(*disc->gameObject(), style.wheelDisc, 2000.0f);
     engine::RectTransform* lineRect = ui.Stretch("line", rt);
@@ -223,8 +260,13 @@ void BuildButtons(const UiBuilder& ui, const PlayScreenStyle& style, engine::Tra
         ui.Rect("ExtraWordsCounter", extra->GetRectTransform(), {52.0f, 52.0f}, {68.0f, 68.0f});
     ui.Panel(*badge->gameObject(), style.ink, 34.0f);
     auto* extraWords = badge->gameObject()->AddComponent<Glyphor::ExtraWords>();
-    extraWords->extraWordsText =
-        ui.Label("count", badge, "0", 36.0f, style.text, {0.0f, 1.0f}, {68.0f, 68.0f}, true);
+    extraWords->extraWordsText = ui.Label("count", badge,
+                                          {.text = "0",
+                                           .size = 36.0f,
+                                           .color = style.text,
+                                           .position = {0.0f, 1.0f},
+                                           .rectSize = {68.0f, 68.0f},
+                                           .bold = true});
     extra->onClick.AddListener(extra, [] {
         if (!zentu::PopupManager::Exists()) return;
         zentu::PopupManager* popups = zentu::PopupManager::Instance();
@@ -259,11 +301,36 @@ void BuildButtons(const UiBuilder& ui, const PlayScreenStyle& style, engine::Tra
     });
 }
 
-Glyphor::LevelCompletePopup* BuildLevelCompletePopup(const UiBuilder& ui, const PlayScreenStyle& style,
-                                                     engine::Transform* popups, RewardCoins* coins,
-                                                     engine::Localization* localization, PlayScreenHud& hud) {
-    engine::RectTransform* rt = ui.Stretch(MainScene::LevelCompletePopupId, popups);
-    ui.Panel(*rt->gameObject(), Color{0.0f, 0.0f, 0.0f, 0.0f}, 0.0f, true);
+/// A shadowed pill whose face takes the presses and follows the chapter colour.
+engine::Button* FaceButton(const UiBuilder& ui, const PlayScreenStyle& style, const std::string& name,
+                           engine::Transform* parent, const PillDef& def, PlayScreenHud& hud,
+                           engine::Text** label = nullptr) {
+    const float r = def.size.y * 0.5f;
+    engine::RectTransform* rt = ui.Rect(name, parent, def.position, def.size);
+    engine::RectTransform* shadow = ui.Rect("shadow", rt, {0.0f, -10.0f}, def.size);
+    ui.Panel(*shadow->gameObject(), {0.0f, 0.0f, 0.0f, 0.22f}, r);
+    engine::RectTransform* faceRect = ui.Stretch("face", rt);
+    engine::Image* face = ui.Panel(*faceRect->gameObject(), def.color, r, Presses::Taken);
+    hud.accents.emplace_back(face);
+    auto* button = faceRect->gameObject()->AddComponent<engine::Button>();
+    button->targetGraphic = face;
+    engine::Text* text = ui.Label("label", faceRect,
+                                  {.text = def.text,
+                                   .size = def.fontSize,
+                                   .color = style.text,
+                                   .position = {0.0f, 2.0f},
+                                   .rectSize = {def.size.x - 40.0f, def.size.y - 20.0f},
+                                   .bold = true});
+    if (label != nullptr) *label = text;
+    return button;
+}
+
+Glyphor::LevelCompletePopup* BuildLevelCompletePopup(const MenuWidgets& w, engine::Transform* popups,
+                                                     RewardCoins* coins, engine::Localization* localization,
+                                                     PlayScreenHud& hud) {
+    const UiBuilder& ui = w.ui;
+    const PlayScreenStyle& style = w.style;
+    engine::RectTransform* rt = PopupFrame::Root(w, popups, MainScene::LevelCompletePopupId, Color::clear());
     auto* popup = rt->gameObject()->AddComponent<Glyphor::LevelCompletePopup>();
     // The finished landmark's picture behind the card, less dimmed than in play; the top bar stays
     // in sight so that the coins are seen landing on its counter.
@@ -277,20 +344,17 @@ Glyphor::LevelCompletePopup* BuildLevelCompletePopup(const UiBuilder& ui, const 
     ui.Panel(*ui.Stretch("dim", rt)->gameObject(), style.dim.WithAlpha(style.popupPictureDim));
     popup->coins = coins;
     popup->localization = localization;
-    popup->animDuration = style.popupFade;
-    popup->animType = zentu::Popup::AnimType::Zoom;
-    // A zoom that overshoots a little before it settles.
-    popup->animCurve = engine::AnimationCurve(
-        {{0.0f, 0.6f, 0.0f, 2.2f}, {0.7f, 1.05f, 0.0f, 0.0f}, {1.0f, 1.0f, 0.0f, 0.0f}});
 
-    engine::RectTransform* card = ui.Rect("card", rt, {0.0f, 40.0f}, {860.0f, 1080.0f});
-    ui.Panel(*card->gameObject(), style.wheelDisc, 64.0f);
-    popup->animContainer = card;
+    engine::RectTransform* card = PopupFrame::Card(w, *popup, {860.0f, 1080.0f}, 40.0f);
     engine::Image* accent = nullptr;
-    popup->packNameText =
-        ui.Title("ribbon", card, 440.0f, "", style.ink, style.chapterColors.front(), &accent);
+    popup->packNameText = PopupFrame::Title(w, card, 440.0f, "", &accent);
     hud.accents.emplace_back(accent);
-    popup->levelText = ui.Label("level", card, "", 64.0f, style.ink, {0.0f, 325.0f}, {800.0f, 90.0f}, true);
+    popup->levelText = ui.Label("level", card,
+                                {.size = 64.0f,
+                                 .color = style.ink,
+                                 .position = {0.0f, 325.0f},
+                                 .rectSize = {800.0f, 90.0f},
+                                 .bold = true});
 
     // Points won: the global and the weekly score.
     for (int i = 0; i < 2; ++i) {
@@ -298,10 +362,19 @@ Glyphor::LevelCompletePopup* BuildLevelCompletePopup(const UiBuilder& ui, const 
         engine::RectTransform* box =
             ui.Rect(i == 0 ? "points" : "weekly", card, {px, 150.0f}, {330.0f, 150.0f});
         ui.Panel(*box->gameObject(), style.ink.WithAlpha(0.07f), 40.0f);
-        ui.Label("caption", box, i == 0 ? "POINTS" : "THIS WEEK", 30.0f, style.ink.WithAlpha(0.6f),
-                 {0.0f, 40.0f}, {300.0f, 40.0f}, true);
-        engine::Text* value =
-            ui.Label("value", box, "", 60.0f, style.ink, {0.0f, -20.0f}, {300.0f, 70.0f}, true);
+        ui.Label("caption", box,
+                 {.text = i == 0 ? captions::Points : captions::ThisWeek,
+                  .size = 30.0f,
+                  .color = style.ink.WithAlpha(0.6f),
+                  .position = {0.0f, 40.0f},
+                  .rectSize = {300.0f, 40.0f},
+                  .bold = true});
+        engine::Text* value = ui.Label("value", box,
+                                       {.size = 60.0f,
+                                        .color = style.ink,
+                                        .position = {0.0f, -20.0f},
+                                        .rectSize = {300.0f, 70.0f},
+                                        .bold = true});
         if (i == 0)
             popup->gamePointsText = value;
         else
@@ -309,8 +382,11 @@ Glyphor::LevelCompletePopup* BuildLevelCompletePopup(const UiBuilder& ui, const 
     }
 
     // The landmark's progress with its coin prize at the end.
-    popup->categoryText =
-        ui.Label("category", card, "", 38.0f, style.ink.WithAlpha(0.75f), {0.0f, 20.0f}, {760.0f, 50.0f});
+    popup->categoryText = ui.Label("category", card,
+                                   {.size = 38.0f,
+                                    .color = style.ink.WithAlpha(0.75f),
+                                    .position = {0.0f, 20.0f},
+                                    .rectSize = {760.0f, 50.0f}});
     engine::RectTransform* track = ui.Rect("progress", card, {-30.0f, -50.0f}, {640.0f, 44.0f});
     ui.Panel(*track->gameObject(), style.ink.WithAlpha(0.12f), 22.0f);
     auto* slider = track->gameObject()->AddComponent<engine::Slider>();
@@ -324,21 +400,22 @@ Glyphor::LevelCompletePopup* BuildLevelCompletePopup(const UiBuilder& ui, const 
     engine::RectTransform* extra = ui.Rect("extra", card, {0.0f, -170.0f}, {640.0f, 90.0f});
     ui.Panel(*extra->gameObject(), style.gold.WithAlpha(0.18f), 45.0f);
     popup->extraWordsContainer = extra->gameObject();
-    popup->extraWordsText =
-        ui.Label("text", extra, "", 38.0f, style.ink, {30.0f, 0.0f}, {540.0f, 80.0f}, true);
+    popup->extraWordsText = ui.Label("text", extra,
+                                     {.size = 38.0f,
+                                      .color = style.ink,
+                                      .position = {30.0f, 0.0f},
+                                      .rectSize = {540.0f, 80.0f},
+                                      .bold = true});
     popup->extraWordsCoinMarker = ui.Coin("marker", extra, {-270.0f, 0.0f}, 64.0f, style.gold, style.goldRim);
 
-    engine::RectTransform* play = ui.Rect("PlayNextButton", card, {0.0f, -350.0f}, {560.0f, 150.0f});
-    engine::RectTransform* playShadow = ui.Rect("shadow", play, {0.0f, -10.0f}, {560.0f, 150.0f});
-    ui.Panel(*playShadow->gameObject(), {0.0f, 0.0f, 0.0f, 0.22f}, 75.0f);
-    engine::RectTransform* playRect = ui.Stretch("face", play);
-    engine::Image* playFace = ui.Panel(*playRect->gameObject(), style.chapterColors.front(), 75.0f, true);
-    hud.accents.emplace_back(playFace);
-    auto* button = playRect->gameObject()->AddComponent<engine::Button>();
-    button->targetGraphic = playFace;
-    play = playRect;
-    popup->nextLevelButtonText =
-        ui.Label("label", play, "", 58.0f, style.text, {0.0f, 2.0f}, {520.0f, 120.0f}, true);
+    engine::Text* nextLabel = nullptr;
+    engine::Button* button = FaceButton(ui, style, "PlayNextButton", card,
+                                        {.position = {0.0f, -350.0f},
+                                         .size = {560.0f, 150.0f},
+                                         .color = style.chapterColors.front(),
+                                         .fontSize = 58.0f},
+                                        hud, &nextLabel);
+    popup->nextLevelButtonText = nextLabel;
     popup->_playButton = button;
     button->onClick.AddListener(popup, [popup = engine::Ref<Glyphor::LevelCompletePopup>(popup)] {
         if (popup) popup->OnPlayNextClicked();
@@ -347,41 +424,50 @@ Glyphor::LevelCompletePopup* BuildLevelCompletePopup(const UiBuilder& ui, const 
     // A way back to the menus instead of on into the next level; the back key does the same.
     popup->canAndroidBackClosePopup = true;
     engine::RectTransform* back = ui.Rect("LevelCompleteBackButton", card, {-372.0f, 478.0f}, {96.0f, 96.0f});
-    engine::Image* backFace = ui.Panel(*back->gameObject(), style.ink.WithAlpha(0.08f), 48.0f, true);
+    engine::Image* backFace =
+        ui.Panel(*back->gameObject(), style.ink.WithAlpha(0.08f), 48.0f, Presses::Taken);
     auto* backButton = back->gameObject()->AddComponent<engine::Button>();
     backButton->targetGraphic = backFace;
-    ui.Label("glyph", back, "\xE2\x86\x90", 56.0f, style.ink, {0.0f, 4.0f}, {96.0f, 96.0f}, true);
+    ui.Label("glyph", back,
+             {.text = "\xE2\x86\x90",
+              .size = 56.0f,
+              .color = style.ink,
+              .position = {0.0f, 4.0f},
+              .rectSize = {96.0f, 96.0f},
+              .bold = true});
     backButton->onClick.AddListener(popup, [popup = engine::Ref<Glyphor::LevelCompletePopup>(popup)] {
         if (popup) popup->OnBackClicked();
     });
     return popup;
 }
 
-Glyphor::ExtraWordsPopup* BuildExtraWordsPopup(const UiBuilder& ui, const PlayScreenStyle& style,
-                                               engine::Transform* popups, engine::Localization* localization,
-                                               PlayScreenHud& hud) {
-    engine::RectTransform* rt = ui.Stretch(MainScene::ExtraWordsPopupId, popups);
-    ui.Panel(*rt->gameObject(), style.dim, 0.0f, true);
+Glyphor::ExtraWordsPopup* BuildExtraWordsPopup(const MenuWidgets& w, engine::Transform* popups,
+                                               engine::Localization* localization, PlayScreenHud& hud) {
+    const UiBuilder& ui = w.ui;
+    const PlayScreenStyle& style = w.style;
+    engine::RectTransform* rt = PopupFrame::Root(w, popups, MainScene::ExtraWordsPopupId);
     auto* popup = rt->gameObject()->AddComponent<Glyphor::ExtraWordsPopup>();
     popup->localization = localization;
     popup->canAndroidBackClosePopup = true;
-    popup->animDuration = style.popupFade;
-    popup->animType = zentu::Popup::AnimType::Zoom;
-    popup->animCurve = engine::AnimationCurve(
-        {{0.0f, 0.6f, 0.0f, 2.2f}, {0.7f, 1.05f, 0.0f, 0.0f}, {1.0f, 1.0f, 0.0f, 0.0f}});
 
-    engine::RectTransform* card = ui.Rect("card", rt, {0.0f, 40.0f}, {860.0f, 900.0f});
-    ui.Panel(*card->gameObject(), style.wheelDisc, 64.0f);
-    popup->animContainer = card;
+    engine::RectTransform* card = PopupFrame::Card(w, *popup, {860.0f, 900.0f}, 40.0f);
     engine::Image* accent = nullptr;
-    ui.Title("ribbon", card, 360.0f, "EXTRA WORDS", style.ink, style.chapterColors.front(), &accent);
+    PopupFrame::Title(w, card, 360.0f, captions::ExtraWordsTitle, &accent);
     hud.accents.emplace_back(accent);
-    engine::Text* words =
-        ui.Label("words", card, "", 34.0f, style.ink.WithAlpha(0.7f), {0.0f, 270.0f}, {740.0f, 100.0f});
+    engine::Text* words = ui.Label("words", card,
+                                   {.size = 34.0f,
+                                    .color = style.ink.WithAlpha(0.7f),
+                                    .position = {0.0f, 270.0f},
+                                    .rectSize = {740.0f, 100.0f}});
     words->SetHorizontalOverflow(engine::HorizontalOverflow::Wrap);
     popup->words = words;
-    engine::Text* none =
-        ui.Label("none", card, "-", 44.0f, style.ink.WithAlpha(0.35f), {0.0f, 20.0f}, {700.0f, 80.0f}, true);
+    engine::Text* none = ui.Label("none", card,
+                                  {.text = "-",
+                                   .size = 44.0f,
+                                   .color = style.ink.WithAlpha(0.35f),
+                                   .position = {0.0f, 20.0f},
+                                   .rectSize = {700.0f, 80.0f},
+                                   .bold = true});
     popup->notFoundText = none->gameObject();
 
     // Found words in rows of three pills.
@@ -397,51 +483,55 @@ Glyphor::ExtraWordsPopup* BuildExtraWordsPopup(const UiBuilder& ui, const PlaySc
                                   go.AddComponent<engine::RectTransform>()->SetSizeDelta({236.0f, 84.0f});
                                   ui.Panel(go, style.ink.WithAlpha(0.08f), 42.0f);
                                   auto* element = go.AddComponent<Glyphor::ExtraWordElement>();
-                                  element->word = ui.Label("word", go.transform(), "", 40.0f, style.ink,
-                                                           {0.0f, 0.0f}, {220.0f, 80.0f}, true);
+                                  element->word = ui.Label("word", go.transform(),
+                                                           {.size = 40.0f,
+                                                            .color = style.ink,
+                                                            .position = {0.0f, 0.0f},
+                                                            .rectSize = {220.0f, 80.0f},
+                                                            .bold = true});
                               }};
 
-    engine::RectTransform* close = ui.Rect("CloseButton", card, {0.0f, -340.0f}, {420.0f, 130.0f});
-    engine::RectTransform* closeShadow = ui.Rect("shadow", close, {0.0f, -10.0f}, {420.0f, 130.0f});
-    ui.Panel(*closeShadow->gameObject(), {0.0f, 0.0f, 0.0f, 0.22f}, 65.0f);
-    engine::RectTransform* closeRect = ui.Stretch("face", close);
-    engine::Image* face = ui.Panel(*closeRect->gameObject(), style.chapterColors.front(), 65.0f, true);
-    hud.accents.emplace_back(face);
-    auto* button = closeRect->gameObject()->AddComponent<engine::Button>();
-    button->targetGraphic = face;
-    ui.Label("label", closeRect, "OK", 56.0f, style.text, {0.0f, 2.0f}, {380.0f, 110.0f}, true);
+    engine::Button* button = FaceButton(ui, style, "CloseButton", card,
+                                        {.position = {0.0f, -340.0f},
+                                         .size = {420.0f, 130.0f},
+                                         .color = style.chapterColors.front(),
+                                         .text = captions::Ok,
+                                         .fontSize = 56.0f},
+                                        hud);
     button->onClick.AddListener(popup, [popup = engine::Ref<Glyphor::ExtraWordsPopup>(popup)] {
         if (popup) popup->HideWithAction("close");
     });
     return popup;
 }
 
-zentu::Popup* BuildNotEnoughCoinsPopup(const UiBuilder& ui, const PlayScreenStyle& style,
-                                       engine::Transform* popups, PlayScreenHud& hud) {
-    engine::RectTransform* rt = ui.Stretch(MainScene::NotEnoughCoinsPopupId, popups);
-    ui.Panel(*rt->gameObject(), style.dim, 0.0f, true);
+zentu::Popup* BuildNotEnoughCoinsPopup(const MenuWidgets& w, engine::Transform* popups, PlayScreenHud& hud) {
+    const UiBuilder& ui = w.ui;
+    const PlayScreenStyle& style = w.style;
+    engine::RectTransform* rt = PopupFrame::Root(w, popups, MainScene::NotEnoughCoinsPopupId);
     auto* popup = rt->gameObject()->AddComponent<zentu::Popup>();
     popup->canAndroidBackClosePopup = true;
-    popup->animDuration = style.popupFade;
-    popup->animType = zentu::Popup::AnimType::Zoom;
-    popup->animCurve = engine::AnimationCurve(
-        {{0.0f, 0.6f, 0.0f, 2.2f}, {0.7f, 1.05f, 0.0f, 0.0f}, {1.0f, 1.0f, 0.0f, 0.0f}});
-    engine::RectTransform* card = ui.Rect("card", rt, {0.0f, 40.0f}, {820.0f, 640.0f});
-    ui.Panel(*card->gameObject(), style.wheelDisc, 64.0f);
-    popup->animContainer = card;
+    engine::RectTransform* card = PopupFrame::Card(w, *popup, {820.0f, 640.0f}, 40.0f);
     ui.Coin("coin", card, {0.0f, 200.0f}, 150.0f, style.gold, style.goldRim);
-    ui.Label("title", card, "Not enough coins", 60.0f, style.ink, {0.0f, 60.0f}, {760.0f, 80.0f}, true);
-    ui.Label("text", card, "Find words and finish levels to earn more.", 36.0f, style.ink.WithAlpha(0.7f),
-             {0.0f, -20.0f}, {760.0f, 60.0f});
-    engine::RectTransform* ok = ui.Rect("OkButton", card, {0.0f, -190.0f}, {420.0f, 130.0f});
-    engine::RectTransform* okShadow = ui.Rect("shadow", ok, {0.0f, -10.0f}, {420.0f, 130.0f});
-    ui.Panel(*okShadow->gameObject(), {0.0f, 0.0f, 0.0f, 0.22f}, 65.0f);
-    engine::RectTransform* okRect = ui.Stretch("face", ok);
-    engine::Image* face = ui.Panel(*okRect->gameObject(), style.chapterColors.front(), 65.0f, true);
-    hud.accents.emplace_back(face);
-    auto* button = okRect->gameObject()->AddComponent<engine::Button>();
-    button->targetGraphic = face;
-    ui.Label("label", okRect, "OK", 56.0f, style.text, {0.0f, 2.0f}, {380.0f, 110.0f}, true);
+    ui.Label("title", card,
+             {.text = captions::NotEnoughCoins,
+              .size = 60.0f,
+              .color = style.ink,
+              .position = {0.0f, 60.0f},
+              .rectSize = {760.0f, 80.0f},
+              .bold = true});
+    ui.Label("text", card,
+             {.text = captions::NotEnoughCoinsText,
+              .size = 36.0f,
+              .color = style.ink.WithAlpha(0.7f),
+              .position = {0.0f, -20.0f},
+              .rectSize = {760.0f, 60.0f}});
+    engine::Button* button = FaceButton(ui, style, "OkButton", card,
+                                        {.position = {0.0f, -190.0f},
+                                         .size = {420.0f, 130.0f},
+                                         .color = style.chapterColors.front(),
+                                         .text = captions::Ok,
+                                         .fontSize = 56.0f},
+                                        hud);
     button->onClick.AddListener(popup, [popup = engine::Ref<zentu::Popup>(popup)] {
         if (popup) popup->HideWithAction("close");
     });
@@ -499,9 +589,22 @@ std::string PrivacyPolicyUrl(const MainSceneSettings& settings) {
     return notice.empty() ? std::string() : "file://" + std::filesystem::absolute(notice).string();
 }
 
+/// Hands the first level to the menus: their controller (on the features' object) starts once the
+/// game is up, and runs the first-run flow.
+void HandFirstLevelToMenus(MainSceneStartup& startup, MenuFeatures* menus) {
+    startup.startNextLevel = false;
+    auto create = startup.createGame;
+    startup.createGame = [create, menus = engine::Ref<MenuFeatures>(menus)]() -> Glyphor::GameController* {
+        Glyphor::GameController* game = create ? create() : nullptr;
+        // The menus read the catalogue from the controller, so they start after it.
+        if (menus) menus->gameObject()->SetActive(true);
+        return game;
+    };
+}
+
 void Build(const MainSceneSettings& settings) {
     const PlayScreenStyle& style = settings.style;
-    const UiBuilder ui(settings.font);
+    const UiBuilder ui(settings.font, settings.localization);
     PlayTemplates::RegisterAll(ui, style);
     Built out;
 
@@ -567,13 +670,14 @@ void Build(const MainSceneSettings& settings) {
     auto* rewardCoins = popupsRect->gameObject()->AddComponent<RewardCoins>();
     rewardCoins->counter = out.coins;
     auto* popups = popupsRect->gameObject()->AddComponent<zentu::PopupManager>();
+    const MenuWidgets widgets(ui, style);
     Glyphor::LevelCompletePopup* complete =
-        BuildLevelCompletePopup(ui, style, popupsRect, rewardCoins, settings.localization, *hud);
+        BuildLevelCompletePopup(widgets, popupsRect, rewardCoins, settings.localization, *hud);
     popups->popupInfos.push_back({MainScene::LevelCompletePopupId, complete});
     popups->popupInfos.push_back({MainScene::ExtraWordsPopupId,
-                                  BuildExtraWordsPopup(ui, style, popupsRect, settings.localization, *hud)});
+                                  BuildExtraWordsPopup(widgets, popupsRect, settings.localization, *hud)});
     popups->popupInfos.push_back(
-        {MainScene::NotEnoughCoinsPopupId, BuildNotEnoughCoinsPopup(ui, style, popupsRect, *hud)});
+        {MainScene::NotEnoughCoinsPopupId, BuildNotEnoughCoinsPopup(widgets, popupsRect, *hud)});
     MenuFeatures* menus =
         MenuScene::Build({&ui, &style, canvasRect, gameRect, popupsRect, popups, screens, rewardCoins,
                           complete, settings.localization, PrivacyPolicyUrl(settings)});
@@ -597,7 +701,7 @@ void Build(const MainSceneSettings& settings) {
 
     // Until the game is up no screen is whole: this takes every press meanwhile.
     engine::RectTransform* blocker = ui.Stretch(MainScene::InputBlockerName, canvasRect);
-    ui.Panel(*blocker->gameObject(), Color{0.0f, 0.0f, 0.0f, 0.0f}, 0.0f, true);
+    ui.Panel(*blocker->gameObject(), Color{0.0f, 0.0f, 0.0f, 0.0f}, 0.0f, Presses::Taken);
 
     // The start order runs from here; the controller comes once the catalogue is ready.
     auto* startup = managers->AddComponent<MainSceneStartup>();
@@ -633,7 +737,7 @@ void Build(const MainSceneSettings& settings) {
         return game;
     };
     AdsScene::Build({&ui, &style, canvasRect, out.gameScreen, popupsRect, popups, rewardCoins});
-    MenuScene::TakeOver(*startup, menus);
+    HandFirstLevelToMenus(*startup, menus);
     AddButtonSounds(*canvasObject);
     managers->SetActive(true);
     popupsRect->gameObject()->SetActive(true);

@@ -25,8 +25,8 @@
 #include "game/startup/TovoPreStartup.h"
 #include "game/startup/TovoStartupNew.h"
 #include "scenes/ads/AdsScene.h"
-#include "scenes/main/PlayScreenStyle.h"
-#include "scenes/main/UiBuilder.h"
+#include "scenes/common/PlayScreenStyle.h"
+#include "scenes/common/UiBuilder.h"
 
 namespace scenes {
 namespace {
@@ -52,10 +52,26 @@ Screen BuildScreen(const StartupSceneSettings& s, float fill, bool bar) {
     ui.Panel(*ui.Stretch("Backdrop", out.root)->gameObject(), s.backdrop);
     engine::RectTransform* tile = ui.Rect("Tile", out.root, {0.0f, 330.0f}, {260.0f, 260.0f});
     ui.Panel(*tile->gameObject(), s.accent, 48.0f);
-    ui.Label("Glyph", tile, "G", 190.0f, s.text, {0.0f, 6.0f}, {260.0f, 260.0f}, true);
-    ui.Label("Title", out.root, s.title, 150.0f, s.text, {0.0f, 40.0f}, {1000.0f, 190.0f}, true);
-    ui.Label("Subtitle", out.root, s.subtitle, 46.0f, s.text.WithAlpha(0.6f), {0.0f, -90.0f},
-             {1000.0f, 70.0f});
+    ui.Label("Glyph", tile,
+             {.text = "G",
+              .size = 190.0f,
+              .color = s.text,
+              .position = {0.0f, 6.0f},
+              .rectSize = {260.0f, 260.0f},
+              .bold = true});
+    ui.Label("Title", out.root,
+             {.text = s.title,
+              .size = 150.0f,
+              .color = s.text,
+              .position = {0.0f, 40.0f},
+              .rectSize = {1000.0f, 190.0f},
+              .bold = true});
+    ui.Label("Subtitle", out.root,
+             {.text = s.subtitle,
+              .size = 46.0f,
+              .color = s.text.WithAlpha(0.6f),
+              .position = {0.0f, -90.0f},
+              .rectSize = {1000.0f, 70.0f}});
     if (bar) {
         engine::RectTransform* track = ui.Rect("ProgressBar", out.root, {0.0f, -520.0f}, {720.0f, 44.0f});
         ui.Panel(*track->gameObject(), s.track, 22.0f);
@@ -66,8 +82,12 @@ Screen BuildScreen(const StartupSceneSettings& s, float fill, bool bar) {
         out.fill->SetFillOrigin(0);
         out.fill->SetFillAmount(fill);
     } else {
-        ui.Label("Caption", out.root, "Loading", 46.0f, s.text.WithAlpha(0.6f), {0.0f, -520.0f},
-                 {1000.0f, 70.0f});
+        ui.Label("Caption", out.root,
+                 {.text = "Loading",
+                  .size = 46.0f,
+                  .color = s.text.WithAlpha(0.6f),
+                  .position = {0.0f, -520.0f},
+                  .rectSize = {1000.0f, 70.0f}});
     }
     return out;
 }
