@@ -215,10 +215,8 @@ void AdsScene::Build(const Parts& parts) {
     Glyphor::RewardedAdsLink* rewarded = engine::FindObjectOfType<Glyphor::RewardedAdsLink>(true);
     if (rewarded == nullptr) {
         engine::GameObject* go = engine::GameObject::Create("Ads");
-        go->SetActive(false);
         AddManager(*go);
         rewarded = go->GetComponent<Glyphor::RewardedAdsLink>();
-        go->SetActive(true);
     }
 
     if (parts.gameScreen != nullptr) parts.gameScreen->adjustForBannerAd = true;
@@ -235,13 +233,11 @@ void AdsScene::Build(const Parts& parts) {
     }
     if (parts.ui == nullptr || parts.canvas == nullptr) return;
     engine::RectTransform* root = parts.ui->Stretch("AdScreens", parts.canvas);
-    root->gameObject()->SetActive(false);
     auto* screens = root->gameObject()->AddComponent<AdScreens>();
     screens->canvas = parts.canvas->gameObject()->GetComponent<engine::Canvas>();
     BuildBanner(*parts.ui, *parts.style, root, *screens);
     BuildFullScreenAd(*parts.ui, *parts.style, root, *screens);
     BuildConsentDialog(*parts.ui, *parts.style, root, *screens);
-    root->gameObject()->SetActive(true);
 }
 
 void AdsScene::AddRewardButtons(const UiBuilder& ui, const PlayScreenStyle& style,
@@ -260,7 +256,6 @@ void AdsScene::AddRewardButtons(const UiBuilder& ui, const PlayScreenStyle& styl
         button->onClick.AddListener(button, [p = engine::Ref<zentu::Popup>(popup)] {
             if (p) p->HideWithAction("ad");
         });
-        button->gameObject()->SetActive(false);
         auto* reward = button->gameObject()->AddComponent<Glyphor::RewardAdButton>();
         reward->useHint = useHint;
         if (!useHint) {
@@ -275,7 +270,6 @@ void AdsScene::AddRewardButtons(const UiBuilder& ui, const PlayScreenStyle& styl
                                            .bold = true});
             ui.Coin("coin", face, {250.0f, 0.0f}, 70.0f, style.gold, style.goldRim);
         }
-        button->gameObject()->SetActive(true);
     };
     add("RewardedHintButton", -420.0f, true, "WATCH AD: FREE HINT");
     add("RewardedCoinsButton", -580.0f, false, "WATCH AD FOR +");

@@ -328,7 +328,6 @@ void BuildMachine(const MenuWidgets& w, const MenuSceneParts& parts) {
 
     engine::GameObject* machineObject =
         ui.Rect("BallMachine", card, {0.0f, 0.0f}, {940.0f, 1500.0f})->gameObject();
-    machineObject->SetActive(false);
     auto* machine = machineObject->AddComponent<Gizmoria::SlotMachine>();
     engine::Transform* m = machineObject->transform();
     machine->minShuffleSpeed = 700.0f;
@@ -457,7 +456,6 @@ void BuildMachine(const MenuWidgets& w, const MenuSceneParts& parts) {
 
     machine->rewardWindow = BuildRewardWindow(w, rt);
     popup->slotMachine = machine;
-    machineObject->SetActive(true);
     parts.popupManager->popupInfos.push_back({DailyScene::RewardPopupId, popup});
 }
 

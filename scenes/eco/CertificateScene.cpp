@@ -135,7 +135,6 @@ void BuildCertificateScene(const CertificateSceneSettings& settings) {
     const PlayScreenStyle& s = settings.style;
 
     engine::GameObject* root = engine::GameObject::Create("CertificateCanvas");
-    root->SetActive(false);
     auto* rootRect = root->AddComponent<engine::RectTransform>();
     auto* canvas = root->AddComponent<engine::Canvas>();
     canvas->referenceResolution = {1080.0f, 1920.0f};
@@ -219,7 +218,6 @@ void BuildCertificateScene(const CertificateSceneSettings& settings) {
     close->onClick.AddListener(controller, [c = engine::Ref<RequestCertificateComponent>(controller)] {
         if (c) c->HideWebViewAndUnload();
     });
-    root->SetActive(true);
 }
 
 }  // namespace

@@ -8,6 +8,7 @@
 #include "engine/audio/AudioDevice.h"
 #include "engine/core/Application.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/Prefab.h"
 #include "engine/core/RectTransform.h"
 #include "engine/core/Resources.h"
 #include "engine/core/SceneManager.h"
@@ -612,7 +613,6 @@ void Build(const MainSceneSettings& settings) {
 
     // Managers that live as long as the scene.
     engine::GameObject* managers = engine::GameObject::Create("Managers");
-    managers->SetActive(false);
     // A start-up chain hands over the parsers it kept alive; a scene loaded on its own makes its own.
     Glyphor::CSVLevelParser* levelParser = engine::FindObjectOfType<Glyphor::CSVLevelParser>();
     Glyphor::BundleJsonParser* world = engine::FindObjectOfType<Glyphor::BundleJsonParser>();
@@ -661,12 +661,9 @@ void Build(const MainSceneSettings& settings) {
 
     // Board items and flying coins: pooled under their own layers, coins above everything.
     engine::RectTransform* items = ui.Stretch("UIPoolFactory", canvasRect);
-    items->gameObject()->SetActive(false);
     items->gameObject()->AddComponent<UIPoolFactory>()->coinTemplate = PlayTemplates::CoinItem(ui, style);
-    items->gameObject()->SetActive(true);
 
     engine::RectTransform* popupsRect = ui.Stretch("Popups", canvasRect);
-    popupsRect->gameObject()->SetActive(false);
     auto* rewardCoins = popupsRect->gameObject()->AddComponent<RewardCoins>();
     rewardCoins->counter = out.coins;
     auto* popups = popupsRect->gameObject()->AddComponent<zentu::PopupManager>();
@@ -686,7 +683,6 @@ void Build(const MainSceneSettings& settings) {
                        settings.localization, {}});
 
     engine::RectTransform* flights = ui.Stretch("CoinFlights", canvasRect);
-    flights->gameObject()->SetActive(false);
     auto* spawner = flights->gameObject()->AddComponent<PathMoverSpawner>();
     spawner->_moverTemplate = PlayTemplates::FlyingCoin(ui, style);
     spawner->_coinIcon = out.coinIcon->transform();
@@ -697,7 +693,6 @@ void Build(const MainSceneSettings& settings) {
     engine::RectTransform* burstHolder = ui.Rect("SpawnBurst", flights, {0.0f, 0.0f}, {10.0f, 10.0f});
     spawner->_spawnVFX = Sparks(ui, style, burstHolder, 22, 260.0f, 520.0f, 0.45f);
     spawner->_coinVFX = Sparks(ui, style, out.coinIcon, 9, 120.0f, 260.0f, 0.3f);
-    flights->gameObject()->SetActive(true);
 
     // Until the game is up no screen is whole: this takes every press meanwhile.
     engine::RectTransform* blocker = ui.Stretch(MainScene::InputBlockerName, canvasRect);
@@ -720,27 +715,26 @@ void Build(const MainSceneSettings& settings) {
                            features = engine::Ref<MenuFeatures>(menus),
                            blocker = engine::Ref<engine::GameObject>(blocker->gameObject()),
                            localization = settings.localization]() -> Glyphor::GameController* {
-        engine::GameObject* go = engine::GameObject::Create("GameController");
-        go->SetActive(false);
-        auto* game = go->AddComponent<Glyphor::GameController>();
-        if (board) game->wordBoardGrid = board.Get();
-        if (wheel) game->letterWheel = wheel.Get();
-        if (selected) game->selectedLetters = selected.Get();
-        if (extraWords) game->extraWords = extraWords.Get();
-        if (coins) game->coinController = coins.Get();
-        if (overlay) game->gameDarkOverlay = overlay.Get();
-        if (hand) game->tutorialHand = hand.Get();
-        game->localization = localization;
-        if (features) game->features = features.Get();
-        go->SetActive(true);
+        // Made after the scene's load, from a template, so that it wakes only once it knows its views.
+        const engine::Prefab controller{"GameController", [&](engine::GameObject& go) {
+                                            auto* game = go.AddComponent<Glyphor::GameController>();
+                                            if (board) game->wordBoardGrid = board.Get();
+                                            if (wheel) game->letterWheel = wheel.Get();
+                                            if (selected) game->selectedLetters = selected.Get();
+                                            if (extraWords) game->extraWords = extraWords.Get();
+                                            if (coins) game->coinController = coins.Get();
+                                            if (overlay) game->gameDarkOverlay = overlay.Get();
+                                            if (hand) game->tutorialHand = hand.Get();
+                                            game->localization = localization;
+                                            if (features) game->features = features.Get();
+                                        }};
+        auto* game = engine::Instantiate<Glyphor::GameController>(controller);
         if (blocker) blocker->SetActive(false);
         return game;
     };
     AdsScene::Build({&ui, &style, canvasRect, out.gameScreen, popupsRect, popups, rewardCoins});
     HandFirstLevelToMenus(*startup, menus);
     AddButtonSounds(*canvasObject);
-    managers->SetActive(true);
-    popupsRect->gameObject()->SetActive(true);
 }
 
 }  // namespace

@@ -85,7 +85,6 @@ void BuildRatePopup(const MenuWidgets& w, const MenuSceneParts& parts) {
 void BuildVersion(const MenuWidgets& w, engine::RectTransform* home) {
     const PlayScreenStyle& s = w.style;
     engine::GameObject* go = engine::GameObject::Create("Version", home->transform());
-    go->SetActive(false);
     go->AddComponent<engine::RectTransform>();
     auto* label = go->AddComponent<Tovo::VersionTextSetterComponent>();
     label->_text = w.ui.Label("VersionLabel", home,
@@ -114,7 +113,6 @@ void BuildVersion(const MenuWidgets& w, engine::RectTransform* home) {
                 .position = {0.0f, 0.0f},
                 .rectSize = {720.0f, 90.0f}});
     check->_updatePopup = notice->gameObject()->AddComponent<engine::CanvasGroup>();
-    go->SetActive(true);
 }
 
 }  // namespace

@@ -103,7 +103,6 @@ Content KeptContent(const StartupSceneSettings& s) {
         return {parser, Glyphor::BundleJsonParser::Instance()};
     engine::GameObject* go = engine::GameObject::Create("Content");
     go->SetTag(Tovo::KeepAliveTag);
-    go->SetActive(false);
     Content out;
     out.parser = go->AddComponent<Glyphor::CSVLevelParser>();
     out.world = go->AddComponent<Glyphor::BundleJsonParser>();
@@ -119,7 +118,6 @@ Content KeptContent(const StartupSceneSettings& s) {
     go->AddComponent<Tovo::Attribution::SingularController>()->bAutoStart = false;
     AdsScene::AddManager(*go);
     engine::SceneManager::KeepAlive(go);
-    go->SetActive(true);
     return out;
 }
 
@@ -134,7 +132,6 @@ void BuildBoot(const StartupSceneSettings& s) {
 void BuildStartup(const StartupSceneSettings& s) {
     Screen screen = BuildScreen(s, 0.5f, true);
     engine::GameObject* go = engine::GameObject::Create("Startup");
-    go->SetActive(false);
     auto* startup = go->AddComponent<Tovo::TovoStartupNew>();
     startup->fillImage = screen.fill;
     startup->contentTimeout = s.contentTimeout;
@@ -149,21 +146,18 @@ void BuildStartup(const StartupSceneSettings& s) {
         starter->world = content.world;
         starter->localization = s.localization;
     }
-    go->SetActive(true);
 }
 
 void BuildLoading(const StartupSceneSettings& s) {
     Screen screen = BuildScreen(s, 0.0f, false);
     Content content = KeptContent(s);
     engine::GameObject* go = engine::GameObject::Create("Loading");
-    go->SetActive(false);
     auto* loading = go->AddComponent<Tovo::LoadingController>();
     loading->canvasGroup = screen.group;
     loading->levelParser = content.parser;
     loading->world = content.world;
     loading->localization = s.localization;
     loading->contentTimeout = s.contentTimeout;
-    go->SetActive(true);
 }
 
 void BuildRestart(const StartupSceneSettings& s) {
