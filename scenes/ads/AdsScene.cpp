@@ -20,6 +20,7 @@
 #include "game/startup/StartupSeams.h"
 #include "scenes/ads/AdScreens.h"
 #include "scenes/ads/AdsShowcase.h"
+#include "scenes/common/Captions.h"
 #include "scenes/common/MenuWidgets.h"
 #include "scenes/common/PlayScreenStyle.h"
 #include "scenes/common/RewardCoins.h"
@@ -99,7 +100,7 @@ void BuildFullScreenAd(const UiBuilder& ui, const PlayScreenStyle& style, engine
                            {.position = {0.0f, -760.0f},
                             .size = {460.0f, 130.0f},
                             .color = style.chapterColors.front(),
-                            .text = "CLOSE",
+                            .text = captions::Close,
                             .fontSize = 52.0f});
     screens.fullScreen = rt->gameObject();
     rt->gameObject()->SetActive(false);
@@ -113,7 +114,7 @@ void BuildConsentDialog(const UiBuilder& ui, const PlayScreenStyle& style, engin
     engine::RectTransform* card = ui.Rect("card", rt, {0.0f, 0.0f}, {900.0f, 760.0f});
     ui.Panel(*card->gameObject(), style.wheelDisc, 56.0f);
     ui.Label("title", card,
-             {.text = "Your privacy",
+             {.text = captions::AdsYourPrivacy,
               .size = 60.0f,
               .color = style.ink,
               .position = {0.0f, 260.0f},
@@ -129,13 +130,13 @@ void BuildConsentDialog(const UiBuilder& ui, const PlayScreenStyle& style, engin
                             {.position = {0.0f, -150.0f},
                              .size = {560.0f, 120.0f},
                              .color = style.chapterColors.front(),
-                             .text = "ACCEPT",
+                             .text = captions::AdsAccept,
                              .fontSize = 48.0f});
     screens.reject = w.Pill("RejectButton", card,
                             {.position = {0.0f, -290.0f},
                              .size = {560.0f, 110.0f},
                              .color = style.ink.WithAlpha(0.55f),
-                             .text = "NO, THANKS",
+                             .text = captions::AdsNoThanks,
                              .fontSize = 42.0f});
     screens.consent = rt->gameObject();
     rt->gameObject()->SetActive(false);
@@ -172,7 +173,7 @@ void BuildGrantedPopup(const UiBuilder& ui, const PlayScreenStyle& style, const 
     engine::RectTransform* card = ui.Rect("card", rt, {0.0f, 40.0f}, {820.0f, 640.0f});
     ui.Panel(*card->gameObject(), style.wheelDisc, 64.0f);
     ui.Label("title", card,
-             {.text = "Reward granted!",
+             {.text = captions::AdsRewardGranted,
               .size = 60.0f,
               .color = style.ink,
               .position = {0.0f, 220.0f},
@@ -190,7 +191,7 @@ void BuildGrantedPopup(const UiBuilder& ui, const PlayScreenStyle& style, const 
                                    {.position = {0.0f, -190.0f},
                                     .size = {420.0f, 130.0f},
                                     .color = style.chapterColors.front(),
-                                    .text = "CLAIM",
+                                    .text = captions::Claim,
                                     .fontSize = 56.0f});
     claim->onClick.AddListener(popup, [p = engine::Ref<Glyphor::RewardAdGrantedPopup>(popup)] {
         if (p) p->OnClaimButtonClicked();

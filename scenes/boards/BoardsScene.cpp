@@ -37,6 +37,7 @@
 #include "game/saves/PlayerProfile.h"
 #include "game/saves/SaveContainer.h"
 #include "scenes/boards/BoardLists.h"
+#include "scenes/common/Captions.h"
 #include "scenes/common/MenuWidgets.h"
 #include "scenes/common/PopupFrame.h"
 #include "scenes/menus/MenuScene.h"
@@ -279,7 +280,7 @@ engine::Button* Claim(const MenuWidgets& w, engine::RectTransform* card, Vector2
                   {.position = at,
                    .size = {460.0f, 140.0f},
                    .color = w.style.chapterColors[2],
-                   .text = "CLAIM",
+                   .text = captions::Claim,
                    .fontSize = 56.0f});
 }
 
@@ -291,7 +292,7 @@ void BuildWeekRewards(const MenuWidgets& w, const MenuSceneParts& parts) {
     popup->canAndroidBackClosePopup = false;
     rewards->localization = parts.localization;
     engine::RectTransform* card = PopupFrame::Card(w, *popup, {860.0f, 900.0f});
-    PopupFrame::Title(w, card, 380.0f, "WEEK'S END");
+    PopupFrame::Title(w, card, 380.0f, captions::BoardsWeeksEnd);
     rewards->_tierText = w.ui.Label("Tier", card,
                                     {.size = 56.0f,
                                      .color = s.ink,
@@ -382,7 +383,7 @@ void BuildTierRewards(const MenuWidgets& w, const MenuSceneParts& parts) {
                                    {.position = {190.0f, -70.0f},
                                     .size = {300.0f, 120.0f},
                                     .color = s.chapterColors[2],
-                                    .text = "CLAIM",
+                                    .text = captions::Claim,
                                     .fontSize = 48.0f});
     tier->_claimButton = claim;
     claim->onClick.AddListener(popup, [p = engine::Ref<zentu::Popup>(popup)] {
@@ -412,7 +413,7 @@ void BuildTutorial(const MenuWidgets& w, const MenuSceneParts& parts) {
                                 {.position = {320.0f, 0.0f},
                                  .size = {170.0f, 120.0f},
                                  .color = s.chapterColors.front(),
-                                 .text = "OK",
+                                 .text = captions::Ok,
                                  .fontSize = 48.0f});
     ok->onClick.AddListener(popup, [p = engine::Ref<zentu::Popup>(popup)] {
         if (p) p->HideWithAction("close");
@@ -485,7 +486,7 @@ void BuildProfile(const MenuWidgets& w, const MenuSceneParts& parts) {
     auto* popup = root->gameObject()->GetComponent<zentu::Popup>();
     profile->localization = parts.localization;
     engine::RectTransform* card = PopupFrame::Card(w, *popup, {1000.0f, 1640.0f});
-    PopupFrame::Title(w, card, 740.0f, "PROFILE");
+    PopupFrame::Title(w, card, 740.0f, captions::BoardsProfile);
     CloseCross(w, card, popup);
 
     engine::RectTransform* avatar = w.ui.Rect("Avatar", card, {-300.0f, 520.0f}, {220.0f, 220.0f});
@@ -514,7 +515,7 @@ void BuildProfile(const MenuWidgets& w, const MenuSceneParts& parts) {
 
     engine::RectTransform* alert = w.ui.Rect("Alert", card, {110.0f, 505.0f}, {520.0f, 50.0f});
     w.ui.Label("text", alert,
-               {.text = "A name needs at least one letter",
+               {.text = captions::BoardsNameNeedsALetter,
                 .size = 28.0f,
                 .color = {0.85f, 0.2f, 0.2f, 1.0f},
                 .position = {0.0f, 0.0f},

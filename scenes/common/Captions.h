@@ -41,6 +41,48 @@ inline constexpr Caption RateLater{"Rate/Later", "LATER"};
 inline constexpr Caption Update{"Update/Button", "UPDATE"};
 inline constexpr Caption UpdateNotice{"Update/Notice", "A new version is out: update for the latest puzzles"};
 
+inline constexpr Caption Claim{"Common/Claim", "CLAIM"};
+inline constexpr Caption Close{"Common/Close", "CLOSE"};
+inline constexpr Caption Collect{"Common/Collect", "COLLECT"};
+inline constexpr Caption Continue{"Common/Continue", "CONTINUE"};
+inline constexpr Caption Back{"Common/Back", "BACK"};
+inline constexpr Caption Play{"Common/Play", "PLAY"};
+inline constexpr Caption TryAgain{"Common/TryAgain", "TRY AGAIN"};
+inline constexpr Caption Share{"Common/Share", "SHARE"};
+inline constexpr Caption Open{"Common/Open", "OPEN"};
+inline constexpr Caption ThankYou{"Common/ThankYou", "THANK YOU"};
+inline constexpr Caption AdsYourPrivacy{"Ads/YourPrivacy", "Your privacy"};
+inline constexpr Caption AdsRewardGranted{"Ads/RewardGranted", "Reward granted!"};
+inline constexpr Caption AdsAccept{"Ads/Accept", "ACCEPT"};
+inline constexpr Caption AdsNoThanks{"Ads/NoThanks", "NO, THANKS"};
+inline constexpr Caption BoardsNameNeedsALetter{"Boards/NameNeedsALetter",
+                                                "A name needs at least one letter"};
+inline constexpr Caption BoardsProfile{"Boards/Profile", "PROFILE"};
+inline constexpr Caption BoardsWeeksEnd{"Boards/WeeksEnd", "WEEK'S END"};
+inline constexpr Caption DailyTitle{"Daily/Title", "DAILY CHALLENGE"};
+inline constexpr Caption DailyNextLevelIn{"Daily/NextLevelIn", "NEXT LEVEL IN"};
+inline constexpr Caption DailyTries{"Daily/Tries", "TRIES"};
+inline constexpr Caption DailyFlip{"Daily/Flip", "FLIP"};
+inline constexpr Caption DailyFlipAgain{"Daily/FlipAgain", "AD: FLIP AGAIN"};
+inline constexpr Caption DailySpin{"Daily/Spin", "SPIN"};
+inline constexpr Caption DailyMoreTries{"Daily/MoreTries", "+5 TRIES (AD)"};
+inline constexpr Caption DailyDaily{"Daily/Daily", "DAILY"};
+inline constexpr Caption DailyReward{"Daily/Reward", "REWARD"};
+inline constexpr Caption DailyDailyReward{"Daily/DailyReward", "DAILY REWARD"};
+inline constexpr Caption EcoName{"Eco/Name", "Name"};
+inline constexpr Caption EcoEmail{"Eco/Email", "E-mail (optional)"};
+inline constexpr Caption EcoClaimCertificate{"Eco/ClaimCertificate", "CLAIM CERTIFICATE"};
+inline constexpr Caption EcoMyCertificates{"Eco/MyCertificates", "MY CERTIFICATES"};
+inline constexpr Caption EcoSlideToReveal{"Eco/SlideToReveal", "Slide to reveal your certificate"};
+inline constexpr Caption EcoSomethingWentWrong{"Eco/SomethingWentWrong", "Something went wrong"};
+inline constexpr Caption EcoMakingCertificate{"Eco/MakingCertificate", "Making your certificate..."};
+inline constexpr Caption EcoNoInternet{"Eco/NoInternet", "No internet connection"};
+inline constexpr Caption EcoTryingAgainIn{"Eco/TryingAgainIn", "Trying again in"};
+inline constexpr Caption EcoEvent{"Eco/Event", "ECO EVENT"};
+inline constexpr Caption EcoYourDetails{"Eco/YourDetails", "YOUR DETAILS"};
+inline constexpr Caption EcoCertificates{"Eco/Certificates", "CERTIFICATES"};
+inline constexpr Caption EcoCertificate{"Eco/Certificate", "CERTIFICATE"};
+
 /// Every caption above, for the check against the terms.
 inline constexpr Caption All[] = {
     Ok,
@@ -76,6 +118,46 @@ inline constexpr Caption All[] = {
     RateLater,
     Update,
     UpdateNotice,
+    Claim,
+    Close,
+    Collect,
+    Continue,
+    Back,
+    Play,
+    TryAgain,
+    Share,
+    Open,
+    ThankYou,
+    AdsYourPrivacy,
+    AdsRewardGranted,
+    AdsAccept,
+    AdsNoThanks,
+    BoardsNameNeedsALetter,
+    BoardsProfile,
+    BoardsWeeksEnd,
+    DailyTitle,
+    DailyNextLevelIn,
+    DailyTries,
+    DailyFlip,
+    DailyFlipAgain,
+    DailySpin,
+    DailyMoreTries,
+    DailyDaily,
+    DailyReward,
+    DailyDailyReward,
+    EcoName,
+    EcoEmail,
+    EcoClaimCertificate,
+    EcoMyCertificates,
+    EcoSlideToReveal,
+    EcoSomethingWentWrong,
+    EcoMakingCertificate,
+    EcoNoInternet,
+    EcoTryingAgainIn,
+    EcoEvent,
+    EcoYourDetails,
+    EcoCertificates,
+    EcoCertificate,
 };
 
 }  // namespace scenes::captions

@@ -30,6 +30,7 @@
 #include "game/framework/UISpriteAnimation.h"
 #include "game/menus/MainScreen.h"
 #include "game/menus/UIController.h"
+#include "scenes/common/Captions.h"
 #include "scenes/common/MenuWidgets.h"
 #include "scenes/common/PopupFrame.h"
 #include "scenes/common/RewardCoins.h"
@@ -157,7 +158,7 @@ void BuildScreen(const MenuWidgets& w, const MenuSceneParts& parts) {
         if (zentu::ScreenManager* screens = zentu::ScreenManager::Instance()) screens->Back();
     });
     ui.Label("title", bar,
-             {.text = "DAILY CHALLENGE",
+             {.text = captions::DailyTitle,
               .size = 58.0f,
               .color = s.text,
               .position = {0.0f, 2.0f},
@@ -187,18 +188,18 @@ void BuildScreen(const MenuWidgets& w, const MenuSceneParts& parts) {
                                 {.position = {0.0f, -330.0f},
                                  .size = {560.0f, 170.0f},
                                  .color = s.chapterColors[2],
-                                 .text = "PLAY",
+                                 .text = captions::Play,
                                  .fontSize = 72.0f});
     screen->claimButton = w.Pill("DailyClaimButton", rt,
                                  {.position = {0.0f, -330.0f},
                                   .size = {560.0f, 170.0f},
                                   .color = s.chapterColors[4],
-                                  .text = "CLAIM",
+                                  .text = captions::Claim,
                                   .fontSize = 72.0f});
     engine::RectTransform* timer = ui.Rect("DailyTimer", rt, {0.0f, -330.0f}, {640.0f, 170.0f});
     ui.Panel(*timer->gameObject(), s.night.WithAlpha(0.7f), 85.0f);
     ui.Label("label", timer,
-             {.text = "NEXT LEVEL IN",
+             {.text = captions::DailyNextLevelIn,
               .size = 36.0f,
               .color = s.textSoft,
               .position = {0.0f, 36.0f},
@@ -249,19 +250,19 @@ void BuildScreen(const MenuWidgets& w, const MenuSceneParts& parts) {
                                     {.position = {0.0f, -320.0f},
                                      .size = {520.0f, 150.0f},
                                      .color = s.chapterColors[4],
-                                     .text = "FLIP",
+                                     .text = captions::DailyFlip,
                                      .fontSize = 64.0f});
     screen->coinAdButton = w.Pill("CoinAdButton", coin,
                                   {.position = {-280.0f, -320.0f},
                                    .size = {480.0f, 150.0f},
                                    .color = s.chapterColors[3],
-                                   .text = "AD: FLIP AGAIN",
+                                   .text = captions::DailyFlipAgain,
                                    .fontSize = 44.0f});
     screen->coinContinueButton = w.Pill("CoinContinueButton", coin,
                                         {.position = {280.0f, -320.0f},
                                          .size = {440.0f, 150.0f},
                                          .color = s.chapterColors[2],
-                                         .text = "CONTINUE",
+                                         .text = captions::Continue,
                                          .fontSize = 52.0f});
     for (engine::Text* t :
          {screen->coinHeaderText.Get(), screen->coinBodyText.Get(), screen->coinFlipInfoText.Get()})
@@ -304,7 +305,7 @@ Gizmoria::RewardWindow* BuildRewardWindow(const MenuWidgets& w, engine::RectTran
                                    {.position = {0.0f, -420.0f},
                                     .size = {480.0f, 150.0f},
                                     .color = w.style.chapterColors[2],
-                                    .text = "COLLECT",
+                                    .text = captions::Collect,
                                     .fontSize = 60.0f});
     close->onClick.AddListener(window, [win = engine::Ref<Gizmoria::RewardWindow>(window)] {
         if (win) win->Hide();
@@ -324,7 +325,7 @@ void BuildMachine(const MenuWidgets& w, const MenuSceneParts& parts) {
     popup->animType = zentu::Popup::AnimType::Fade;
     card->SetLocalScale({1.0f, 1.0f, 1.0f});
     if (auto* face = card->gameObject()->GetComponent<engine::Image>()) face->SetColor(s.night);
-    PopupFrame::Title(w, card, 680.0f, "DAILY REWARD");
+    PopupFrame::Title(w, card, 680.0f, captions::DailyDailyReward);
 
     engine::GameObject* machineObject =
         ui.Rect("BallMachine", card, {0.0f, 0.0f}, {940.0f, 1500.0f})->gameObject();
@@ -405,7 +406,7 @@ void BuildMachine(const MenuWidgets& w, const MenuSceneParts& parts) {
                                       .rectSize = {200.0f, 110.0f},
                                       .bold = true});
     ui.Label("TriesLabel", card,
-             {.text = "TRIES",
+             {.text = captions::DailyTries,
               .size = 34.0f,
               .color = s.textSoft,
               .position = {-300.0f, -470.0f},
@@ -421,7 +422,7 @@ void BuildMachine(const MenuWidgets& w, const MenuSceneParts& parts) {
                                   {.position = {60.0f, -400.0f},
                                    .size = {420.0f, 150.0f},
                                    .color = s.chapterColors[1],
-                                   .text = "SPIN",
+                                   .text = captions::DailySpin,
                                    .fontSize = 64.0f});
     popup->_fastForwardButton = w.Pill("FastForwardButton", card,
                                        {.position = {60.0f, -400.0f},
@@ -434,7 +435,7 @@ void BuildMachine(const MenuWidgets& w, const MenuSceneParts& parts) {
                                       {.position = {0.0f, -600.0f},
                                        .size = {520.0f, 120.0f},
                                        .color = s.chapterColors[4],
-                                       .text = "+5 TRIES (AD)",
+                                       .text = captions::DailyMoreTries,
                                        .fontSize = 44.0f});
     popup->_timeLeftAdRewardedText = ui.Label("AdTime", card,
                                               {.size = 32.0f,
@@ -467,7 +468,7 @@ void BuildInfo(const MenuWidgets& w, const MenuSceneParts& parts) {
     ui.Panel(*rt->gameObject(), s.dim, 0.0f, Presses::Taken);
     auto* popup = rt->gameObject()->AddComponent<zentu::Popup>();
     engine::RectTransform* card = PopupFrame::Card(w, *popup, {900.0f, 900.0f});
-    PopupFrame::Title(w, card, 380.0f, "DAILY CHALLENGE");
+    PopupFrame::Title(w, card, 380.0f, captions::DailyTitle);
     ui.Label(
         "Body", card,
         {.text =
@@ -480,7 +481,7 @@ void BuildInfo(const MenuWidgets& w, const MenuSceneParts& parts) {
                                 {.position = {0.0f, -320.0f},
                                  .size = {420.0f, 140.0f},
                                  .color = s.chapterColors[4],
-                                 .text = "OK",
+                                 .text = captions::Ok,
                                  .fontSize = 56.0f});
     ok->onClick.AddListener(popup, [p = engine::Ref<zentu::Popup>(popup)] {
         if (p) p->Hide(false);
@@ -498,7 +499,7 @@ void BuildHomeEntries(const MenuWidgets& w) {
                                    {.position = {-220.0f, 20.0f},
                                     .size = {400.0f, 150.0f},
                                     .color = s.chapterColors[4],
-                                    .text = "DAILY",
+                                    .text = captions::DailyDaily,
                                     .fontSize = 56.0f});
     daily->onClick.AddListener(daily, [] {
         if (zentu::MainScreen::LevelsMissingForEvent() > 0) return;
@@ -513,7 +514,7 @@ void BuildHomeEntries(const MenuWidgets& w) {
                                      {.position = {220.0f, 20.0f},
                                       .size = {400.0f, 150.0f},
                                       .color = s.chapterColors[1],
-                                      .text = "REWARD",
+                                      .text = captions::DailyReward,
                                       .fontSize = 56.0f});
     machine->onClick.AddListener(machine, [] {
         if (zentu::MainScreen::WordsMissingForMachine() > 0) return;

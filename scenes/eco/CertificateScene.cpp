@@ -14,6 +14,7 @@
 #include "game/eco/RequestCertificateComponent.h"
 #include "game/eco/UIBottleComponent.h"
 #include "game/eco/VuzoEcoManager.h"
+#include "scenes/common/Captions.h"
 #include "scenes/common/MenuWidgets.h"
 #include "scenes/common/PopupFrame.h"
 #include "scenes/eco/EcoScene.h"
@@ -30,6 +31,7 @@ struct CertificateSceneSettings {
     std::shared_ptr<const engine::Font> font;
     PlayScreenStyle style;
     EcoStyle eco;
+    engine::Localization* localization = nullptr;
 };
 
 engine::CanvasGroup* Overlay(const UiBuilder& ui, engine::Transform* parent, const std::string& name,
@@ -56,7 +58,7 @@ CertificateDisplayFullScreen* BuildCertificateView(const MenuWidgets& w, const E
     engine::RectTransform* card = ui.Rect("CertificateCard", view, {0.0f, 60.0f}, {960.0f, 1500.0f});
     ui.Panel(*card->gameObject(), eco.card, 56.0f, Presses::Taken);
     auto* screen = card->gameObject()->AddComponent<CertificateDisplayFullScreen>();
-    PopupFrame::Title(w, card, 660.0f, "CERTIFICATE");
+    PopupFrame::Title(w, card, 660.0f, captions::EcoCertificate);
 
     // The certificate: the picture with the holder and the impact, under a cover until revealed.
     engine::RectTransform* frame = ui.Rect("Picture", card, {0.0f, 250.0f}, {860.0f, 591.0f});
@@ -67,7 +69,7 @@ CertificateDisplayFullScreen* BuildCertificateView(const MenuWidgets& w, const E
     EcoWidgets::Bottle(ui, eco, "bottle", cover, {0.0f, 60.0f}, {150.0f, 230.0f}, eco.bottleColors[0])
         ->setValueOnStart = 1.0f;
     ui.Label("hint", cover,
-             {.text = "Slide to reveal your certificate",
+             {.text = captions::EcoSlideToReveal,
               .size = 44.0f,
               .color = s.text,
               .position = {0.0f, -170.0f},
@@ -118,19 +120,19 @@ CertificateDisplayFullScreen* BuildCertificateView(const MenuWidgets& w, const E
                                         {.position = {-220.0f, 0.0f},
                                          .size = {380.0f, 130.0f},
                                          .color = s.chapterColors[2],
-                                         .text = "SHARE",
+                                         .text = captions::Share,
                                          .fontSize = 50.0f});
     screen->openInBrowserButton = w.Pill("OpenButton", actions,
                                          {.position = {220.0f, 0.0f},
                                           .size = {380.0f, 130.0f},
                                           .color = s.chapterColors.front(),
-                                          .text = "OPEN",
+                                          .text = captions::Open,
                                           .fontSize = 50.0f});
     return screen;
 }
 
 void BuildCertificateScene(const CertificateSceneSettings& settings) {
-    const UiBuilder ui(settings.font);
+    const UiBuilder ui(settings.font, settings.localization);
     const MenuWidgets w(ui, settings.style);
     const PlayScreenStyle& s = settings.style;
 
@@ -155,7 +157,7 @@ void BuildCertificateScene(const CertificateSceneSettings& settings) {
     engine::RectTransform* error = ui.Rect("UnexpectedError", rootRect, {0.0f, 0.0f}, {860.0f, 700.0f});
     ui.Panel(*error->gameObject(), settings.eco.card, 56.0f, Presses::Taken);
     ui.Label("title", error,
-             {.text = "Something went wrong",
+             {.text = captions::EcoSomethingWentWrong,
               .size = 56.0f,
               .color = s.ink,
               .position = {0.0f, 200.0f},
@@ -168,7 +170,7 @@ void BuildCertificateScene(const CertificateSceneSettings& settings) {
                                      {.position = {0.0f, -170.0f},
                                       .size = {420.0f, 130.0f},
                                       .color = s.chapterColors[2],
-                                      .text = "TRY AGAIN",
+                                      .text = captions::TryAgain,
                                       .fontSize = 50.0f});
     controller->unexpectedError = error->gameObject();
 
@@ -177,7 +179,7 @@ void BuildCertificateScene(const CertificateSceneSettings& settings) {
                        settings.eco.bottleColors[0])
         ->setValueOnStart = 0.5f;
     ui.Label("text", requesting->transform(),
-             {.text = "Making your certificate...",
+             {.text = captions::EcoMakingCertificate,
               .size = 52.0f,
               .color = s.text,
               .position = {0.0f, -100.0f},
@@ -187,14 +189,14 @@ void BuildCertificateScene(const CertificateSceneSettings& settings) {
 
     engine::CanvasGroup* offline = Overlay(ui, rootRect, "NoInternet", Color{0.03f, 0.10f, 0.16f, 0.96f});
     ui.Label("text", offline->transform(),
-             {.text = "No internet connection",
+             {.text = captions::EcoNoInternet,
               .size = 56.0f,
               .color = s.text,
               .position = {0.0f, 120.0f},
               .rectSize = {900.0f, 80.0f},
               .bold = true});
     ui.Label("retry", offline->transform(),
-             {.text = "Trying again in",
+             {.text = captions::EcoTryingAgainIn,
               .size = 40.0f,
               .color = s.textSoft,
               .position = {0.0f, 20.0f},
@@ -223,9 +225,10 @@ void BuildCertificateScene(const CertificateSceneSettings& settings) {
 }  // namespace
 
 void EcoScene::RegisterCertificateScene(std::shared_ptr<const engine::Font> font,
-                                        const PlayScreenStyle& style, const EcoStyle& eco) {
+                                        const PlayScreenStyle& style, const EcoStyle& eco,
+                                        engine::Localization* localization) {
     auto shared = std::make_shared<const CertificateSceneSettings>(
-        CertificateSceneSettings{std::move(font), style, eco});
+        CertificateSceneSettings{std::move(font), style, eco, localization});
     engine::SceneManager::Register(VuzoEcoManager::CertificateSceneName,
                                    [shared](engine::Scene&) { BuildCertificateScene(*shared); });
 }

@@ -20,6 +20,7 @@
 #include "game/framework/PopupManager.h"
 #include "game/framework/Screen.h"
 #include "game/puzzle/WordBoardGrid.h"
+#include "scenes/common/Captions.h"
 #include "scenes/common/MenuWidgets.h"
 #include "scenes/common/PopupFrame.h"
 #include "scenes/eco/EcoShowcase.h"
@@ -132,7 +133,7 @@ void BuildHudButton(const Ctx& c) {
 void BuildIntro(const Ctx& c) {
     auto* popup = PopupRoot<zentu::Popup>(c, VuzoEcoManager::IntroPopupId);
     engine::RectTransform* card = PopupFrame::Card(c.w, *popup, {860.0f, 900.0f});
-    PopupFrame::Title(c.w, card, 360.0f, "ECO EVENT");
+    PopupFrame::Title(c.w, card, 360.0f, captions::EcoEvent);
     for (int k = 0; k < 5; ++k) {
         UIBottleComponent* b =
             EcoWidgets::Bottle(c.ui, c.eco, "bottle" + std::to_string(k), card,
@@ -148,7 +149,7 @@ void BuildIntro(const Ctx& c) {
                                   {.position = {0.0f, -330.0f},
                                    .size = {420.0f, 130.0f},
                                    .color = c.s.chapterColors[2],
-                                   .text = "OK",
+                                   .text = captions::Ok,
                                    .fontSize = 56.0f});
     ok->onClick.AddListener(popup, [p = engine::Ref<zentu::Popup>(popup)] {
         if (p) p->HideWithAction("close");
@@ -158,7 +159,7 @@ void BuildIntro(const Ctx& c) {
 void BuildEventPopup(const Ctx& c) {
     auto* popup = PopupRoot<VuzoEcoPopup>(c, VuzoEcoManager::EventPopupId);
     engine::RectTransform* card = PopupFrame::Card(c.w, *popup, {900.0f, 1380.0f});
-    PopupFrame::Title(c.w, card, 600.0f, "ECO EVENT");
+    PopupFrame::Title(c.w, card, 600.0f, captions::EcoEvent);
     CloseCross(c, card, popup);
     for (int k = 0; k < 5; ++k) {
         UIBottleComponent* big =
@@ -201,13 +202,13 @@ void BuildEventPopup(const Ctx& c) {
                                   {.position = {0.0f, -380.0f},
                                    .size = {620.0f, 140.0f},
                                    .color = c.s.chapterColors[2],
-                                   .text = "CLAIM CERTIFICATE",
+                                   .text = captions::EcoClaimCertificate,
                                    .fontSize = 48.0f});
     engine::Button* inbox = c.w.Pill("InboxButton", card,
                                      {.position = {0.0f, -550.0f},
                                       .size = {520.0f, 110.0f},
                                       .color = c.s.chapterColors.front(),
-                                      .text = "MY CERTIFICATES",
+                                      .text = captions::EcoMyCertificates,
                                       .fontSize = 40.0f});
     inbox->onClick.AddListener(popup, [] {
         if (zentu::PopupManager::Exists()) zentu::PopupManager::Instance()->Show(EcoScene::InboxPopupId);
@@ -217,14 +218,14 @@ void BuildEventPopup(const Ctx& c) {
 void BuildForm(const Ctx& c) {
     auto* popup = PopupRoot<VuzoEcoCertificateUserDetailsPopup>(c, VuzoEcoManager::FormPopupId);
     engine::RectTransform* card = PopupFrame::Card(c.w, *popup, {900.0f, 1100.0f});
-    PopupFrame::Title(c.w, card, 460.0f, "YOUR DETAILS");
+    PopupFrame::Title(c.w, card, 460.0f, captions::EcoYourDetails);
     CloseCross(c, card, popup);
 
     engine::RectTransform* form = c.ui.Stretch("FormPage", card);
     popup->formCanvasGroup = form->gameObject()->AddComponent<engine::CanvasGroup>();
     popup->bodyText = Body(c, form, "Whose name goes on the certificate?", {0.0f, 300.0f}, {760.0f, 80.0f});
     c.ui.Label("nameLabel", form,
-               {.text = "Name",
+               {.text = captions::EcoName,
                 .size = 34.0f,
                 .color = c.s.ink.WithAlpha(0.6f),
                 .position = {-250.0f, 200.0f},
@@ -234,7 +235,7 @@ void BuildForm(const Ctx& c) {
     popup->usernameInput =
         EcoWidgets::Field(c.ui, "NameInput", form, {0.0f, 120.0f}, {740.0f, 110.0f}, "Your name", c.s.ink);
     c.ui.Label("emailLabel", form,
-               {.text = "E-mail (optional)",
+               {.text = captions::EcoEmail,
                 .size = 34.0f,
                 .color = c.s.ink.WithAlpha(0.6f),
                 .position = {-150.0f, -10.0f},
@@ -247,7 +248,7 @@ void BuildForm(const Ctx& c) {
                                           {.position = {0.0f, -330.0f},
                                            .size = {480.0f, 130.0f},
                                            .color = c.s.chapterColors[2],
-                                           .text = "CONTINUE",
+                                           .text = captions::Continue,
                                            .fontSize = 52.0f});
 
     engine::RectTransform* claim = c.ui.Stretch("ClaimPage", card);
@@ -262,20 +263,20 @@ void BuildForm(const Ctx& c) {
                                       {.position = {0.0f, -230.0f},
                                        .size = {480.0f, 130.0f},
                                        .color = c.s.chapterColors[2],
-                                       .text = "CLAIM",
+                                       .text = captions::Claim,
                                        .fontSize = 56.0f});
     popup->claimMenuBackButton = c.w.Pill("ClaimBackButton", claim,
                                           {.position = {0.0f, -390.0f},
                                            .size = {360.0f, 100.0f},
                                            .color = c.s.ink.WithAlpha(0.45f),
-                                           .text = "BACK",
+                                           .text = captions::Back,
                                            .fontSize = 40.0f});
 }
 
 void BuildThanks(const Ctx& c) {
     auto* popup = PopupRoot<VuzoEcoThanksRewardPopup>(c, VuzoEcoManager::ThanksPopupId);
     engine::RectTransform* card = PopupFrame::Card(c.w, *popup, {860.0f, 860.0f});
-    PopupFrame::Title(c.w, card, 340.0f, "THANK YOU");
+    PopupFrame::Title(c.w, card, 340.0f, captions::ThankYou);
     Body(c, card, "Your certificate is in your inbox. Here is a head start for the next round of bottles.",
          {0.0f, 90.0f}, {740.0f, 200.0f});
     for (int k = 0; k < 5; ++k) {
@@ -288,14 +289,14 @@ void BuildThanks(const Ctx& c) {
                                   {.position = {0.0f, -300.0f},
                                    .size = {480.0f, 130.0f},
                                    .color = c.s.chapterColors[2],
-                                   .text = "COLLECT",
+                                   .text = captions::Collect,
                                    .fontSize = 56.0f});
 }
 
 void BuildInbox(const Ctx& c) {
     auto* popup = PopupRoot<zentu::Popup>(c, EcoScene::InboxPopupId);
     engine::RectTransform* card = PopupFrame::Card(c.w, *popup, {860.0f, 1200.0f});
-    PopupFrame::Title(c.w, card, 520.0f, "CERTIFICATES");
+    PopupFrame::Title(c.w, card, 520.0f, captions::EcoCertificates);
     CloseCross(c, card, popup);
     engine::RectTransform* list = c.ui.Rect("List", card, {0.0f, -40.0f}, {760.0f, 960.0f});
     auto* stack = list->gameObject()->AddComponent<engine::VerticalLayoutGroup>();

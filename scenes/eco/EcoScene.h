@@ -9,6 +9,7 @@
 
 namespace engine {
 class Font;
+class Localization;
 class RectTransform;
 }  // namespace engine
 
@@ -48,7 +49,8 @@ public:
     static void Build(const EcoSceneParts& parts);
     /// Registers "CertificateDisplay" under the current engine context.
     static void RegisterCertificateScene(std::shared_ptr<const engine::Font> font,
-                                         const PlayScreenStyle& style, const EcoStyle& eco = {});
+                                         const PlayScreenStyle& style, const EcoStyle& eco = {},
+                                         engine::Localization* localization = nullptr);
 };
 
 }  // namespace scenes

@@ -500,7 +500,7 @@ void Build(const MainSceneSettings& settings) {
 void MainScene::Register(MainSceneSettings settings) {
     auto shared = std::make_shared<const MainSceneSettings>(std::move(settings));
     engine::SceneManager::Register(Name, [shared](engine::Scene&) { Build(*shared); });
-    EcoScene::RegisterCertificateScene(shared->font, shared->style);
+    EcoScene::RegisterCertificateScene(shared->font, shared->style, {}, shared->localization);
 }
 
 }  // namespace scenes
