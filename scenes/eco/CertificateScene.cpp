@@ -41,12 +41,10 @@ engine::CanvasGroup* Overlay(const UiBuilder& ui, engine::Transform* parent, con
     return rt->gameObject()->AddComponent<engine::CanvasGroup>();
 }
 
+/// A label whose text wraps inside its rect.
 engine::Text* Wrapped(const UiBuilder& ui, engine::Transform* parent, const std::string& name,
-                      const std::string& text, float size, Color color, Vector2 at, Vector2 box,
-                      bool bold = false) {
-    engine::Text* t =
-        ui.Label(name, parent,
-                 {.text = text, .size = size, .color = color, .position = at, .rectSize = box, .bold = bold});
+                      const LabelDef& def) {
+    engine::Text* t = ui.Label(name, parent, def);
     t->SetHorizontalOverflow(engine::HorizontalOverflow::Wrap);
     return t;
 }
@@ -87,8 +85,11 @@ CertificateDisplayFullScreen* BuildCertificateView(const MenuWidgets& w, const E
                                  .position = {0.0f, -150.0f},
                                  .rectSize = {860.0f, 80.0f},
                                  .bold = true});
-    screen->impactAmountText =
-        Wrapped(ui, card, "Impact", "", 42.0f, s.ink.WithAlpha(0.8f), {0.0f, -230.0f}, {860.0f, 70.0f});
+    screen->impactAmountText = Wrapped(ui, card, "Impact",
+                                       {.size = 42.0f,
+                                        .color = s.ink.WithAlpha(0.8f),
+                                        .position = {0.0f, -230.0f},
+                                        .rectSize = {860.0f, 70.0f}});
 
     // The reveal slider: a track with the fill the images follow and a knob to drag.
     engine::RectTransform* track = ui.Rect("RevealSlider", card, {0.0f, -360.0f}, {760.0f, 110.0f});
@@ -164,8 +165,11 @@ void BuildCertificateScene(const CertificateSceneSettings& settings) {
               .rectSize = {780.0f, 80.0f},
               .bold = true});
     Wrapped(ui, error, "text",
-            "The certificate could not be made. Your bottles stay full, so you can try again.", 38.0f,
-            s.ink.WithAlpha(0.7f), {0.0f, 50.0f}, {760.0f, 160.0f});
+            {.text = "The certificate could not be made. Your bottles stay full, so you can try again.",
+             .size = 38.0f,
+             .color = s.ink.WithAlpha(0.7f),
+             .position = {0.0f, 50.0f},
+             .rectSize = {760.0f, 160.0f}});
     controller->retryButton = w.Pill("RetryButton", error,
                                      {.position = {0.0f, -170.0f},
                                       .size = {420.0f, 130.0f},

@@ -298,9 +298,18 @@ void BuildButtons(const UiBuilder& ui, const PlayScreenStyle& style, engine::Tra
     });
 }
 
+/// A burst of sparks: how many, how fast they fly (canvas units a second) and how long they last.
+struct SparksDef {
+    int count = 10;
+    float minSpeed = 100.0f;
+    float maxSpeed = 200.0f;
+    float lifetime = 0.3f;
+};
+
 /// A burst of gold sparks, shown each time the effect is played.
 engine::ParticleEmitter* Sparks(const UiBuilder& ui, const PlayScreenStyle& style, engine::Transform* parent,
-                                int count, float minSpeed, float maxSpeed, float lifetime) {
+                                const SparksDef& def) {
+    const float lifetime = def.lifetime;
     auto* sparks = ui.Rect("sparks", parent, {0.0f, 0.0f}, {10.0f, 10.0f})
                        ->gameObject()
                        ->AddComponent<engine::ParticleEmitter>();
@@ -309,11 +318,11 @@ engine::ParticleEmitter* Sparks(const UiBuilder& ui, const PlayScreenStyle& styl
     sparks->looping = false;
     sparks->duration = lifetime;
     sparks->rateOverTime = 0.0f;
-    sparks->bursts = {{0.0f, count}};
+    sparks->bursts = {{0.0f, def.count}};
     sparks->minLifetime = lifetime * 0.6f;
     sparks->maxLifetime = lifetime;
-    sparks->minSpeed = minSpeed;
-    sparks->maxSpeed = maxSpeed;
+    sparks->minSpeed = def.minSpeed;
+    sparks->maxSpeed = def.maxSpeed;
     sparks->minSize = 12.0f;
     sparks->maxSize = 24.0f;
     sparks->sizeOverLifetime = engine::AnimationCurve({{0.0f, 1.0f, 0.0f, -1.0f}, {1.0f, 0.0f, -1.0f, 0.0f}});
@@ -449,8 +458,10 @@ void Build(const MainSceneSettings& settings) {
     spawner->_spawnOffset = {40.0f, 40.0f};
     // A ring of sparks where a burst of coins takes off, and a small one where each lands.
     engine::RectTransform* burstHolder = ui.Rect("SpawnBurst", flights, {0.0f, 0.0f}, {10.0f, 10.0f});
-    spawner->_spawnVFX = Sparks(ui, style, burstHolder, 22, 260.0f, 520.0f, 0.45f);
-    spawner->_coinVFX = Sparks(ui, style, out.coinIcon, 9, 120.0f, 260.0f, 0.3f);
+    spawner->_spawnVFX = Sparks(ui, style, burstHolder,
+                                {.count = 22, .minSpeed = 260.0f, .maxSpeed = 520.0f, .lifetime = 0.45f});
+    spawner->_coinVFX = Sparks(ui, style, out.coinIcon,
+                               {.count = 9, .minSpeed = 120.0f, .maxSpeed = 260.0f, .lifetime = 0.3f});
 
     // Until the game is up no screen is whole: this takes every press meanwhile.
     engine::RectTransform* blocker = ui.Stretch(MainScene::InputBlockerName, canvasRect);
