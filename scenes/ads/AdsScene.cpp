@@ -244,7 +244,7 @@ void AdsScene::Build(const Parts& parts) {
 void AdsScene::AddRewardButtons(const UiBuilder& ui, const PlayScreenStyle& style,
                                 engine::RectTransform* parent, zentu::Popup* popup) {
     const MenuWidgets w(ui, style);
-    const auto add = [&](const char* name, float y, bool useHint, const char* caption) {
+    const auto add = [&](const char* name, float y, bool useHint, Caption caption) {
         engine::Text* label = nullptr;
         engine::Button* button = w.Pill(name, parent,
                                         {.position = {0.0f, y},
@@ -272,8 +272,8 @@ void AdsScene::AddRewardButtons(const UiBuilder& ui, const PlayScreenStyle& styl
             ui.Coin("coin", face, {250.0f, 0.0f}, 70.0f, style.gold, style.goldRim);
         }
     };
-    add("RewardedHintButton", -420.0f, true, "WATCH AD: FREE HINT");
-    add("RewardedCoinsButton", -580.0f, false, "WATCH AD FOR +");
+    add("RewardedHintButton", -420.0f, true, captions::AdsFreeHint);
+    add("RewardedCoinsButton", -580.0f, false, captions::AdsCoinsFor);
 }
 
 }  // namespace scenes

@@ -150,7 +150,7 @@ engine::Button* CloseCross(const MenuWidgets& w, engine::RectTransform* card, ze
 }
 
 engine::CanvasGroup* Overlay(const MenuWidgets& w, engine::Transform* parent, const std::string& name,
-                             const std::string& text) {
+                             const LabelText& text) {
     engine::RectTransform* rt = w.ui.Stretch(name, parent);
     w.ui.Label("text", rt,
                {.text = text,
@@ -231,7 +231,7 @@ void BuildLeaderboard(const MenuWidgets& w, const MenuSceneParts& parts) {
     board->_locationSetter = list.marker;
     board->localScoresCanvasGroup = rewards->gameObject()->AddComponent<engine::CanvasGroup>();
     board->loadingScoresCanvasGroup = Overlay(w, list.view, "Loading", "...");
-    board->offlineCanvasGroup = Overlay(w, list.view, "Offline", "OFFLINE");
+    board->offlineCanvasGroup = Overlay(w, list.view, "Offline", captions::BoardsOffline);
     popup->OnShowEvent.AddListener(board, [b = engine::Ref<Glyphor::LeaderboardPopup>(board)] {
         if (b) b->OnShow();
     });
@@ -241,15 +241,12 @@ void BuildLeaderboard(const MenuWidgets& w, const MenuSceneParts& parts) {
     board->infoGlobalCanvasGroup = Overlay(w, list.view, "BoardInfoGlobal", "");
     engine::RectTransform* info = w.ui.Rect("BoardInfoWeekly", card, {0.0f, 200.0f}, {860.0f, 400.0f});
     w.ui.Panel(*info->gameObject(), s.ink.WithAlpha(0.92f), 36.0f);
-    w.ui.Label(
-        "text", info,
-        {.text =
-             "Complete levels to earn points for this week's board. When the week ends, the best places of "
-             "your class win stars and coins.",
-         .size = 40.0f,
-         .color = s.text,
-         .position = {0.0f, 0.0f},
-         .rectSize = {780.0f, 340.0f}});
+    w.ui.Label("text", info,
+               {.text = captions::BoardsWeeklyInfo,
+                .size = 40.0f,
+                .color = s.text,
+                .position = {0.0f, 0.0f},
+                .rectSize = {780.0f, 340.0f}});
     auto* infoGroup = info->gameObject()->AddComponent<engine::CanvasGroup>();
     infoGroup->SetAlpha(0.0f);
     infoGroup->blocksRaycasts = false;
@@ -402,8 +399,7 @@ void BuildTutorial(const MenuWidgets& w, const MenuSceneParts& parts) {
     parts.popupManager->popupInfos.push_back({BoardsScene::TutorialPopupId, popup});
     engine::RectTransform* card = TopCard(w, *popup, 330.0f);
     engine::Text* text = w.ui.Label("Text", card,
-                                    {.text = "Finish levels to earn weekly points and climb your class. "
-                                             "The best places win coins and stars every Monday.",
+                                    {.text = captions::BoardsTutorialText,
                                      .size = 36.0f,
                                      .color = s.ink,
                                      .position = {-90.0f, 0.0f},
@@ -609,7 +605,7 @@ void BuildVictoryBoard(const MenuWidgets& w, const MenuSceneParts& parts) {
     victory->_locationSetter = list.marker;
     victory->interp = 8.0f;
     victory->loadingScoresCanvasGroup = Overlay(w, list.view, "Loading", "...");
-    victory->offlineCanvasGroup = Overlay(w, list.view, "Offline", "OFFLINE");
+    victory->offlineCanvasGroup = Overlay(w, list.view, "Offline", captions::BoardsOffline);
     complete->OnShowEvent.AddListener(victory, [v = engine::Ref<Glyphor::BoardVictoryAnimation>(victory)] {
         if (v) v->OnShow();
     });

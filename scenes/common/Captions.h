@@ -83,6 +83,32 @@ inline constexpr Caption EcoYourDetails{"Eco/YourDetails", "YOUR DETAILS"};
 inline constexpr Caption EcoCertificates{"Eco/Certificates", "CERTIFICATES"};
 inline constexpr Caption EcoCertificate{"Eco/Certificate", "CERTIFICATE"};
 
+inline constexpr Caption EcoIntroText{
+    "Eco/IntroText",
+    "Find the little bottles on the boards. Each one fills the bottle of its element; fill all five and our "
+    "partner saves a turtle hatchling in your name."};
+inline constexpr Caption EcoClaimText{"Eco/ClaimText",
+                                      "Claim one impact: a turtle hatchling saved by our partner. Your name "
+                                      "and e-mail are sent to the partner only to make your certificate."};
+inline constexpr Caption EcoThanksText{
+    "Eco/ThanksText",
+    "Your certificate is in your inbox. Here is a head start for the next round of bottles."};
+inline constexpr Caption EcoNoCertificates{"Eco/NoCertificates",
+                                           "No certificates yet: fill all five bottles to earn one."};
+inline constexpr Caption EcoCertificateFailed{
+    "Eco/CertificateFailed",
+    "The certificate could not be made. Your bottles stay full, so you can try again."};
+inline constexpr Caption BoardsTutorialText{"Boards/TutorialText",
+                                            "Finish levels to earn weekly points and climb your class. The "
+                                            "best places win coins and stars every Monday."};
+inline constexpr Caption BoardsWeeklyInfo{"Boards/WeeklyInfo",
+                                          "Complete levels to earn points for this week's board. When the "
+                                          "week ends, the best places of your class win stars and coins."};
+inline constexpr Caption BoardsOffline{"Boards/Offline", "OFFLINE"};
+inline constexpr Caption AdsFreeHint{"Ads/FreeHint", "WATCH AD: FREE HINT"};
+inline constexpr Caption AdsCoinsFor{"Ads/CoinsFor", "WATCH AD FOR +"};
+inline constexpr Caption StartupLoading{"Startup/Loading", "Loading"};
+
 /// Every caption above, for the check against the terms.
 inline constexpr Caption All[] = {
     Ok,
@@ -158,6 +184,17 @@ inline constexpr Caption All[] = {
     EcoYourDetails,
     EcoCertificates,
     EcoCertificate,
+    EcoIntroText,
+    EcoClaimText,
+    EcoThanksText,
+    EcoNoCertificates,
+    EcoCertificateFailed,
+    BoardsTutorialText,
+    BoardsWeeklyInfo,
+    BoardsOffline,
+    AdsFreeHint,
+    AdsCoinsFor,
+    StartupLoading,
 };
 
 }  // namespace scenes::captions

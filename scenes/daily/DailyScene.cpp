@@ -60,7 +60,7 @@ engine::Image* Sprite(const UiBuilder& ui, const std::string& name, engine::Tran
 
 /// A dark plate over an entry with a lock and a counter; it takes the presses while shown.
 engine::Text* Lock(const MenuWidgets& w, engine::Transform* entry, const std::string& name,
-                   const std::string& title, engine::GameObject** lock) {
+                   const LabelText& title, engine::GameObject** lock) {
     engine::RectTransform* rt = w.ui.Stretch(name, entry, -6.0f);
     w.ui.Panel(*rt->gameObject(), Color{0.09f, 0.10f, 0.18f, 0.96f}, 75.0f, Presses::Taken);
     Sprite(w.ui, "icon", rt, {-130.0f, 0.0f}, {56.0f, 64.0f}, "lock");
@@ -507,7 +507,7 @@ void BuildHomeEntries(const MenuWidgets& w) {
             screens->Show(DailyScene::ScreenId);
     });
     engine::GameObject* lock = nullptr;
-    home->_levelsForEventUnlockText = Lock(w, daily->transform(), "DailyLock", "DAILY", &lock);
+    home->_levelsForEventUnlockText = Lock(w, daily->transform(), "DailyLock", captions::DailyDaily, &lock);
     home->_eventUnlockObject = lock;
 
     engine::Button* machine = w.Pill("MachineButton", rt,
@@ -526,7 +526,7 @@ void BuildHomeEntries(const MenuWidgets& w) {
     home->_machineButton = group;
     // The lock lies over the entry rather than inside it, so the entry's locked fade leaves it opaque.
     engine::RectTransform* lockHolder = w.ui.Rect("MachineLockHolder", rt, {220.0f, 20.0f}, {400.0f, 150.0f});
-    home->_wordsForaAchineUnlockText = Lock(w, lockHolder, "MachineLock", "REWARD", &lock);
+    home->_wordsForaAchineUnlockText = Lock(w, lockHolder, "MachineLock", captions::DailyReward, &lock);
     home->_machineUnlockObject = lock;
     // The tries badge at the entry's corner.
     engine::RectTransform* badge = w.ui.Rect("MachineBadge", machineRoot, {180.0f, 62.0f}, {84.0f, 84.0f});

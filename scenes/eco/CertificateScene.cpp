@@ -165,7 +165,7 @@ void BuildCertificateScene(const CertificateSceneSettings& settings) {
               .rectSize = {780.0f, 80.0f},
               .bold = true});
     Wrapped(ui, error, "text",
-            {.text = "The certificate could not be made. Your bottles stay full, so you can try again.",
+            {.text = captions::EcoCertificateFailed,
              .size = 38.0f,
              .color = s.ink.WithAlpha(0.7f),
              .position = {0.0f, 50.0f},

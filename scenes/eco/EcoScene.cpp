@@ -43,8 +43,7 @@ struct Ctx {
 
 template <class P>
 P* PopupRoot(const Ctx& c, const char* id) {
-    engine::RectTransform* rt = c.ui.Stretch(id, c.parts.popups);
-    c.ui.Panel(*rt->gameObject(), c.s.dim, 0.0f, Presses::Taken);
+    engine::RectTransform* rt = PopupFrame::Root(c.w, c.parts.popups, id);
     auto* popup = rt->gameObject()->AddComponent<P>();
     popup->canAndroidBackClosePopup = true;
     c.parts.popupManager->popupInfos.push_back({id, popup});
@@ -52,19 +51,10 @@ P* PopupRoot(const Ctx& c, const char* id) {
 }
 
 void CloseCross(const Ctx& c, engine::RectTransform* card, zentu::Popup* popup) {
-    const Vector2 size = card->sizeDelta();
-    engine::Button* b = c.w.Round("EcoCloseButton", card,
-                                  {.position = {size.x * 0.5f - 70.0f, size.y * 0.5f - 70.0f},
-                                   .edge = 100.0f,
-                                   .color = Color{0.93f, 0.94f, 0.97f, 1.0f},
-                                   .glyph = "\xE2\x9C\x95",
-                                   .glyphColor = c.s.ink});
-    b->onClick.AddListener(popup, [p = engine::Ref<zentu::Popup>(popup)] {
-        if (p) p->Hide(true);
-    });
+    PopupFrame::CloseCross(c.w, card, "EcoCloseButton", *popup);
 }
 
-engine::Text* Body(const Ctx& c, engine::Transform* parent, const std::string& text, Vector2 at, Vector2 size,
+engine::Text* Body(const Ctx& c, engine::Transform* parent, const LabelText& text, Vector2 at, Vector2 size,
                    float font = 38.0f) {
     engine::Text* t = c.ui.Label(
         "body", parent,
@@ -141,10 +131,7 @@ void BuildIntro(const Ctx& c) {
                                c.eco.bottleColors[static_cast<std::size_t>(k)]);
         b->setValueOnStart = 0.25f * static_cast<float>(k);
     }
-    Body(c, card,
-         "Find the little bottles on the boards. Each one fills the bottle of its element; fill all five "
-         "and our partner saves a turtle hatchling in your name.",
-         {0.0f, -90.0f}, {740.0f, 260.0f});
+    Body(c, card, captions::EcoIntroText, {0.0f, -90.0f}, {740.0f, 260.0f});
     engine::Button* ok = c.w.Pill("EcoIntroOkButton", card,
                                   {.position = {0.0f, -330.0f},
                                    .size = {420.0f, 130.0f},
@@ -255,10 +242,7 @@ void BuildForm(const Ctx& c) {
     popup->claimMenuGroup = claim->gameObject()->AddComponent<engine::CanvasGroup>();
     EcoWidgets::Bottle(c.ui, c.eco, "bottle", claim, {0.0f, 250.0f}, {140.0f, 210.0f}, c.eco.bottleColors[0])
         ->setValueOnStart = 1.0f;
-    Body(c, claim,
-         "Claim one impact: a turtle hatchling saved by our partner. Your name and e-mail are sent to the "
-         "partner only to make your certificate.",
-         {0.0f, 0.0f}, {760.0f, 220.0f});
+    Body(c, claim, captions::EcoClaimText, {0.0f, 0.0f}, {760.0f, 220.0f});
     popup->claimFreeButton = c.w.Pill("ClaimFreeButton", claim,
                                       {.position = {0.0f, -230.0f},
                                        .size = {480.0f, 130.0f},
@@ -277,8 +261,7 @@ void BuildThanks(const Ctx& c) {
     auto* popup = PopupRoot<VuzoEcoThanksRewardPopup>(c, VuzoEcoManager::ThanksPopupId);
     engine::RectTransform* card = PopupFrame::Card(c.w, *popup, {860.0f, 860.0f});
     PopupFrame::Title(c.w, card, 340.0f, captions::ThankYou);
-    Body(c, card, "Your certificate is in your inbox. Here is a head start for the next round of bottles.",
-         {0.0f, 90.0f}, {740.0f, 200.0f});
+    Body(c, card, captions::EcoThanksText, {0.0f, 90.0f}, {740.0f, 200.0f});
     for (int k = 0; k < 5; ++k) {
         EcoWidgets::Bottle(c.ui, c.eco, "bottle" + std::to_string(k), card,
                            {-280.0f + 140.0f * static_cast<float>(k), -90.0f}, {80.0f, 120.0f},
@@ -303,8 +286,7 @@ void BuildInbox(const Ctx& c) {
     stack->spacing = 18.0f;
     stack->childForceExpandHeight = false;
     stack->childAlignment = engine::TextAnchor::UpperCenter;
-    engine::Text* none = Body(c, card, "No certificates yet: fill all five bottles to earn one.",
-                              {0.0f, 0.0f}, {700.0f, 160.0f});
+    engine::Text* none = Body(c, card, captions::EcoNoCertificates, {0.0f, 0.0f}, {700.0f, 160.0f});
     auto* inbox = card->gameObject()->AddComponent<UIInboxListManager>();
     inbox->listParent = list->transform();
     inbox->noCertificatesObject = none->gameObject();

@@ -25,6 +25,7 @@
 #include "game/startup/TovoPreStartup.h"
 #include "game/startup/TovoStartupNew.h"
 #include "scenes/ads/AdsScene.h"
+#include "scenes/common/Captions.h"
 #include "scenes/common/PlayScreenStyle.h"
 #include "scenes/common/UiBuilder.h"
 
@@ -39,7 +40,7 @@ struct Screen {
 
 /// The start-up screen: backdrop, the game's name, and a bar that starts at `fill`.
 Screen BuildScreen(const StartupSceneSettings& s, float fill, bool bar) {
-    const UiBuilder ui(s.font);
+    const UiBuilder ui(s.font, s.localization);
     engine::GameObject* canvasObject = engine::GameObject::Create("Canvas");
     Screen out;
     out.root = canvasObject->AddComponent<engine::RectTransform>();
@@ -83,7 +84,7 @@ Screen BuildScreen(const StartupSceneSettings& s, float fill, bool bar) {
         out.fill->SetFillAmount(fill);
     } else {
         ui.Label("Caption", out.root,
-                 {.text = "Loading",
+                 {.text = captions::StartupLoading,
                   .size = 46.0f,
                   .color = s.text.WithAlpha(0.6f),
                   .position = {0.0f, -520.0f},
