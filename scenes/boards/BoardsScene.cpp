@@ -121,10 +121,14 @@ void BuildManagers(engine::Transform* parent) {
     for (const char* code : Flags) avatars->_flags.push_back(Asset(code, std::string("flag_") + code, 0, 0));
 }
 
-engine::RectTransform* Root(const MenuWidgets& w, const MenuSceneParts& parts, const char* id, bool dim) {
-    engine::RectTransform* rt = w.ui.Stretch(id, parts.popups);
-    if (dim) w.ui.Panel(*rt->gameObject(), w.style.dim, 0.0f, Presses::Taken);
-    return rt;
+/// A popup's dimmed full-screen object, in the frame every popup shares.
+engine::RectTransform* Root(const MenuWidgets& w, const MenuSceneParts& parts, const char* id) {
+    return PopupFrame::Root(w, parts.popups, id);
+}
+
+/// A popup's full-screen object that neither dims nor takes presses: it shows over a popup still open.
+engine::RectTransform* UndimmedRoot(const MenuWidgets& w, const MenuSceneParts& parts, const char* id) {
+    return w.ui.Stretch(id, parts.popups);
 }
 
 template <class T>
@@ -167,7 +171,7 @@ engine::CanvasGroup* Overlay(const MenuWidgets& w, engine::Transform* parent, co
 
 void BuildLeaderboard(const MenuWidgets& w, const MenuSceneParts& parts) {
     const PlayScreenStyle& s = w.style;
-    engine::RectTransform* root = Root(w, parts, BoardsScene::LeaderboardPopupId, true);
+    engine::RectTransform* root = Root(w, parts, BoardsScene::LeaderboardPopupId);
     auto* board = AddPopup<Glyphor::LeaderboardPopup>(parts, root, BoardsScene::LeaderboardPopupId);
     auto* popup = root->gameObject()->GetComponent<zentu::Popup>();
     board->localization = parts.localization;
@@ -283,7 +287,7 @@ engine::Button* Claim(const MenuWidgets& w, engine::RectTransform* card, Vector2
 
 void BuildWeekRewards(const MenuWidgets& w, const MenuSceneParts& parts) {
     const PlayScreenStyle& s = w.style;
-    engine::RectTransform* root = Root(w, parts, BoardsScene::WeekRewardsPopupId, true);
+    engine::RectTransform* root = Root(w, parts, BoardsScene::WeekRewardsPopupId);
     auto* rewards = AddPopup<Glyphor::Popup_WeekRewards>(parts, root, BoardsScene::WeekRewardsPopupId);
     auto* popup = root->gameObject()->GetComponent<zentu::Popup>();
     popup->canAndroidBackClosePopup = false;
@@ -357,7 +361,7 @@ engine::RectTransform* TopCard(const MenuWidgets& w, zentu::Popup& popup, float 
 
 void BuildTierRewards(const MenuWidgets& w, const MenuSceneParts& parts) {
     const PlayScreenStyle& s = w.style;
-    engine::RectTransform* root = Root(w, parts, BoardsScene::TierRewardsPopupId, false);
+    engine::RectTransform* root = UndimmedRoot(w, parts, BoardsScene::TierRewardsPopupId);
     auto* tier = AddPopup<Glyphor::Popup_TierReward>(parts, root, BoardsScene::TierRewardsPopupId);
     auto* popup = root->gameObject()->GetComponent<zentu::Popup>();
     tier->localization = parts.localization;
@@ -393,7 +397,7 @@ void BuildTierRewards(const MenuWidgets& w, const MenuSceneParts& parts) {
 
 void BuildTutorial(const MenuWidgets& w, const MenuSceneParts& parts) {
     const PlayScreenStyle& s = w.style;
-    engine::RectTransform* root = Root(w, parts, BoardsScene::TutorialPopupId, false);
+    engine::RectTransform* root = UndimmedRoot(w, parts, BoardsScene::TutorialPopupId);
     auto* popup = root->gameObject()->AddComponent<zentu::Popup>();
     popup->canAndroidBackClosePopup = true;
     parts.popupManager->popupInfos.push_back({BoardsScene::TutorialPopupId, popup});
@@ -477,7 +481,7 @@ engine::GameObject* AvatarCell(const UiBuilder& ui, const PlayScreenStyle& s, en
 
 void BuildProfile(const MenuWidgets& w, const MenuSceneParts& parts) {
     const PlayScreenStyle& s = w.style;
-    engine::RectTransform* root = Root(w, parts, BoardsScene::ProfilePopupId, true);
+    engine::RectTransform* root = Root(w, parts, BoardsScene::ProfilePopupId);
     auto* profile = AddPopup<Glyphor::Popup_Profile>(parts, root, BoardsScene::ProfilePopupId);
     auto* popup = root->gameObject()->GetComponent<zentu::Popup>();
     profile->localization = parts.localization;
