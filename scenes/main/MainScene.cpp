@@ -78,10 +78,18 @@ struct Built {
     TutorialHand* hand = nullptr;
 };
 
-/// A round-cornered button with a glyph, and a price tag under it when `price` is set.
+/// A side button: where it sits and the glyph on it.
+struct SideButtonDef {
+    Vector2 position{};
+    std::string glyph{};
+};
+
+/// A round-cornered button with a glyph, and a price tag under it when `price` is asked for.
 engine::Button* SideButton(const UiBuilder& ui, const PlayScreenStyle& style, const std::string& name,
-                           engine::Transform* parent, Vector2 position, const std::string& glyph,
-                           engine::Text** price, PlayScreenHud& hud) {
+                           engine::Transform* parent, const SideButtonDef& def, PlayScreenHud& hud,
+                           engine::Text** price = nullptr) {
+    const Vector2 position = def.position;
+    const std::string& glyph = def.glyph;
     const float edge = style.buttonEdge;
     // The shadow is drawn first, so the face is a sibling above it rather than its parent.
     engine::RectTransform* rt = ui.Rect(name, parent, position, {edge, edge});
@@ -245,14 +253,14 @@ void BuildButtons(const UiBuilder& ui, const PlayScreenStyle& style, engine::Tra
     PlayScreenHud& hud = *out.hud;
 
     engine::Button* shuffle =
-        SideButton(ui, style, "ShuffleButton", screen, {-x, y}, "\xE2\x86\xBB", nullptr, hud);
+        SideButton(ui, style, "ShuffleButton", screen, {.position = {-x, y}, .glyph = "\xE2\x86\xBB"}, hud);
     shuffle->onClick.AddListener(shuffle, [wheel = engine::Ref<Glyphor::LetterWheel>(out.wheel)] {
         if (wheel) wheel->Scramble();
     });
 
     // Extra words: the counter the found extra words fly to, on a button that opens their list.
-    engine::Button* extra = SideButton(ui, style, "ExtraWordsButton", screen, {-x, y - 2.0f * step},
-                                       "\xE2\x9C\xA6", nullptr, hud);
+    engine::Button* extra = SideButton(ui, style, "ExtraWordsButton", screen,
+                                       {.position = {-x, y - 2.0f * step}, .glyph = "\xE2\x9C\xA6"}, hud);
     engine::RectTransform* badge =
         ui.Rect("ExtraWordsCounter", extra->GetRectTransform(), {52.0f, 52.0f}, {68.0f, 68.0f});
     ui.Panel(*badge->gameObject(), style.ink, 34.0f);
@@ -273,13 +281,14 @@ void BuildButtons(const UiBuilder& ui, const PlayScreenStyle& style, engine::Tra
     out.extraWords = extraWords;
 
     engine::Text* price = nullptr;
-    engine::Button* hint = SideButton(ui, style, "HintButton", screen, {x, y}, "?", &price, hud);
+    engine::Button* hint =
+        SideButton(ui, style, "HintButton", screen, {.position = {x, y}, .glyph = "?"}, hud, &price);
     hud.hintPrice = price;
     hint->onClick.AddListener(hint, [] {
         if (Glyphor::GameController::Exists()) Glyphor::GameController::Instance()->ShowHint();
     });
-    engine::Button* target =
-        SideButton(ui, style, "TargetHintButton", screen, {x, y - step}, "\xE2\x97\x8E", &price, hud);
+    engine::Button* target = SideButton(ui, style, "TargetHintButton", screen,
+                                        {.position = {x, y - step}, .glyph = "\xE2\x97\x8E"}, hud, &price);
     hud.targetHintPrice = price;
     engine::RectTransform* ring = ui.Stretch("picking", target->transform()->parent(), -10.0f);
     hud.targetHintHighlight =
@@ -291,7 +300,8 @@ void BuildButtons(const UiBuilder& ui, const PlayScreenStyle& style, engine::Tra
             Glyphor::GameController::Instance()->TogglePlayerSelectingHint();
     });
     engine::Button* multi =
-        SideButton(ui, style, "MultiHintButton", screen, {x, y - 2.0f * step}, "\xE2\x9C\xB8", &price, hud);
+        SideButton(ui, style, "MultiHintButton", screen,
+                   {.position = {x, y - 2.0f * step}, .glyph = "\xE2\x9C\xB8"}, hud, &price);
     hud.multiHintPrice = price;
     multi->onClick.AddListener(multi, [] {
         if (Glyphor::GameController::Exists()) Glyphor::GameController::Instance()->ShowMultiHint();
