@@ -25,6 +25,8 @@ CHECKED_DIR = os.path.join(HERE, "checked")
 
 def settings_for(lex):
     kw = dict(min_len=lex.min_len, max_len=lex.max_len, wheel_min_count=1, rest="fill")
+    if any(not c.isascii() for c in lex.alphabet):
+        kw["accent_within"] = 3
     kw.update(lex.settings)
     return levels.Settings(**kw)
 

@@ -42,6 +42,7 @@ class Settings:
         self.rest = "reuse"
         self.daily_shares_wheels = False       # daily wheels may also appear in the chapters
         self.daily_words = {5: 5, 6: 6}        # words of a daily line by wheel length
+        self.accent_within = None              # level by which a wheel shows a letter beyond a-z
         for k, v in kw.items():
             if not hasattr(self, k):
                 raise TypeError(f"unknown setting {k}")
@@ -197,6 +198,12 @@ def build(lex, checked, cfg=ENGLISH):
         for i, wh in enumerate(group):
             scored.append((L + cfg.rarity_spread * i / len(group), wh.key, wh))
     scored.sort(key=lambda s: (s[0], s[1]))
+    if cfg.accent_within and not any(not wh.key.isascii() for _, _, wh in scored[:cfg.accent_within]):
+        # the language's own letters early on: the easiest wheel that has one moves up
+        for j in range(cfg.accent_within, len(scored)):
+            if not scored[j][2].key.isascii():
+                scored.insert(cfg.accent_within - 1, scored.pop(j))
+                break
     chapter = []
     for i, (_, _, wh) in enumerate(scored[:cfg.world_levels]):
         L = len(wh.key)
