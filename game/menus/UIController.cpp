@@ -23,6 +23,7 @@
 #include "game/menus/CategoryItemUI.h"
 #include "game/menus/LevelItemUI.h"
 #include "game/menus/PackItemUI.h"
+#include "game/menus/ScreenIds.h"
 #include "game/puzzle/GameController.h"
 #include "game/puzzle/LevelCompletePopupViews.h"
 #include "game/saves/PlayerPrefsTovo.h"
@@ -99,7 +100,7 @@ void UIController::Start() {
         Invoke("CheckFirstRun", 0.15f, &UIController::CheckFirstRun);
     } else if (unidentifiedLanguage) {
         initShownLanguages = true;
-        ShowPopup("languages");
+        ShowPopup(PopupIds::Languages);
     }
     if (localization != nullptr) localization->OnLocalize.Add(this, &UIController::OnLocalize);
     GameplayEventStream::OnGameplayAction.Add(this, &UIController::OnGamePlayEvent);
@@ -111,7 +112,7 @@ void UIController::CheckFirstRun() {
     OnMainScreenPlayClicked();
     if ((unidentifiedLanguage || Firebase_RemoteConfig::ForceLanguagePopup) && !initShownLanguages) {
         initShownLanguages = true;
-        ShowPopup("languages");
+        ShowPopup(PopupIds::Languages);
     }
 }
 
@@ -119,7 +120,7 @@ void UIController::OnMainScreenPlayClicked() {
     if (GameController* controller = TheGameController()) {
         controller->StartLevel(GameController::LastCompletedLevelNumber() + 1);
     }
-    ShowScreen("game");
+    ShowScreen(ScreenIds::Game);
 }
 
 void UIController::UpdateUI() {
@@ -196,7 +197,7 @@ void UIController::OnCategorySelected(PackInfo* pack, int categoryIndex) {
                                : nullptr;
     RequestBackground(selectedCategoryInfo);
     UpdateLevelListItems();
-    ShowScreen("level");
+    ShowScreen(ScreenIds::Level);
 }
 
 void UIController::UpdateLevelListItems() {
@@ -220,7 +221,7 @@ void UIController::OnLevelSelected(int index, const std::any&) {
     if (GameController* controller = TheGameController()) {
         controller->StartLevel(selectedPackInfo, selectedCategoryInfo, index);
     }
-    ShowScreen("game");
+    ShowScreen(ScreenIds::Game);
 }
 
 void UIController::OnNewLevelStarted() {
@@ -302,8 +303,8 @@ std::shared_ptr<engine::Sprite> UIController::GetMainBGSprite() const {
 
 void UIController::OnScreenShowing(std::string screenId) {
     const zentu::ScreenManager* screens = TheScreenManager();
-    const std::string home = screens != nullptr ? screens->HomeScreenId() : "main";
-    if (screenId != home && screenId != "pack") return;
+    const std::string home = screens != nullptr ? screens->HomeScreenId() : ScreenIds::Home;
+    if (screenId != home && screenId != ScreenIds::Pack) return;
     SetBackground(GetMainBGSprite());
     SetText(gamePointsText, std::to_string(GameController::GamePoints()));
     UpdatePlayButton();
@@ -319,12 +320,12 @@ void UIController::Fade(engine::GameObject* object, float from, float to) {
 }
 
 void UIController::OnSwitchingScreens(std::string fromScreenId, std::string toScreenId) {
-    if (fromScreenId == "game" && topBarBackButton) {
+    if (fromScreenId == ScreenIds::Game && topBarBackButton) {
         Fade(topBarBackButton.Get(), 1.0f, 0.0f);
         if (auto* group = topBarBackButton->GetComponent<engine::CanvasGroup>())
             group->blocksRaycasts = false;
     }
-    if (toScreenId == "level") {
+    if (toScreenId == ScreenIds::Level) {
         if (selectedPackInfo != nullptr) {
             SetText(topBarPackText,
                     Translate("Main/Chapter") + " " + std::to_string(selectedPackInfo->packIndex));
@@ -335,13 +336,13 @@ void UIController::OnSwitchingScreens(std::string fromScreenId, std::string toSc
         }
         if (topBarPackText) Fade(topBarPackText->gameObject(), 0.0f, 1.0f);
         if (topBarCategoryText) Fade(topBarCategoryText->gameObject(), 0.0f, 1.0f);
-    } else if (fromScreenId == "level") {
+    } else if (fromScreenId == ScreenIds::Level) {
         if (topBarPackText) Fade(topBarPackText->gameObject(), 1.0f, 0.0f);
         if (topBarCategoryText) Fade(topBarCategoryText->gameObject(), 1.0f, 0.0f);
     }
-    if (toScreenId == "game") {
+    if (toScreenId == ScreenIds::Game) {
         EnterGame(std::move(fromScreenId), std::move(toScreenId));
-    } else if (fromScreenId == "game") {
+    } else if (fromScreenId == ScreenIds::Game) {
         if (topBarLevelText) Fade(topBarLevelText->gameObject(), 1.0f, 0.0f);
     }
 }

@@ -6,6 +6,7 @@
 #include "game/framework/SaveManager.h"
 #include "game/framework/ScreenManager.h"
 #include "game/framework/SoundManager.h"
+#include "game/menus/ScreenIds.h"
 #include "game/puzzle/PuzzleViews.h"
 
 namespace Glyphor {
@@ -32,7 +33,7 @@ void ScenePuzzleFramework::ShowPopup(const std::string& id, std::vector<std::any
 void ScenePuzzleFramework::AddExtraWordToPopup(const std::string& word) {
     if (!zentu::PopupManager::Exists()) return;
     if (auto* list =
-            dynamic_cast<IExtraWordsList*>(ThePopupManager()->GetPopupById("extrawords"))) {
+            dynamic_cast<IExtraWordsList*>(ThePopupManager()->GetPopupById(PopupIds::ExtraWords))) {
         list->AddWord(word);
     }
 }

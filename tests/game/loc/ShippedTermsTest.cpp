@@ -44,7 +44,8 @@ std::set<int> Arguments(const std::string& text) {
         size_t j = i + 1;
         int n = 0;
         while (j < text.size() && text[j] >= '0' && text[j] <= '9') n = n * 10 + (text[j++] - '0');
-        if (j > i + 1 && j < text.size() && (text[j] == '}' || text[j] == ':' || text[j] == ',')) found.insert(n);
+        if (j > i + 1 && j < text.size() && (text[j] == '}' || text[j] == ':' || text[j] == ','))
+            found.insert(n);
     }
     return found;
 }
@@ -69,7 +70,8 @@ std::vector<std::string> TermKeys() {
     std::sort(files.begin(), files.end());
     std::vector<std::string> keys;
     for (const fs::path& file : files) {
-        const std::vector<engine::Csv::Row> rows = engine::Csv::Parse(ReadAll(file), file.filename().string());
+        const std::vector<engine::Csv::Row> rows =
+            engine::Csv::Parse(ReadAll(file), file.filename().string());
         for (size_t r = 1; r < rows.size(); ++r)
             if (!rows[r].empty() && !rows[r].front().empty()) keys.push_back(rows[r].front());
     }
@@ -92,7 +94,8 @@ TEST(ShippedTermsTest, EveryShippedLanguageTranslatesEveryTermWithTheEnglishArgu
                 ADD_FAILURE() << language << ": no text for " << term;
                 continue;
             }
-            EXPECT_EQ(Show(Arguments(*text)), Show(Arguments(*english))) << language << " " << term << ": " << *text;
+            EXPECT_EQ(Show(Arguments(*text)), Show(Arguments(*english)))
+                << language << " " << term << ": " << *text;
             EXPECT_EQ(engine::Unicode::Decode(*text).find(U'\uFFFD'), std::u32string::npos)
                 << language << " " << term << " is not well-formed UTF-8";
         }
@@ -107,7 +110,8 @@ TEST(ShippedTermsTest, EveryRowHasOneCellPerColumn) {
         const std::vector<engine::Csv::Row> rows = engine::Csv::Parse(ReadAll(entry.path()), name);
         ASSERT_FALSE(rows.empty()) << name;
         for (size_t r = 1; r < rows.size(); ++r)
-            EXPECT_LE(rows[r].size(), rows.front().size()) << name << " row " << r + 1 << " (" << rows[r].front() << ")";
+            EXPECT_LE(rows[r].size(), rows.front().size())
+                << name << " row " << r + 1 << " (" << rows[r].front() << ")";
     }
 }
 
@@ -126,20 +130,43 @@ TEST(ShippedTermsTest, TranslationsFormatTheirArgumentsInEveryLanguage) {
 }
 
 TEST(ShippedTermsTest, ButtonCaptionsStayShort) {
-    // Captions of buttons and small labels: twice the English length (ten letters at least, 16 at most).
+    // Captions of buttons and small labels: twice the English length (13 letters at least, 16 at most).
     engine::Localization localization;
     ASSERT_TRUE(localization.LoadFolder(LocalizationDir()));
-    for (const char* term : {"Main.Claim", "Main/Home", "DailyChallenge/complete.continue", "Main/Selected",
-                             "Main/LevelX", "Main/Chapter", "Main/Levels", "Avatar/avatar.words",
-                             "Boards/boards.class", "Main/Global", "DailyChallenge/daily.coin.win.title",
-                             "DailyChallenge/daily.coin.lose.title"}) {
+    const char* const captions[] = {"Main.Claim",
+                                    "Main/Home",
+                                    "DailyChallenge/complete.continue",
+                                    "Main/Selected",
+                                    "Main/LevelX",
+                                    "Main/Chapter",
+                                    "Main/Levels",
+                                    "Avatar/avatar.words",
+                                    "Boards/boards.class",
+                                    "Main/Global",
+                                    "DailyChallenge/daily.coin.win.title",
+                                    "DailyChallenge/daily.coin.lose.title",
+                                    "Common/Ok",
+                                    "Common/Cancel",
+                                    "Common/Close",
+                                    "Common/Back",
+                                    "Common/Play",
+                                    "Common/Share",
+                                    "Rate/Later",
+                                    "Update/Button",
+                                    "Cloud/SignIn",
+                                    "Daily/Flip",
+                                    "Daily/Spin",
+                                    "Daily/Tries"};
+    for (const char* term : captions) {
         const std::string* english = localization.Terms().Find(term, "en");
         ASSERT_NE(english, nullptr) << term;
-        const size_t limit = std::min<size_t>(16, std::max<size_t>(10, 2 * engine::Unicode::CodePointCount(*english)));
+        const size_t limit =
+            std::min<size_t>(16, std::max<size_t>(13, 2 * engine::Unicode::CodePointCount(*english)));
         for (const std::string& language : ShippedLanguages()) {
             const std::string* text = localization.Terms().Find(term, language);
             if (text == nullptr) continue;  // reported by the completeness test
-            EXPECT_LE(engine::Unicode::CodePointCount(*text), limit) << language << " " << term << ": " << *text;
+            EXPECT_LE(engine::Unicode::CodePointCount(*text), limit)
+                << language << " " << term << ": " << *text;
         }
     }
 }

@@ -1,9 +1,10 @@
-#include "scenes/main/UiBuilder.h"
+#include "scenes/common/UiBuilder.h"
 
 #include "engine/core/GameObject.h"
 #include "engine/core/RectTransform.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
+#include "scenes/common/LocalizedLabel.h"
 
 namespace scenes {
 
@@ -33,29 +34,34 @@ engine::RectTransform* UiBuilder::Stretch(const std::string& name, engine::Trans
 }
 
 engine::Image* UiBuilder::Panel(engine::GameObject& go, engine::Color color, float radius,
-                                bool raycastTarget) const {
+                                Presses presses) const {
     auto* image = go.AddComponent<engine::Image>();
     image->SetColor(color);
     if (radius > 0.0f) image->SetCornerRadius(radius, 10);
-    image->raycastTarget = raycastTarget;
+    image->raycastTarget = presses == Presses::Taken;
     return image;
 }
 
-engine::Text* UiBuilder::Label(const std::string& name, engine::Transform* parent, const std::string& text,
-                               float size, engine::Color color, engine::Vector2 position,
-                               engine::Vector2 rectSize, bool bold, engine::TextAnchor alignment) const {
-    engine::RectTransform* rt = Rect(name, parent, position, rectSize);
+engine::Text* UiBuilder::Label(const std::string& name, engine::Transform* parent,
+                               const LabelDef& def) const {
+    engine::RectTransform* rt = Rect(name, parent, def.position, def.rectSize);
     auto* label = rt->gameObject()->AddComponent<engine::Text>();
     label->SetFont(font_);
-    label->SetFontSize(size);
-    label->SetFontStyle({bold, false});
-    label->SetAlignment(alignment);
+    label->SetFontSize(def.size);
+    label->SetFontStyle({def.bold, false});
+    label->SetAlignment(def.alignment);
     label->SetHorizontalOverflow(engine::HorizontalOverflow::Overflow);
     // A label never drops its only line because the font's line is taller than its rect.
     label->SetVerticalOverflow(engine::VerticalOverflow::Overflow);
-    label->SetColor(color);
-    label->SetText(text);
+    label->SetColor(def.color);
+    label->SetText(def.text.text);
     label->raycastTarget = false;
+    if (def.text.caption.term != nullptr) {
+        auto* localized = rt->gameObject()->AddComponent<LocalizedLabel>();
+        localized->label = label;
+        localized->caption = def.text.caption;
+        localized->Attach(localization_);
+    }
     return label;
 }
 
@@ -70,16 +76,6 @@ engine::RectTransform* UiBuilder::Coin(const std::string& name, engine::Transfor
         Rect("shine", face, {-edge * 0.12f, edge * 0.14f}, {edge * 0.22f, edge * 0.22f});
     Panel(*shine->gameObject(), {1.0f, 1.0f, 1.0f, 0.55f}, edge * 0.11f);
     return rt;
-}
-
-engine::Text* UiBuilder::Title(const std::string& name, engine::Transform* parent, float y,
-                               const std::string& text, engine::Color ink, engine::Color accentColor,
-                               engine::Image** accent) const {
-    engine::RectTransform* rt = Rect(name, parent, {0.0f, y}, {700.0f, 120.0f});
-    engine::RectTransform* bar = Rect("accent", rt, {0.0f, -56.0f}, {140.0f, 12.0f});
-    engine::Image* barImage = Panel(*bar->gameObject(), accentColor, 6.0f);
-    if (accent != nullptr) *accent = barImage;
-    return Label("title", rt, text, 64.0f, ink, {0.0f, 6.0f}, {700.0f, 96.0f}, true);
 }
 
 }  // namespace scenes

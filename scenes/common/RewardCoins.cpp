@@ -1,4 +1,4 @@
-#include "scenes/main/RewardCoins.h"
+#include "scenes/common/RewardCoins.h"
 
 #include <vector>
 

@@ -1,4 +1,4 @@
-#include "scenes/main/ButtonSounds.h"
+#include "scenes/common/ButtonSounds.h"
 
 #include "engine/core/GameObject.h"
 #include "engine/ui/Button.h"
