@@ -356,7 +356,8 @@ def hunspell_lexicon(code, npm, dic, iso, alphabet, fold, lower=str.lower, vowel
     A common word is valid when hunspell accepts its lower-case form as the list writes it (before
     folding, so accents are checked). forms: "unmunch" takes the extra-word dictionary from the
     dictionary's own forms; "wheels" checks every arrangement of the shipped wheels instead (for
-    dictionaries whose forms come from affix chains that unmunch cannot list)."""
+    dictionaries whose forms come from affix chains that unmunch cannot list); "both" adds the
+    arrangements to the forms (unmunch misses some endings of a UTF-8 dictionary)."""
     lo, hi = kw.get("min_len", 3), kw.get("max_len", 7)
     raw = npm_list(npm)
     n = len(raw)
@@ -375,9 +376,9 @@ def hunspell_lexicon(code, npm, dic, iso, alphabet, fold, lower=str.lower, vowel
     names = {w for w in (english_names() - set(keep_names)) & valid_common if freq[w] <= n - NAME_SAFE_RANK}
     extra_hook = None
     dictionary = set()
-    if forms == "unmunch":
+    if forms in ("unmunch", "both"):
         dictionary = dictionary_forms(dic, fold, lower, lo, hi, compounding)
-    else:
+    if forms in ("wheels", "both"):
         def extra_hook(wheel_keys):
             return {fold(w) for w in hunspell_accepts(dic, arrangements(wheel_keys, lo), compounding)} - {""}
     english = foreign_english(dic, valid_common, lambda w: n - freq[w], n)

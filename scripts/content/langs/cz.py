@@ -1,4 +1,5 @@
-"""Czech: the npm list "czech", validity from hunspell cs_CZ, extra words from its own forms.
+"""Czech: the npm list "czech", validity from hunspell cs_CZ, extra words from its own forms
+and the valid arrangements of the wheels (unmunch misses some of its endings, such as boř, dolož).
 
 R and l count as vowels for the abbreviation rule (prst, vlk are words).
 """
@@ -14,4 +15,4 @@ FOLD = base.folder(ALPHABET)
 def lexicon():
     fold = FOLD
     return base.hunspell_lexicon("cz", "czech", "cs_CZ", "cs", ALPHABET, fold, vowels=VOWELS,
-                                 forms="unmunch")
+                                 forms="both")
