@@ -209,7 +209,7 @@ TEST_F(MenuFlow, TheLevelCompleteCountdownPlaysOnByItself) {
 TEST_F(MenuFlow, TheMenusCaptionsFollowTheLanguageAndReadAsEnglishWhereATermIsMissing) {
     Boot();
     ASSERT_TRUE(
-        localization->LoadCsv("Key,de\nSettings/Title,EINSTELLUNGEN\nSettings/Music,Musik\n", "de.csv"));
+        localization->LoadCsv("Key,xx\nSettings/Title,EINSTELLUNGEN\nSettings/Music,Musik\n", "xx.csv"));
     BackKey();
     ASSERT_EQ(ScreenId(), MenuScene::HomeScreenId);
     TapAndSettle("SettingsButton");
@@ -222,10 +222,11 @@ TEST_F(MenuFlow, TheMenusCaptionsFollowTheLanguageAndReadAsEnglishWhereATermIsMi
         return t != nullptr ? t->gameObject()->GetComponent<engine::Text>()->GetText() : std::string("?");
     };
     EXPECT_EQ(text("ribbon/title"), "SETTINGS");
-    localization->SetCurrentLanguage("de");
+    // A language the shipped terms have no column for, with two terms of its own.
+    localization->SetCurrentLanguage("xx");
     EXPECT_EQ(text("ribbon/title"), "EINSTELLUNGEN");
     EXPECT_EQ(text("MusicToggleRow/name"), "Musik");
-    EXPECT_EQ(text("SoundToggleRow/name"), "Sound effects") << "no German term: English, not the key";
+    EXPECT_EQ(text("SoundToggleRow/name"), "Sound effects") << "no term in that language: English";
     localization->SetCurrentLanguage("en");
     EXPECT_EQ(text("ribbon/title"), "SETTINGS");
     EXPECT_EQ(text("MusicToggleRow/name"), "Music");
