@@ -304,6 +304,14 @@ def _dictionary_text(path, encoding):
     return data.decode(enc, errors="replace").replace("\r", "")
 
 
+def _affix_encoding(base):
+    """The SET of an affix file, read past a byte-order mark (kk_KZ.aff starts with one)."""
+    with open(base + ".aff", "rb") as f:
+        head = f.read(4096)
+    m = re.search(rb"^\s*SET\s+(\S+)", head.lstrip(b"\xef\xbb\xbf"), re.M)
+    return m.group(1).decode("ascii") if m else "ISO8859-1"
+
+
 def _affix_rules(base, encoding):
     """(kind, flag) -> [(strip, add, condition regex)] and (kind, flag) -> cross product allowed."""
     rules = collections.defaultdict(list)
@@ -329,7 +337,7 @@ def affix_forms(dic_base):
     """Every stem of a hunspell dictionary with each of its prefixes and suffixes applied (and both,
     where the affixes allow the cross product), as written."""
     base = dictionary_path(dic_base)
-    enc = dictionary_encoding(dic_base)
+    enc = _affix_encoding(base)
     rules, cross = _affix_rules(base, enc)
     out = set()
     for line in _dictionary_text(base + ".dic", enc).split("\n")[1:]:
