@@ -136,11 +136,21 @@ def lexicon():
         else:
             board.add(w)
     board -= offensive
+    # Two-kana words are the hardest to cross on a grid: only those the npm list ranks go on boards,
+    # and lines take longer words first and these as the last ones.
+    for w in sorted(freq):
+        if len(w) == 2:
+            if freq[w] == 1:
+                board.discard(w)
+                dropped["two kana, not in the npm list"] += 1
+            freq[w] = 1 + freq[w] // 16
     notes = {f"common entries dropped ({k})": v for k, v in sorted(dropped.items())}
     notes["common entries"] = sum(1 for e in entries if e.common)
     notes["common entries ranked by the npm list"] = matched
     notes["dictionary readings"] = len(valid)
-    settings = dict(min_words={2: 3, 3: 3, 4: 3, 5: 4, 6: 5, 7: 6},
+    # more words than English on the short wheels: a bonus level's board is the rest of its line, and
+    # two-kana words cross less often
+    settings = dict(min_words={2: 3, 3: 3, 4: 4, 5: 5, 6: 5, 7: 6},
                     max_words={2: 2, 3: 3, 4: 4, 5: 6, 6: 7, 7: 8})
     return base.Lexicon("ja", fold, ALPHABET, freq, board, valid | board, offensive, MIN_LEN, MAX_LEN,
                         settings=settings, notes=notes)
