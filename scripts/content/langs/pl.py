@@ -1,10 +1,13 @@
-"""Polish: the npm list "polish", validity and word forms from hunspell pl_PL."""
+"""Polish: the npm list "polish", validity from hunspell pl_PL, extra words from its own forms."""
 from langs import base
 
 ALPHABET = "abcdefghijklmnopqrstuvwxyząćęłńóśźż"
 VOWELS = "aeiouyąęó"
 
+ISO = "pl"  # the naughty-words list of the language, where it has one
+FOLD = base.folder(ALPHABET)
+
 
 def lexicon():
-    fold = base.folder(ALPHABET)
-    return base.hunspell_lexicon("pl", "polish", "pl_PL", "pl", ALPHABET, fold, VOWELS)
+    fold = FOLD
+    return base.hunspell_lexicon("pl", "polish", "pl_PL", "pl", ALPHABET, fold, vowels=VOWELS, forms="unmunch")

@@ -1,0 +1,17 @@
+"""French: the npm list "french", validity from hunspell fr, extra words from its own forms (accented as the dictionary writes them, then folded).
+
+Every accent and the cedilla dropped, œ -> oe, æ -> ae; validity is checked on the accented form.
+"""
+from langs import base
+
+ALPHABET = "abcdefghijklmnopqrstuvwxyz"
+VOWELS = "aeiouy"
+
+ISO = "fr"  # the naughty-words list of the language, where it has one
+FOLD = base.folder(ALPHABET, replace={"œ": "oe", "æ": "ae"}, strip_marks=True)
+
+
+def lexicon():
+    fold = FOLD
+    return base.hunspell_lexicon("fr", "french", "fr", "fr", ALPHABET, fold, vowels=VOWELS,
+                                 forms="unmunch")
