@@ -507,12 +507,13 @@ def pruned_arrangements(wheel_keys, grams, lo=3, n=4):
 
 
 def affix_lexicon(code, npm, dic, iso, alphabet, fold, vowels=None, unsuitable=(), more_offensive=(),
-                  jobs=4, **kw):
+                  jobs=None, **kw):
     """A language whose commonness comes from its npm list and whose validity from a hunspell
     dictionary read with affix_forms. The extra-word dictionary is every form of 3 to 7 letters whose
     lower-case spelling hunspell accepts, plus (through extra_for_wheels) every arrangement of the
     shipped wheels' letters that hunspell accepts and the forms missed."""
     lo, hi = kw.get("min_len", 3), kw.get("max_len", 7)
+    jobs = jobs or int(os.environ.get("CONTENT_HUNSPELL_JOBS", "4"))
     freq = npm_frequency(npm, fold)
     offensive = offensive_words(code, iso, fold) | {fold(w) for w in more_offensive if fold(w)}
     raw_common = [w.lower() for w in npm_list(npm)]

@@ -151,6 +151,6 @@ def lexicon():
     # more words than English on the short wheels: a bonus level's board is the rest of its line, and
     # two-kana words cross less often
     settings = dict(min_words={2: 3, 3: 3, 4: 4, 5: 5, 6: 5, 7: 6},
-                    max_words={2: 2, 3: 3, 4: 4, 5: 6, 6: 7, 7: 8})
+                    max_words={2: 2, 3: 3, 4: 4, 5: 6, 6: 7, 7: 7}, late_min_words=6, late_max_words=8)
     return base.Lexicon("ja", fold, ALPHABET, freq, board, valid | board, offensive, MIN_LEN, MAX_LEN,
                         settings=settings, notes=notes)
