@@ -11,7 +11,7 @@
 
 #include "engine/data/Md5.h"
 #include "game/content/WordText.h"
-#include "game/framework/Utilities.h"
+#include "game/framework/glyphor/Utilities.h"
 
 namespace Glyphor {
 

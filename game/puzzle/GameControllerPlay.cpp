@@ -367,8 +367,9 @@ engine::Routine GameController::ShowLevelCompletePopup(std::vector<std::any> pop
                                                        std::string popupId) {
     co_await engine::WaitForSeconds{0.5f};
     Framework().ShowPopup(popupId, std::move(popupInData),
-                          [this](bool cancelled, const std::vector<std::any>& outData) {
-                              OnLevelCompletePopupClosed(cancelled, outData);
+                          [self = engine::Ref<GameController>(this)](bool cancelled,
+                                                                     const std::vector<std::any>& outData) {
+                              if (self) self->OnLevelCompletePopupClosed(cancelled, outData);
                           });
 }
 

@@ -24,7 +24,7 @@
 #include "engine/ui/Text.h"
 #include "game/content/BundleJsonParser.h"
 #include "game/content/CSVLevelParser.h"
-#include "game/framework/LineGraphic.h"
+#include "game/framework/glyphor/LineGraphic.h"
 #include "game/framework/PopupManager.h"
 #include "game/framework/SaveManager.h"
 #include "game/framework/Screen.h"

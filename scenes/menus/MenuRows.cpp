@@ -7,7 +7,7 @@
 #include "engine/ui/LayoutElement.h"
 #include "engine/ui/StackLayoutGroup.h"
 #include "engine/ui/Text.h"
-#include "game/framework/UIAnimation.h"
+#include "game/framework/glyphor/UIAnimation.h"
 #include "game/menus/CategoryItemUI.h"
 #include "game/menus/LevelItemUI.h"
 #include "game/menus/LevelPreviewText.h"

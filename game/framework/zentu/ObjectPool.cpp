@@ -1,4 +1,4 @@
-#include "game/framework/FrameworkObjectPool.h"
+#include "game/framework/zentu/ObjectPool.h"
 
 #include <utility>
 

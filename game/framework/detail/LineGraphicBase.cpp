@@ -1,4 +1,4 @@
-#include "game/framework/LineGraphicBase.h"
+#include "game/framework/detail/LineGraphicBase.h"
 
 #include <cmath>
 

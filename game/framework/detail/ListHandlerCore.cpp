@@ -1,4 +1,4 @@
-#include "game/framework/ListHandlerCore.h"
+#include "game/framework/detail/ListHandlerCore.h"
 
 #include <algorithm>
 #include <utility>
@@ -12,7 +12,7 @@ namespace list_detail {
 
 ListHandlerCore::ListHandlerCore(engine::Prefab rowTemplate, engine::RectTransform* container,
                                  engine::ScrollRect* scroll)
-    : listContainer(container), listScrollRect(scroll), scrollRef_(scroll) {
+    : listContainer(container), listScrollRect(scroll) {
     engine::Transform* poolContainer = zentu::ObjectPool::CreatePoolContainer(container, "pool_container");
     listItemPool = std::make_unique<zentu::ObjectPool>(std::move(rowTemplate), 0, poolContainer,
                                                        zentu::PoolBehaviour::Deactivate);
@@ -27,7 +27,7 @@ ListHandlerCore::ListHandlerCore(engine::Prefab rowTemplate, engine::RectTransfo
 
 ListHandlerCore::~ListHandlerCore() {
     // The scroll view may outlive the handler; its listener must not call into a freed one.
-    if (engine::ScrollRect* scroll = scrollRef_.Get(); scroll && scrollListener_ != 0)
+    if (engine::ScrollRect* scroll = listScrollRect.Get(); scroll && scrollListener_ != 0)
         scroll->onValueChanged.RemoveListener(scrollListener_);
 }
 
@@ -55,7 +55,7 @@ bool ListHandlerCore::IsVisible(int index) const {
 engine::RectTransform* ListHandlerCore::CreatePlaceholder() {
     engine::GameObject* go = engine::GameObject::Create("list_item");
     auto* rt = go->AddComponent<engine::RectTransform>();
-    rt->SetParent(listContainer, false);
+    rt->SetParent(listContainer.Get(), false);
     rt->SetSizeDelta(templateSize);
     listItemPlaceholders.push_back(rt);
     return rt;

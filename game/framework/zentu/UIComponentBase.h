@@ -3,7 +3,7 @@
 #include "engine/core/Math.h"
 #include "engine/core/Ref.h"
 #include "engine/core/Routine.h"
-#include "game/framework/UIComponentBase.h"
+#include "game/framework/detail/UIComponentBase.h"
 
 namespace engine {
 class CanvasGroup;

@@ -1,4 +1,4 @@
-#include "game/framework/FrameworkLineGraphic.h"
+#include "game/framework/zentu/LineGraphic.h"
 
 namespace zentu {
 

@@ -1,4 +1,4 @@
-#include "game/framework/FrameworkUIAnimation.h"
+#include "game/framework/zentu/UIAnimation.h"
 
 #include <utility>
 

@@ -4,8 +4,8 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Prefab.h"
-#include "game/framework/PoolCore.h"
-#include "game/framework/PoolObject.h"
+#include "game/framework/detail/PoolCore.h"
+#include "game/framework/zentu/PoolObject.h"
 
 namespace engine {
 class Transform;

@@ -1,4 +1,4 @@
-#include "game/framework/UIAnimationBase.h"
+#include "game/framework/detail/UIAnimationBase.h"
 
 #include <algorithm>
 #include <functional>

@@ -4,7 +4,7 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Prefab.h"
-#include "game/framework/PoolCore.h"
+#include "game/framework/detail/PoolCore.h"
 
 namespace engine {
 class Transform;

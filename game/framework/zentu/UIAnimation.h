@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "game/framework/UIAnimationBase.h"
+#include "game/framework/detail/UIAnimationBase.h"
 
 namespace engine {
 class Text;

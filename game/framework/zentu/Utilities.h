@@ -9,7 +9,7 @@
 #include <vector>
 
 #include "engine/core/Math.h"
-#include "game/framework/GameUtilities.h"
+#include "game/framework/glyphor/Utilities.h"
 
 namespace engine {
 class Canvas;
@@ -18,23 +18,6 @@ class RectTransform;
 class Transform;
 class UiCamera;
 }  // namespace engine
-
-namespace Glyphor {
-
-/// General static helpers of the puzzle core.
-class Utilities : public GameUtilities {
-public:
-    Utilities() = delete;
-
-    /// Compact JSON text of a tree of objects, arrays, strings, booleans and numbers, keys in
-    /// insertion order, strings written raw (nothing escaped). With addQuoteEscapes every quote
-    /// the writer emits becomes \" so the text can sit inside a quoted string.
-    /// Level ids are digests of this text: its bytes must never change.
-    /// Throws std::invalid_argument on a null (or binary) value anywhere in the tree.
-    static std::string ConvertToJsonString(const nlohmann::ordered_json& data, bool addQuoteEscapes);
-};
-
-}  // namespace Glyphor
 
 namespace zentu {
 

@@ -1,4 +1,4 @@
-#include "game/framework/PoolCore.h"
+#include "game/framework/detail/PoolCore.h"
 
 #include <utility>
 

@@ -1,4 +1,4 @@
-#include "game/framework/UIComponentBase.h"
+#include "game/framework/detail/UIComponentBase.h"
 
 #include "engine/core/RectTransform.h"
 

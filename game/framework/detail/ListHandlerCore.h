@@ -6,7 +6,7 @@
 #include "engine/core/Math.h"
 #include "engine/core/Prefab.h"
 #include "engine/core/Ref.h"
-#include "game/framework/FrameworkObjectPool.h"
+#include "game/framework/zentu/ObjectPool.h"
 
 namespace engine {
 class RectTransform;
@@ -34,8 +34,8 @@ public:
     ListHandlerCore(const ListHandlerCore&) = delete;
     ListHandlerCore& operator=(const ListHandlerCore&) = delete;
 
-    engine::RectTransform* listContainer = nullptr;
-    engine::ScrollRect* listScrollRect = nullptr;
+    engine::Ref<engine::RectTransform> listContainer;
+    engine::Ref<engine::ScrollRect> listScrollRect;
     std::unique_ptr<zentu::ObjectPool> listItemPool;
     std::vector<engine::RectTransform*> listItemPlaceholders;
     int topItemIndex = 0;
@@ -78,7 +78,6 @@ private:
     void GiveBack(int index);
 
     int scrollListener_ = 0;
-    engine::Ref<engine::ScrollRect> scrollRef_;
     std::vector<std::uint64_t> seenRows_;
 };
 

@@ -1,4 +1,4 @@
-#include "game/framework/ObjectPool.h"
+#include "game/framework/glyphor/ObjectPool.h"
 
 #include <utility>
 

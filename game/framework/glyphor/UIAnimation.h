@@ -1,6 +1,6 @@
 #pragma once
 
-#include "game/framework/UIAnimationBase.h"
+#include "game/framework/detail/UIAnimationBase.h"
 
 namespace Glyphor {
 

@@ -3,7 +3,7 @@
 #include <vector>
 
 #include "engine/core/Math.h"
-#include "game/framework/LineGraphicBase.h"
+#include "game/framework/detail/LineGraphicBase.h"
 
 namespace Glyphor {
 

@@ -1,4 +1,4 @@
-#include "game/framework/LineGraphic.h"
+#include "game/framework/glyphor/LineGraphic.h"
 
 #include "game/framework/CubicSpline.h"
 

@@ -1,9 +1,9 @@
-#include "game/framework/FrameworkUIComponentBase.h"
+#include "game/framework/zentu/UIComponentBase.h"
 
 #include "engine/core/GameObject.h"
 #include "engine/core/RectTransform.h"
 #include "engine/ui/CanvasGroup.h"
-#include "game/framework/FrameworkUIAnimation.h"
+#include "game/framework/zentu/UIAnimation.h"
 
 namespace zentu {
 
