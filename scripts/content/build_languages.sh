@@ -18,7 +18,7 @@ while [ $# -gt 0 ]; do
     --check)
       [ $# -ge 2 ] || { echo "build_languages: --check needs the glyphor-tools path" >&2; exit 2; }
       tool="$2"; case "$tool" in /*) ;; *) tool="$PWD/$tool" ;; esac
-      check=(--check "$tool"); update=1; shift 2 ;;
+      check=(--check "$tool" --jobs 2); update=1; shift 2 ;;
     -*) echo "build_languages: unknown option $1" >&2; exit 2 ;;
     *) codes+=("$1"); shift ;;
   esac
@@ -72,6 +72,7 @@ printf '%s\n' "${todo[@]}" | xargs -P "$jobs" -I{} sh -c \
    /usr/bin/python3 "$h/build_language.py" "$c" "$@" > "$l/$c.log" 2>&1 || echo failed > "$l/$c.failed"' \
   _ "$here" {} "$logs" ${check[@]+"${check[@]}"}
 for code in "${todo[@]}"; do
+  grep -h "distinct lines\|extra words" "$logs/$code.log" 2>/dev/null || true
   if [ -e "$logs/$code.failed" ]; then
     failed+=("$code")
     echo "content: $code FAILED:" >&2

@@ -304,6 +304,33 @@ def english_names():
 
 
 NAME_SAFE_RANK = 1500  # a word this common in its own language is its own word, whatever English names
+ENGLISH_COMMON = 1500  # the most common spoken English words, for foreign_english() below
+OWN_WORD_RANK = 300    # a word this common in its own language's list is its own word
+
+
+def english_common(count=ENGLISH_COMMON):
+    """The most common words of spoken English (the English pipeline's frequency list)."""
+    import lexicon
+    return {w for w, _ in lexicon.spoken_frequency().most_common(count)}
+
+
+def bare_entries(dic_base):
+    """The entries of a hunspell dictionary that carry no affix flags, lower-cased."""
+    enc = dictionary_encoding(dic_base)
+    bare = set()
+    with open(dictionary_path(dic_base) + ".dic", "rb") as f:
+        next(f, None)  # the entry count
+        for line in f:
+            w = line.decode(enc, errors="replace").strip()
+            if w and "/" not in w and "\t" not in w:
+                bare.add(w.lower())
+    return bare
+
+
+def foreign_english(dic_base, words, rank_of, n):
+    """Common English words that a dictionary lists as bare foreign entries (pl and sk list the,
+    you, never): kept off boards unless among the language's own OWN_WORD_RANK most common."""
+    return {w for w in english_common() & bare_entries(dic_base) & set(words) if rank_of(w) > OWN_WORD_RANK}
 
 
 def hunspell_lexicon(code, npm, dic, iso, alphabet, fold, lower=str.lower, vowels=None, compounding=True,
@@ -337,9 +364,11 @@ def hunspell_lexicon(code, npm, dic, iso, alphabet, fold, lower=str.lower, vowel
     else:
         def extra_hook(wheel_keys):
             return {fold(w) for w in hunspell_accepts(dic, arrangements(wheel_keys, lo), compounding)} - {""}
-    notes = {"common words that are English names or capitalised words, kept off boards": len(names)}
+    english = foreign_english(dic, valid_common, lambda w: n - freq[w], n)
+    notes = {"common words that are English names, kept off boards": len(names),
+             "common English words the dictionary lists bare, kept off boards": len(english)}
     return standard_lexicon(code, fold, alphabet, freq, valid_common, dictionary, offensive,
-                            set(unsuitable) | names, vowels=vowels, extra_for_wheels=extra_hook,
+                            set(unsuitable) | names | english, vowels=vowels, extra_for_wheels=extra_hook,
                             notes=notes, **kw)
 
 
