@@ -151,6 +151,22 @@ def lexicon():
     # more words than English on the short wheels: a bonus level's board is the rest of its line, and
     # two-kana words cross less often
     settings = dict(min_words={2: 3, 3: 3, 4: 4, 5: 5, 6: 5, 7: 6},
-                    max_words={2: 2, 3: 3, 4: 4, 5: 6, 6: 7, 7: 7}, late_min_words=6, late_max_words=8)
-    return base.Lexicon("ja", fold, ALPHABET, freq, board, valid | board, offensive, MIN_LEN, MAX_LEN,
-                        settings=settings, notes=notes)
+                    max_words={2: 2, 3: 3, 4: 4, 5: 6, 6: 7, 7: 7}, late_min_words=6, late_max_words=8,
+                    check_rounds=20)
+    lex = base.Lexicon("ja", fold, ALPHABET, freq, board, valid | board, offensive, MIN_LEN, MAX_LEN,
+                       settings=settings, notes=notes)
+    # A long wheel whose other words are all two kana gives boards that cannot cross (a bonus
+    # level's board is the rest of its line): its word stays a board word but makes no wheel.
+    poor = 0
+    for key in sorted(lex.by_key):
+        if len(key) >= 5 and not any(len(w) >= 3 for w in lex.sub_words(key) if key_of(w) != key):
+            for w in lex.by_key[key]:
+                lex.freq[w] = 0
+                poor += 1
+    lex.index_board()
+    lex.notes["board words that make no wheel (five kana or more, their other words all two kana)"] = poor
+    return lex
+
+
+def key_of(word):
+    return "".join(sorted(word))
