@@ -20,7 +20,6 @@ UNSUITABLE_TAGS = {"derog"}
 AFFIX_TAGS = {"suf", "pref", "ctr", "n-suf", "n-pref"}
 
 _LINE = re.compile(r"^(\S+) (?:\[([^\]]+)\] )?/(.*)/$")
-_TAG = re.compile(r"\(([A-Za-z0-9-]+(?:,[A-Za-z0-9-]+)*)\)")
 
 
 def to_hiragana(text):
