@@ -1,6 +1,5 @@
 """Greek: the npm list "greek", validity from the full-form list of hunspell-el (el_GR.dic holds
 every form, without affixes). Letters: tonos and dialytika dropped, final ς written σ."""
-
 from langs import base
 
 ALPHABET = "αβγδεζηθικλμνξοπρστυφχψω"
