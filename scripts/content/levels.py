@@ -259,7 +259,7 @@ def fill_rest(lex, chapter, fixes, cfg):
     """The levels after the first use of every wheel, for a language with too few wheels for the world.
 
     First every new line the long wheels still give (rounds over the pool, more
-    words as the rounds go on); when the pool runs dry, the lines of that part
+    words further on); when the pool runs dry, the lines of that part
     repeat whole, in the same order, so two equal lines stand a whole cycle apart.
     Returns ((lines, made), number of the first repeated level or None).
     """
@@ -276,7 +276,8 @@ def fill_rest(lex, chapter, fixes, cfg):
         for wh in pool:
             if len(out) >= rest:
                 break
-            count = min(wh.capacity(), ramp(cfg.late_min_words, cfg.late_max_words, rounds, 4))
+            # more words along the rest of the world, as English's reuses
+            count = min(wh.capacity(), ramp(cfg.late_min_words, cfg.late_max_words, len(out), rest))
             words, new = wh.new_line(lex, count, 1 + rounds)
             if not new:
                 continue
@@ -413,6 +414,8 @@ def check_and_fix(tool, lex, rounds=10, cfg=ENGLISH, jobs=1, log_prefix=""):
         failed = 0
         for kind, (lines, made) in files.items():
             result = run_tool(tool, lines, jobs)
+            # a replacement never repeats a line the file already has
+            taken = {",".join(words) for words in lines}
             for n, words in enumerate(lines, start=1):
                 level_id, board = result.get(n, ("", []))
                 if level_id and board == words:
@@ -422,11 +425,16 @@ def check_and_fix(tool, lex, rounds=10, cfg=ENGLISH, jobs=1, log_prefix=""):
                 attempts[kind, n] += 1
                 shortened_ok = (level_id and len(board) >= 3 and board[0] == words[0]
                                 and not line_problems(n, board, None if lex_is_english(lex) else lex))
-                if shortened_ok and a >= SWAP_ROUNDS:
+                if shortened_ok and a >= SWAP_ROUNDS and ",".join(board) not in taken:
                     # the generator's own shortened list reproduces its board at once
                     new = board
                 else:
                     new = alternative(lex, made[n - 1].split(","), a)
+                    for later in range(a + 1, a + 1 + 4 * len(words)):
+                        if ",".join(new) not in taken:
+                            break
+                        new = alternative(lex, made[n - 1].split(","), later)
+                taken.add(",".join(new))
                 fixes[kind][n] = (made[n - 1], ",".join(new))
         print(f"  {log_prefix}board check round {r + 1}: {failed} lines failed or lost words", file=sys.stderr)
         if not failed:

@@ -197,6 +197,22 @@ def stoplist(code, fold=str.lower):
     return words
 
 
+# English words that subtitles bring into every list and some dictionaries accept; no board shows them
+FOREIGN = frozenset("the sir you okay".split())
+
+
+def dotted_entries(dic_base, fold):
+    """Folded words that a hunspell dictionary lists with a final full stop: abbreviations."""
+    enc = dictionary_encoding(dic_base)
+    out = set()
+    with open(dictionary_path(dic_base) + ".dic", "rb") as f:
+        for line in f:
+            w = line.decode(enc, errors="replace").strip().split("/")[0]
+            if w.endswith(".") and len(w) > 1:
+                out.add(fold(w[:-1]))
+    return out - {""}
+
+
 def has_vowel(word, vowels):
     return any(c in vowels for c in word)
 
@@ -233,7 +249,7 @@ def standard_lexicon(code, fold, alphabet, freq, is_valid, dictionary, offensive
     offensive nor unsuitable, and, when `vowels` is given, hold at least one of them (a short
     all-consonant word reads as an abbreviation). is_valid: the set of valid folded words among the
     common ones; dictionary: the folded valid words for the extra-word list."""
-    stop = set(offensive) | set(unsuitable)
+    stop = set(offensive) | set(unsuitable) | FOREIGN
     board = set()
     dropped = collections.Counter()
     for w in sorted(freq):
@@ -365,19 +381,23 @@ def hunspell_lexicon(code, npm, dic, iso, alphabet, fold, lower=str.lower, vowel
         def extra_hook(wheel_keys):
             return {fold(w) for w in hunspell_accepts(dic, arrangements(wheel_keys, lo), compounding)} - {""}
     english = foreign_english(dic, valid_common, lambda w: n - freq[w], n)
+    dotted = dotted_entries(dic, fold) & valid_common
     notes = {"common words that are English names, kept off boards": len(names),
-             "common English words the dictionary lists bare, kept off boards": len(english)}
+             "common English words the dictionary lists bare, kept off boards": len(english),
+             "abbreviations (the dictionary writes them with a full stop), kept off boards": len(dotted)}
     return standard_lexicon(code, fold, alphabet, freq, valid_common, dictionary, offensive,
-                            set(unsuitable) | names | english, vowels=vowels, extra_for_wheels=extra_hook,
+                            set(unsuitable) | names | english | dotted, vowels=vowels,
+                            extra_for_wheels=extra_hook,
                             notes=notes, **kw)
 
 
 def wordlist_lexicon(code, npm, path, iso, alphabet, fold, vowels=None, nouns_capitalised=False,
-                     unsuitable=(), keep_names=(), **kw):
+                     unsuitable=(), keep_names=(), abbreviations_from=None, **kw):
     """A compounding language whose validity comes from its full-form word list, never from
     hunspell's compounding. The list's lower-case entries are its words (a capitalised one is a
     name); where nouns are capitalised (German) every entry counts, and a capitalised-only entry
-    that is an English name is kept off the boards (the list also holds names)."""
+    that is an English name is kept off the boards (the list also holds names).
+    abbreviations_from: a hunspell dictionary whose full-stop entries name abbreviations."""
     lo, hi = kw.get("min_len", 3), kw.get("max_len", 7)
     freq = npm_frequency(npm, fold)
     n = len(npm_list(npm))
@@ -394,9 +414,11 @@ def wordlist_lexicon(code, npm, path, iso, alphabet, fold, vowels=None, nouns_ca
     names = {w for w in (english_names() - set(keep_names)) & valid_common
              if freq[w] <= n - NAME_SAFE_RANK and (not nouns_capitalised or w in capital_only)}
     offensive = offensive_words(code, iso, fold)
-    notes = {"common words that are English names, kept off boards": len(names)}
+    dotted = dotted_entries(abbreviations_from, fold) & valid_common if abbreviations_from else set()
+    notes = {"common words that are English names, kept off boards": len(names),
+             "abbreviations (the dictionary writes them with a full stop), kept off boards": len(dotted)}
     return standard_lexicon(code, fold, alphabet, freq, valid_common, valid, offensive,
-                            set(unsuitable) | names, vowels=vowels, notes=notes, **kw)
+                            set(unsuitable) | names | dotted, vowels=vowels, notes=notes, **kw)
 
 
 def voikko_accepts(words):

@@ -9,10 +9,13 @@ ALPHABET = "abcdefghijklmnopqrstuvwxyzäöü"
 VOWELS = "aeiouyäöü"
 WORDLIST = "/usr/share/dict/ngerman"
 
+# an English word of the list; off the boards, still extra words
+UNSUITABLE = set("new".split())
 ISO = "de"  # the naughty-words list of the language, where it has one
 FOLD = base.folder(ALPHABET, replace={"ß": "ss"})
 
 
 def lexicon():
     fold = FOLD
-    return base.wordlist_lexicon("de", "german", WORDLIST, "de", ALPHABET, fold, vowels=VOWELS, nouns_capitalised=True)
+    return base.wordlist_lexicon("de", "german", WORDLIST, "de", ALPHABET, fold, vowels=VOWELS, unsuitable=UNSUITABLE,
+                                 abbreviations_from="de_DE", nouns_capitalised=True)

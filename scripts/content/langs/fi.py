@@ -8,6 +8,8 @@ from langs import base
 ALPHABET = "abcdefghijklmnopqrstuvwxyzäö"
 VOWELS = "aeiouyäö"
 
+# abbreviations Voikko accepts; off the boards, still extra words
+UNSUITABLE = set("klo hra".split())
 ISO = "fi"  # the naughty-words list of the language, where it has one
 FOLD = base.folder(ALPHABET)
 
@@ -23,6 +25,6 @@ def lexicon():
     def extra(wheel_keys):
         return base.voikko_accepts(base.arrangements(wheel_keys))
 
-    return base.standard_lexicon("fi", fold, ALPHABET, freq, valid_common, set(), offensive, names,
+    return base.standard_lexicon("fi", fold, ALPHABET, freq, valid_common, set(), offensive, names | UNSUITABLE,
                                  vowels=VOWELS, extra_for_wheels=extra,
                                  notes={"common words that are English names, kept off boards": len(names)})

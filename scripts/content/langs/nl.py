@@ -13,4 +13,5 @@ FOLD = base.folder(ALPHABET)
 
 def lexicon():
     fold = FOLD
-    return base.wordlist_lexicon("nl", "dutch", WORDLIST, "nl", ALPHABET, fold, vowels=VOWELS)
+    return base.wordlist_lexicon("nl", "dutch", WORDLIST, "nl", ALPHABET, fold, vowels=VOWELS,
+                                 abbreviations_from="nl")

@@ -13,4 +13,5 @@ FOLD = base.folder(ALPHABET)
 
 def lexicon():
     fold = FOLD
-    return base.wordlist_lexicon("no", "norwegian", WORDLIST, "no", ALPHABET, fold, vowels=VOWELS)
+    return base.wordlist_lexicon("no", "norwegian", WORDLIST, "no", ALPHABET, fold, vowels=VOWELS,
+                                 abbreviations_from="nb_NO")
