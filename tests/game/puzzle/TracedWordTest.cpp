@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <ostream>
 #include <string>
 #include <unordered_set>
 #include <vector>
@@ -75,6 +76,8 @@ const LanguageCase kCases[] = {
       {"kła", WordVerdict::BoardWord},
       {"łąka", WordVerdict::BoardWord}}},
 };
+
+void PrintTo(const LanguageCase& c, std::ostream* out) { *out << c.code << " " << c.line; }
 
 struct TracedWords : ::testing::TestWithParam<LanguageCase> {
     puzzle_test::PuzzleViewKit kit;
