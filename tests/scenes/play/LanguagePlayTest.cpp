@@ -48,35 +48,46 @@ bool IsAscii(const std::string& text) {
     return std::all_of(text.begin(), text.end(), [](char c) { return static_cast<unsigned char>(c) < 0x80; });
 }
 
-/// A traced word off the board whose folded form is a dictionary word: the first dictionary word
-/// whose folded letters the wheel's letters (folded alike) spell, words with a letter outside ASCII
-/// first; "" if none.
+/// The wheel letters, one each, that spell `letters` (compared through `key`); "" when they do not.
+template <typename Key>
+std::string Spell(const std::u32string& letters, const std::vector<std::string>& wheel, Key key) {
+    std::vector<bool> used(wheel.size(), false);
+    std::string traced;
+    for (char32_t c : letters) {
+        const std::string letter = engine::Unicode::Encode(c);
+        std::size_t i = 0;
+        while (i < wheel.size() && (used[i] || key(wheel[i]) != letter)) ++i;
+        if (i == wheel.size()) return "";
+        used[i] = true;
+        traced += wheel[i];
+    }
+    return traced;
+}
+
+/// A traced word off the board whose folded form is a dictionary word, words with a letter outside
+/// ASCII first; "" if none. Dictionary words spelled by the wheel's own letters come first; then
+/// those whose folded letters the wheel's letters (folded alike) spell, as an accented entry is
+/// found from plain wheel letters.
 std::string ExtraWordFrom(const std::vector<std::string>& wheel, const std::vector<std::string>& board,
                           const std::vector<std::string>& dictionary, std::size_t shortest) {
     using Glyphor::LoadExtraWordsWorker;
-    std::string plain;
-    for (const std::string& entry : dictionary) {
-        const std::u32string folded = engine::Unicode::Decode(LoadExtraWordsWorker::Fold(entry));
-        if (folded.size() < shortest) continue;
-        std::vector<bool> used(wheel.size(), false);
-        std::string traced;
-        bool fits = true;
-        for (char32_t c : folded) {
-            const std::string letter = engine::Unicode::Encode(c);
-            std::size_t i = 0;
-            while (i < wheel.size() && (used[i] || LoadExtraWordsWorker::Fold(wheel[i]) != letter)) ++i;
-            if (i == wheel.size()) {
-                fits = false;
-                break;
-            }
-            used[i] = true;
-            traced += wheel[i];
+    const auto same = [](const std::string& letter) { return letter; };
+    const auto folded = [](const std::string& letter) { return LoadExtraWordsWorker::Fold(letter); };
+    for (bool fold : {false, true}) {
+        std::string plain;
+        for (const std::string& entry : dictionary) {
+            const std::size_t length = engine::Unicode::CodePointCount(entry);
+            if (length < shortest || length > wheel.size()) continue;
+            const std::string traced =
+                fold ? Spell(engine::Unicode::Decode(LoadExtraWordsWorker::Fold(entry)), wheel, folded)
+                     : Spell(engine::Unicode::Decode(entry), wheel, same);
+            if (traced.empty() || std::find(board.begin(), board.end(), traced) != board.end()) continue;
+            if (!IsAscii(traced)) return traced;
+            if (plain.empty()) plain = traced;
         }
-        if (!fits || std::find(board.begin(), board.end(), traced) != board.end()) continue;
-        if (!IsAscii(traced)) return traced;
-        if (plain.empty()) plain = traced;
+        if (!plain.empty()) return plain;
     }
-    return plain;
+    return "";
 }
 
 struct LanguagePlay : PlayFixture, ::testing::WithParamInterface<Language> {
@@ -181,7 +192,8 @@ TEST_P(LanguagePlay, LevelsOneToThreeByTracingTheWheelsCapitals) {
     ASSERT_EQ(store.Store("SaveFile.es3"), engine::SaveStatus::Ok);
     Launch();
     ASSERT_EQ(PlayerProfile::SavedLanguage(), code) << "the language's files were not taken as shipped";
-    ASSERT_TRUE(host->RunUntil([this] { return Game().allWords != nullptr; }, 2000)) << "no dictionary";
+    // The dictionary is read on its own thread; a large list under the sanitizers takes a while.
+    ASSERT_TRUE(host->RunUntil([this] { return Game().allWords != nullptr; }, 200000)) << "no dictionary";
 
     bool extraFound = false;
     bool accentedFound = false;
