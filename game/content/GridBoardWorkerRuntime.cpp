@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <bit>
 #include <cmath>
 #include <limits>
 #include <random>
@@ -18,10 +19,18 @@ namespace {
 using Offsets = GridBoardGrid::Offsets;
 using Direction = GridBoardWorkerRuntime::Direction;
 
+// Bits of one letter-map entry that a word's letters hold.
+struct EntryBits {
+    int32_t entry = 0;
+    uint64_t bits = 0;
+};
+
 struct GridWord {
     const std::u16string* word = nullptr;
     // Letter-map entry of each letter, in word order.
     std::vector<int32_t> entries;
+    // The entries' bits for this word's letters, one record per entry it touches.
+    std::vector<EntryBits> entryBits;
     bool isPlaced = false;
     bool isVertical = false;
     int32_t rowOriginOffset = 0;
@@ -41,6 +50,30 @@ struct LetterMapEntry {
     std::vector<GridWordLetter> letters;
     // Letters of the entry whose word is not on the grid: a cell with none offers nothing.
     int32_t unplaced = 0;
+    // The same as bits, letter i of the entry at bit i; kept only for entries of up to 64 letters.
+    uint64_t unplacedMask = 0;
+    bool small = false;  // at most 64 letters: the masks below are kept
+    // Letters whose position in their word, or whose count of letters after it, is at most v,
+    // for v = 0 ... the longest word's length.
+    std::vector<uint64_t> indexAtMost;
+    std::vector<uint64_t> tailAtMost;
+};
+
+// A placed letter whose cell may still offer a crossing, with what the cell tests found. The
+// tests read only the cells inside [rowLo, rowHi] x [colLo, colHi] (origin offsets), so the
+// finding holds deeper in the search until a word writes a letter inside that box.
+struct LiveCell {
+    int32_t k = 0;  // index into the placed letters
+    int32_t startLimit = -1;
+    int32_t endLimit = -1;
+    int32_t rowLo = 0;
+    int32_t rowHi = 0;
+    int32_t colLo = 0;
+    int32_t colHi = 0;
+    bool fits = false;
+    bool vertical = false;  // the direction a crossing word would take
+    // Letters of the cell's entry that pass the word-placing test here (all for large entries).
+    uint64_t passing = 0;
 };
 
 // A complete board as found: only its size and word positions, so that the many
@@ -74,14 +107,21 @@ private:
     void BeginCreateBoards(int32_t word, int32_t r, int32_t c, int32_t budget);
     void PlaceWordAndCreateBoards(int32_t word, int32_t r, int32_t c, Direction direction);
     void CreateBoards();
-    void TryPlaceWords(Direction direction, GridWordLetter* candidates, int32_t n, Offsets cell,
-                       int32_t startLimit, int32_t endLimit);
+    bool Evaluate(int32_t k, LiveCell& live) const;
+    void TryPlaceWords(Direction direction, const LetterMapEntry& entry, int32_t* candidates, int32_t n,
+                       Offsets cell, int32_t startLimit, int32_t endLimit);
     bool CanPlaceWord(Direction direction, const GridWordLetter& candidate, int32_t r, int32_t c,
                       int32_t startLimit, int32_t endLimit) const;
 
     int32_t PlaceWord(GridWord& word, int32_t r, int32_t c, Direction direction);
     void ClearPlacedLetters(int32_t n);
     void SetPlaced(GridWord& word, bool placed);
+
+    // Draws owed by cells that could lay nothing; made before the generator is next used.
+    void FlushDraws() {
+        random.Skip(pendingDraws);
+        pendingDraws = 0;
+    }
 
     bool CapReached() const { return boardsFound >= owner.currentMaxBoards; }
     bool ShouldEnd() const { return owner.Stopping() || CapReached(); }
@@ -100,13 +140,21 @@ private:
     // Whether each word is on the grid, packed for the candidate filter.
     std::vector<uint8_t> wordPlaced;
     int32_t boardsFound = 0;
+    int64_t pendingDraws = 0;
     std::vector<LetterMapEntry> letterMap;
     // The letter-map entry of every tracked placed letter, beside the grid's stack of them.
     std::vector<int32_t> placedEntries;
     int32_t numPlacedWords = 0;
-    // One candidate list per search depth, reused so the search does not allocate.
-    std::vector<GridWordLetter> candidateStore;
+    // Letters the latest search step newly wrote: the last ones of the placed letters.
+    int32_t lastWritten = 0;
+    // One candidate list per search depth, reused so the search does not allocate: positions
+    // in the cell's letter-map entry.
+    std::vector<int32_t> candidateStore;
     size_t candidateStride = 0;
+    // One list of live cells per search depth, each built from the one above it.
+    std::vector<LiveCell> liveStore;
+    std::vector<int32_t> liveCount;
+    size_t liveStride = 0;
     std::vector<FoundBoard> boards;
     std::vector<Placement> placements;
 };
@@ -245,12 +293,45 @@ void GridBoardWorkerRuntime::Search::CreateGridWords() {
             auto entry = std::find_if(letterMap.begin(), letterMap.end(),
                                       [letter](const LetterMapEntry& e) { return e.letter == letter; });
             if (entry == letterMap.end()) {
-                letterMap.push_back({letter, {}, 0});
+                letterMap.push_back(LetterMapEntry{});
+                letterMap.back().letter = letter;
                 entry = letterMap.end() - 1;
             }
+            const auto position = entry->letters.size();
             entry->letters.push_back({w, i, static_cast<int32_t>(word.size()) - i - 1});
             ++entry->unplaced;
-            gridWord.entries.push_back(static_cast<int32_t>(entry - letterMap.begin()));
+            const auto entryIndex = static_cast<int32_t>(entry - letterMap.begin());
+            gridWord.entries.push_back(entryIndex);
+            if (position < 64) {
+                const uint64_t bit = uint64_t{1} << position;
+                entry->unplacedMask |= bit;
+                auto bits = std::find_if(gridWord.entryBits.begin(), gridWord.entryBits.end(),
+                                         [entryIndex](const EntryBits& e) { return e.entry == entryIndex; });
+                if (bits == gridWord.entryBits.end()) {
+                    gridWord.entryBits.push_back({entryIndex, bit});
+                } else {
+                    bits->bits |= bit;
+                }
+            }
+        }
+    }
+    size_t longest = 0;
+    for (const GridWord& gridWord : words) {
+        longest = std::max(longest, gridWord.word->size());
+    }
+    for (LetterMapEntry& entry : letterMap) {
+        entry.small = entry.letters.size() <= 64;
+        if (!entry.small) {
+            continue;
+        }
+        entry.indexAtMost.assign(longest + 1, 0);
+        entry.tailAtMost.assign(longest + 1, 0);
+        for (size_t v = 0; v <= longest; ++v) {
+            for (size_t l = 0; l < entry.letters.size(); ++l) {
+                const uint64_t bit = uint64_t{1} << l;
+                if (static_cast<size_t>(entry.letters[l].index) <= v) entry.indexAtMost[v] |= bit;
+                if (static_cast<size_t>(entry.letters[l].tail) <= v) entry.tailAtMost[v] |= bit;
+            }
         }
     }
     // Everything the search grows is sized here, so the search itself does not allocate.
@@ -260,6 +341,9 @@ void GridBoardWorkerRuntime::Search::CreateGridWords() {
     }
     candidateStride = widestEntry;
     candidateStore.resize((words.size() + 1) * widestEntry);
+    liveStride = totalLetters;
+    liveStore.resize((words.size() + 1) * liveStride);
+    liveCount.assign(words.size() + 1, 0);
     grid.ReservePlacedLetters(totalLetters);
     placedEntries.reserve(totalLetters);
     const auto boardCap = static_cast<size_t>(std::clamp(owner.MaxBoards, 0, 1 << 12));
@@ -294,6 +378,7 @@ void GridBoardWorkerRuntime::Search::PlaceWordAndCreateBoards(int32_t word, int3
     }
     GridWord& gridWord = words[static_cast<size_t>(word)];
     const int32_t written = PlaceWord(gridWord, r, c, direction);
+    lastWritten = written;
     SetPlaced(gridWord, true);
     ++numPlacedWords;
     CreateBoards();
@@ -309,6 +394,10 @@ void GridBoardWorkerRuntime::Search::SetPlaced(GridWord& word, bool placed) {
     for (const int32_t entry : word.entries) {
         letterMap[static_cast<size_t>(entry)].unplaced += step;
     }
+    // Placing clears the word's bits and taking it off sets them again.
+    for (const EntryBits& bits : word.entryBits) {
+        letterMap[static_cast<size_t>(bits.entry)].unplacedMask ^= bits.bits;
+    }
 }
 
 void GridBoardWorkerRuntime::Search::ClearPlacedLetters(int32_t n) {
@@ -316,49 +405,134 @@ void GridBoardWorkerRuntime::Search::ClearPlacedLetters(int32_t n) {
     placedEntries.resize(placedEntries.size() - static_cast<size_t>(n));
 }
 
+bool GridBoardWorkerRuntime::Search::Evaluate(int32_t k, LiveCell& live) const {
+    const LetterMapEntry& entry = letterMap[static_cast<size_t>(placedEntries[static_cast<size_t>(k)])];
+    const GridBoardGrid::Cell* placed = grid.PlacedCell(static_cast<size_t>(k));
+    // Both only ever turn true deeper in the search, so such a cell is dropped for good.
+    if ((entry.unplaced == 0) | grid.IsCrossed(placed)) {
+        return false;
+    }
+    const bool inVertical = grid.IsPartOfVerticalWord(placed);
+    const Offsets cell = grid.PlacedLetters()[static_cast<size_t>(k)];
+    const int32_t r = grid.RowOrigin() + cell.row;
+    const int32_t c = grid.ColOrigin() + cell.col;
+    live.k = k;
+    live.vertical = !inVertical;
+    live.fits = inVertical ? grid.CanPlaceAnyWordHorizontally(r, c, live.startLimit, live.endLimit)
+                           : grid.CanPlaceAnyWordVertically(r, c, live.startLimit, live.endLimit);
+    // A scan that stopped at a blocked cell read up to the cell after it; one that reached the
+    // grid's edge would read any cell the grid grows there.
+    constexpr int32_t kFar = std::numeric_limits<int32_t>::max() / 4;
+    const int32_t before = live.startLimit == -1 ? kFar : live.startLimit + 2;
+    const int32_t after = live.endLimit == -1 ? kFar : live.endLimit + 2;
+    live.passing = ~uint64_t{0};
+    if (entry.small) {
+        const auto top = static_cast<int32_t>(entry.indexAtMost.size()) - 1;
+        const auto atMost = [top](const std::vector<uint64_t>& masks, int32_t limit) {
+            return limit < 0 ? ~uint64_t{0} : masks[static_cast<size_t>(std::min(limit, top))];
+        };
+        // With a bonus word the origin never moves (nothing grows above or left of it), so the
+        // first-letter test is fixed for the cell as well.
+        const int32_t along = inVertical ? c : r;
+        live.passing = atMost(entry.indexAtMost, live.startLimit) & atMost(entry.tailAtMost, live.endLimit) &
+                       (hasBonusWord ? (along < 0 ? uint64_t{0} : atMost(entry.indexAtMost, along)) : ~uint64_t{0});
+    }
+    if (inVertical) {
+        live.rowLo = cell.row - 1;
+        live.rowHi = cell.row + 1;
+        live.colLo = cell.col - before;
+        live.colHi = cell.col + after;
+    } else {
+        live.rowLo = cell.row - before;
+        live.rowHi = cell.row + after;
+        live.colLo = cell.col - 1;
+        live.colHi = cell.col + 1;
+    }
+    return true;
+}
+
 void GridBoardWorkerRuntime::Search::CreateBoards() {
     if (numPlacedWords >= static_cast<int32_t>(words.size())) {
         CreateBoard();
         return;
     }
-    GridWordLetter* candidates = candidateStore.data() + static_cast<size_t>(numPlacedWords) * candidateStride;
-    for (size_t k = 0; k < grid.PlacedLetters().size() && !owner.Stopping() && !CapReached(); ++k) {
-        // The cell tests draw nothing from the random source, so the cheap ones
-        // run first; only TryPlaceWords draws, and it is reached exactly as before.
-        // A cell offers nothing when no unplaced word carries its letter or it is already
-        // crossed; the tests are combined without short cuts, as one hard-to-predict branch.
-        const LetterMapEntry& entry = letterMap[static_cast<size_t>(placedEntries[k])];
-        const GridBoardGrid::Cell* placed = grid.PlacedCell(k);
-        if ((entry.unplaced == 0) | grid.IsCrossed(placed)) {
+    const auto depth = static_cast<size_t>(numPlacedWords);
+    // The cell tests draw nothing from the random source and the children restore the grid, so
+    // every cell is tested up front; the parent's findings stand for each cell that the word just
+    // laid (the placed letters past the parent's) wrote nothing near.
+    const auto placedCount = static_cast<int32_t>(grid.PlacedLetters().size());
+    const LiveCell* parent = liveStore.data() + (depth - 1) * liveStride;
+    const int32_t parentCount = liveCount[depth - 1];
+    const int32_t firstNew = placedCount - lastWritten;
+    int32_t newRowLo = std::numeric_limits<int32_t>::max();
+    int32_t newRowHi = std::numeric_limits<int32_t>::min();
+    int32_t newColLo = std::numeric_limits<int32_t>::max();
+    int32_t newColHi = std::numeric_limits<int32_t>::min();
+    for (int32_t k = firstNew; k < placedCount; ++k) {
+        const Offsets cell = grid.PlacedLetters()[static_cast<size_t>(k)];
+        newRowLo = std::min(newRowLo, cell.row);
+        newRowHi = std::max(newRowHi, cell.row);
+        newColLo = std::min(newColLo, cell.col);
+        newColHi = std::max(newColHi, cell.col);
+    }
+    LiveCell* live = liveStore.data() + depth * liveStride;
+    int32_t count = 0;
+    for (int32_t p = 0; p < parentCount; ++p) {
+        const LiveCell& seen = parent[p];
+        const LetterMapEntry& entry = letterMap[static_cast<size_t>(placedEntries[static_cast<size_t>(seen.k)])];
+        if (entry.unplaced == 0) {
             continue;
         }
-        const bool inVertical = grid.IsPartOfVerticalWord(placed);
-        const Offsets cell = grid.PlacedLetters()[k];
-        const int32_t r = grid.RowOrigin() + cell.row;
-        const int32_t c = grid.ColOrigin() + cell.col;
-        int32_t startLimit = -1;
-        int32_t endLimit = -1;
-        const bool fits = inVertical ? grid.CanPlaceAnyWordHorizontally(r, c, startLimit, endLimit)
-                                     : grid.CanPlaceAnyWordVertically(r, c, startLimit, endLimit);
-        if (!fits) {
+        const bool near = (seen.rowLo <= newRowHi) & (newRowLo <= seen.rowHi) & (seen.colLo <= newColHi) &
+                          (newColLo <= seen.colHi);
+        if (!near) {
+            live[count++] = seen;
+        } else if (Evaluate(seen.k, live[count])) {
+            ++count;
+        }
+    }
+    for (int32_t k = firstNew; k < placedCount; ++k) {
+        if (Evaluate(k, live[count])) {
+            ++count;
+        }
+    }
+    liveCount[depth] = count;
+
+    int32_t* candidates = candidateStore.data() + depth * candidateStride;
+    for (int32_t i = 0; i < count && !owner.Stopping() && !CapReached(); ++i) {
+        const LiveCell& cell = live[i];
+        const LetterMapEntry& entry = letterMap[static_cast<size_t>(placedEntries[static_cast<size_t>(cell.k)])];
+        // A cell none of whose candidates can be laid only draws, once per candidate: those draws
+        // are counted and made together before the next one that is used.
+        if (entry.small & !(cell.fits & ((entry.unplacedMask & cell.passing) != 0))) {
+            pendingDraws += cell.fits ? std::popcount(entry.unplacedMask) : 0;
             continue;
         }
-        // Not empty: the entry still has letters of unplaced words. Written without a branch
-        // per letter; the list has room for the whole entry.
-        int32_t count = 0;
-        for (const GridWordLetter& letter : entry.letters) {
-            candidates[count] = letter;
-            count += wordPlaced[static_cast<size_t>(letter.gridWord)] == 0 ? 1 : 0;
+        if (!cell.fits) {
+            continue;
         }
-        TryPlaceWords(inVertical ? Direction::Horizontal : Direction::Vertical, candidates, count, cell,
-                      startLimit, endLimit);
+        int32_t n = 0;
+        if (entry.small) {
+            for (uint64_t bits = entry.unplacedMask; bits != 0; bits &= bits - 1) {
+                candidates[n++] = std::countr_zero(bits);
+            }
+        } else {
+            for (int32_t l = 0; l < static_cast<int32_t>(entry.letters.size()); ++l) {
+                candidates[n] = l;
+                n += wordPlaced[static_cast<size_t>(entry.letters[static_cast<size_t>(l)].gridWord)] == 0 ? 1 : 0;
+            }
+        }
+        TryPlaceWords(cell.vertical ? Direction::Vertical : Direction::Horizontal, entry, candidates, n,
+                      grid.PlacedLetters()[static_cast<size_t>(cell.k)], cell.startLimit, cell.endLimit);
     }
 }
 
-void GridBoardWorkerRuntime::Search::TryPlaceWords(Direction direction,
-                                                   GridWordLetter* candidates, int32_t n, Offsets cell,
+void GridBoardWorkerRuntime::Search::TryPlaceWords(Direction direction, const LetterMapEntry& entry,
+                                                   int32_t* candidates, int32_t n, Offsets cell,
                                                    int32_t startLimit, int32_t endLimit) {
     for (int32_t i = 0; i < n; ++i) {
+        // Also the draws owed by the cells of the search step that has just returned.
+        FlushDraws();
         // Shuffle as we go: one draw per step, made before the cap test, so an
         // unwinding search still draws once at every open level.
         const int32_t j = random.Next(i, n);
@@ -366,7 +540,7 @@ void GridBoardWorkerRuntime::Search::TryPlaceWords(Direction direction,
         if (ShouldEnd()) {
             break;
         }
-        const GridWordLetter candidate = candidates[static_cast<size_t>(i)];
+        const GridWordLetter candidate = entry.letters[static_cast<size_t>(candidates[static_cast<size_t>(i)])];
         const int32_t r = grid.RowOrigin() + cell.row;
         const int32_t c = grid.ColOrigin() + cell.col;
         if (!CanPlaceWord(direction, candidate, r, c, startLimit, endLimit)) {
@@ -463,6 +637,7 @@ std::optional<size_t> GridBoardWorkerRuntime::Search::GetBestBoard() {
         return std::nullopt;
     }
     const auto count = static_cast<int32_t>(boards.size());
+    FlushDraws();
     if (owner.PreferredRatio == 0.0f) {
         return static_cast<size_t>(random.Next(0, count));
     }
