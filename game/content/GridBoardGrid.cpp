@@ -34,6 +34,22 @@ void GridBoardGrid::Reallocate(int32_t spareTop, int32_t spareBottom, int32_t sp
     for (std::size_t k = 0; k < placedLetters.size(); ++k) {
         placedCells[k] = Index(rowOrigin + placedLetters[k].row, colOrigin + placedLetters[k].col);
     }
+    RebuildBits();
+}
+
+void GridBoardGrid::RebuildBits() {
+    small = storageRows <= 64 && stride <= 64;
+    if (!small) {
+        return;
+    }
+    rowLetters.assign(static_cast<std::size_t>(storageRows), 0);
+    rowReserved.assign(static_cast<std::size_t>(storageRows), 0);
+    colLetters.assign(stride, 0);
+    colReserved.assign(stride, 0);
+    for (std::size_t index = 0; index < cells.size(); ++index) {
+        if (cells[index].letter != 0) MarkLetter(index, true);
+        if (!cells[index].canPlaceLetter) MarkReserved(index, true);
+    }
 }
 
 void GridBoardGrid::AddRow(bool insertAtBeginning) {

@@ -268,7 +268,7 @@ void GridBoardWorkerRuntime::Search::CreateGrid() {
     const int32_t length = bonusWord.Length();
     for (int32_t r = 0; r <= 1; ++r) {
         for (int32_t c = 0; c <= length; ++c) {
-            grid.At(r, c).canPlaceLetter = false;
+            grid.Reserve(r, c);
         }
     }
     hasBonusWord = true;
@@ -505,7 +505,7 @@ void GridBoardWorkerRuntime::Search::CreateBoards() {
         // A cell none of whose candidates can be laid only draws, once per candidate: those draws
         // are counted and made together before the next one that is used.
         if (entry.small & !(cell.fits & ((entry.unplacedMask & cell.passing) != 0))) {
-            pendingDraws += cell.fits ? std::popcount(entry.unplacedMask) : 0;
+            pendingDraws += cell.fits ? entry.unplaced : 0;
             continue;
         }
         if (!cell.fits) {
