@@ -46,9 +46,12 @@ void GridBoardGrid::RebuildBits() {
     rowReserved.assign(static_cast<std::size_t>(storageRows), 0);
     colLetters.assign(stride, 0);
     colReserved.assign(stride, 0);
-    for (std::size_t index = 0; index < cells.size(); ++index) {
-        if (cells[index].letter != 0) MarkLetter(index, true);
-        if (!cells[index].canPlaceLetter) MarkReserved(index, true);
+    for (int32_t row = 0; row < storageRows; ++row) {
+        for (int32_t col = 0; col < static_cast<int32_t>(stride); ++col) {
+            const Cell& cell = cells[static_cast<std::size_t>(row) * stride + static_cast<std::size_t>(col)];
+            if (cell.letter != 0) MarkLetter(row, col, true);
+            if (!cell.canPlaceLetter) MarkReserved(row, col, true);
+        }
     }
 }
 

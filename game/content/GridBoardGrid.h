@@ -45,7 +45,7 @@ public:
     /// Makes the cell at grid row r, column c unplaceable (no letter may be written there).
     void Reserve(int32_t r, int32_t c) {
         cells[Index(r, c)].canPlaceLetter = false;
-        MarkReserved(Index(r, c), true);
+        MarkReserved(top + r, left + c, true);
     }
 
     /// Adds an empty placeable row before the first or after the last; amortised
@@ -65,7 +65,7 @@ public:
         cell.letter = letter;
         placedLetters.push_back({r - rowOrigin, c - colOrigin});
         placedCells.push_back(Index(r, c));
-        MarkLetter(Index(r, c), true);
+        MarkLetter(top + r, left + c, true);
         return 1;
     }
     /// PlaceLetter for each letter of text from (r, c) down or right; onWritten(i) is called
@@ -91,7 +91,7 @@ public:
                 cell->letter = text[static_cast<std::size_t>(i)];
                 placedLetters.push_back(offsets);
                 placedCells.push_back(static_cast<std::size_t>(cell - cells.data()));
-                MarkLetter(static_cast<std::size_t>(cell - cells.data()), true);
+                MarkLetter(top + rowOrigin + offsets.row, left + colOrigin + offsets.col, true);
                 onWritten(i);
                 ++written;
             }
@@ -102,14 +102,16 @@ public:
     /// Empties the last n placed cells, newest first, and makes them placeable.
     void ClearPlacedLetters(int32_t n) {
         for (int32_t i = 0; i < n; ++i) {
-            const std::size_t index = placedCells.back();
-            Cell& cell = cells[index];
+            Cell& cell = cells[placedCells.back()];
+            const Offsets offsets = placedLetters.back();
             placedCells.pop_back();
             placedLetters.pop_back();
             cell.canPlaceLetter = true;
             cell.letter = 0;
-            MarkLetter(index, false);
-            MarkReserved(index, false);
+            const int32_t row = top + rowOrigin + offsets.row;
+            const int32_t col = left + colOrigin + offsets.col;
+            MarkLetter(row, col, false);
+            MarkReserved(row, col, false);
         }
     }
 
@@ -222,25 +224,22 @@ private:
         startLimit = up < first ? -1 : at - up - 1;
         return !(startLimit != -1 && startLimit == endLimit);
     }
-    void MarkLetter(std::size_t index, bool set) {
+    // row and col are storage indices.
+    void MarkLetter(int32_t row, int32_t col, bool set) {
         if (small) {
-            const std::size_t row = index / stride;
-            const std::size_t col = index % stride;
-            const uint64_t rowBit = uint64_t{1} << row;
-            const uint64_t colBit = uint64_t{1} << col;
-            rowLetters[row] = set ? rowLetters[row] | colBit : rowLetters[row] & ~colBit;
-            colLetters[col] = set ? colLetters[col] | rowBit : colLetters[col] & ~rowBit;
+            SetBit(rowLetters[static_cast<std::size_t>(row)], col, set);
+            SetBit(colLetters[static_cast<std::size_t>(col)], row, set);
         }
     }
-    void MarkReserved(std::size_t index, bool set) {
+    void MarkReserved(int32_t row, int32_t col, bool set) {
         if (small) {
-            const std::size_t row = index / stride;
-            const std::size_t col = index % stride;
-            const uint64_t rowBit = uint64_t{1} << row;
-            const uint64_t colBit = uint64_t{1} << col;
-            rowReserved[row] = set ? rowReserved[row] | colBit : rowReserved[row] & ~colBit;
-            colReserved[col] = set ? colReserved[col] | rowBit : colReserved[col] & ~rowBit;
+            SetBit(rowReserved[static_cast<std::size_t>(row)], col, set);
+            SetBit(colReserved[static_cast<std::size_t>(col)], row, set);
         }
+    }
+    static void SetBit(uint64_t& bits, int32_t at, bool set) {
+        const uint64_t bit = uint64_t{1} << at;
+        bits = (bits & ~bit) | (set ? bit : 0);
     }
     // Rebuilds the bit sets from the cells after the storage has moved.
     void RebuildBits();

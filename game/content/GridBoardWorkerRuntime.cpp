@@ -63,7 +63,8 @@ struct LetterMapEntry {
 // tests read only the cells inside [rowLo, rowHi] x [colLo, colHi] (origin offsets), so the
 // finding holds deeper in the search until a word writes a letter inside that box.
 struct LiveCell {
-    int32_t k = 0;  // index into the placed letters
+    int32_t k = 0;      // index into the placed letters
+    int32_t entry = 0;  // the letter-map entry of its letter
     int32_t startLimit = -1;
     int32_t endLimit = -1;
     int32_t rowLo = 0;
@@ -142,6 +143,8 @@ private:
     int32_t boardsFound = 0;
     int64_t pendingDraws = 0;
     std::vector<LetterMapEntry> letterMap;
+    // Each entry's count of letters of unplaced words, packed for the cell lists.
+    std::vector<int32_t> entryUnplaced;
     // The letter-map entry of every tracked placed letter, beside the grid's stack of them.
     std::vector<int32_t> placedEntries;
     int32_t numPlacedWords = 0;
@@ -334,6 +337,9 @@ void GridBoardWorkerRuntime::Search::CreateGridWords() {
             }
         }
     }
+    for (const LetterMapEntry& entry : letterMap) {
+        entryUnplaced.push_back(entry.unplaced);
+    }
     // Everything the search grows is sized here, so the search itself does not allocate.
     size_t widestEntry = 0;
     for (const LetterMapEntry& entry : letterMap) {
@@ -393,6 +399,7 @@ void GridBoardWorkerRuntime::Search::SetPlaced(GridWord& word, bool placed) {
     const int32_t step = placed ? -1 : 1;
     for (const int32_t entry : word.entries) {
         letterMap[static_cast<size_t>(entry)].unplaced += step;
+        entryUnplaced[static_cast<size_t>(entry)] += step;
     }
     // Placing clears the word's bits and taking it off sets them again.
     for (const EntryBits& bits : word.entryBits) {
@@ -417,6 +424,7 @@ bool GridBoardWorkerRuntime::Search::Evaluate(int32_t k, LiveCell& live) const {
     const int32_t r = grid.RowOrigin() + cell.row;
     const int32_t c = grid.ColOrigin() + cell.col;
     live.k = k;
+    live.entry = placedEntries[static_cast<size_t>(k)];
     live.vertical = !inVertical;
     live.fits = inVertical ? grid.CanPlaceAnyWordHorizontally(r, c, live.startLimit, live.endLimit)
                            : grid.CanPlaceAnyWordVertically(r, c, live.startLimit, live.endLimit);
@@ -479,8 +487,7 @@ void GridBoardWorkerRuntime::Search::CreateBoards() {
     int32_t count = 0;
     for (int32_t p = 0; p < parentCount; ++p) {
         const LiveCell& seen = parent[p];
-        const LetterMapEntry& entry = letterMap[static_cast<size_t>(placedEntries[static_cast<size_t>(seen.k)])];
-        if (entry.unplaced == 0) {
+        if (entryUnplaced[static_cast<size_t>(seen.entry)] == 0) {
             continue;
         }
         const bool near = (seen.rowLo <= newRowHi) & (newRowLo <= seen.rowHi) & (seen.colLo <= newColHi) &
@@ -501,7 +508,7 @@ void GridBoardWorkerRuntime::Search::CreateBoards() {
     int32_t* candidates = candidateStore.data() + depth * candidateStride;
     for (int32_t i = 0; i < count && !owner.Stopping() && !CapReached(); ++i) {
         const LiveCell& cell = live[i];
-        const LetterMapEntry& entry = letterMap[static_cast<size_t>(placedEntries[static_cast<size_t>(cell.k)])];
+        const LetterMapEntry& entry = letterMap[static_cast<size_t>(cell.entry)];
         // A cell none of whose candidates can be laid only draws, once per candidate: those draws
         // are counted and made together before the next one that is used.
         if (entry.small & !(cell.fits & ((entry.unplacedMask & cell.passing) != 0))) {
