@@ -22,7 +22,8 @@ using Direction = GridBoardWorkerRuntime::Direction;
 // Bits of one letter-map entry that a word's letters hold.
 struct EntryBits {
     int32_t entry = 0;
-    uint64_t bits = 0;
+    int32_t count = 0;  // the word's letters in the entry
+    uint64_t bits = 0;  // those of them among the entry's first 64
 };
 
 struct GridWord {
@@ -65,8 +66,6 @@ struct LetterMapEntry {
 struct LiveCell {
     int32_t k = 0;      // index into the placed letters
     int32_t entry = 0;  // the letter-map entry of its letter
-    int32_t startLimit = -1;
-    int32_t endLimit = -1;
     int32_t rowLo = 0;
     int32_t rowHi = 0;
     int32_t colLo = 0;
@@ -109,8 +108,7 @@ private:
     void PlaceWordAndCreateBoards(int32_t word, int32_t r, int32_t c, Direction direction);
     void CreateBoards();
     bool Evaluate(int32_t k, LiveCell& live) const;
-    void TryPlaceWords(Direction direction, const LetterMapEntry& entry, int32_t* candidates, int32_t n,
-                       Offsets cell, int32_t startLimit, int32_t endLimit);
+    void TryPlaceWords(const LiveCell& live, const LetterMapEntry& entry, int32_t* candidates, int32_t n);
     bool CanPlaceWord(Direction direction, const GridWordLetter& candidate, int32_t r, int32_t c,
                       int32_t startLimit, int32_t endLimit) const;
 
@@ -305,16 +303,15 @@ void GridBoardWorkerRuntime::Search::CreateGridWords() {
             ++entry->unplaced;
             const auto entryIndex = static_cast<int32_t>(entry - letterMap.begin());
             gridWord.entries.push_back(entryIndex);
-            if (position < 64) {
-                const uint64_t bit = uint64_t{1} << position;
-                entry->unplacedMask |= bit;
-                auto bits = std::find_if(gridWord.entryBits.begin(), gridWord.entryBits.end(),
-                                         [entryIndex](const EntryBits& e) { return e.entry == entryIndex; });
-                if (bits == gridWord.entryBits.end()) {
-                    gridWord.entryBits.push_back({entryIndex, bit});
-                } else {
-                    bits->bits |= bit;
-                }
+            const uint64_t bit = position < 64 ? uint64_t{1} << position : 0;
+            entry->unplacedMask |= bit;
+            auto bits = std::find_if(gridWord.entryBits.begin(), gridWord.entryBits.end(),
+                                     [entryIndex](const EntryBits& e) { return e.entry == entryIndex; });
+            if (bits == gridWord.entryBits.end()) {
+                gridWord.entryBits.push_back({entryIndex, 1, bit});
+            } else {
+                bits->count += 1;
+                bits->bits |= bit;
             }
         }
     }
@@ -396,13 +393,10 @@ void GridBoardWorkerRuntime::Search::PlaceWordAndCreateBoards(int32_t word, int3
 void GridBoardWorkerRuntime::Search::SetPlaced(GridWord& word, bool placed) {
     word.isPlaced = placed;
     wordPlaced[static_cast<size_t>(&word - words.data())] = placed ? 1 : 0;
-    const int32_t step = placed ? -1 : 1;
-    for (const int32_t entry : word.entries) {
-        letterMap[static_cast<size_t>(entry)].unplaced += step;
-        entryUnplaced[static_cast<size_t>(entry)] += step;
-    }
+    const int32_t sign = placed ? -1 : 1;
     // Placing clears the word's bits and taking it off sets them again.
     for (const EntryBits& bits : word.entryBits) {
+        entryUnplaced[static_cast<size_t>(bits.entry)] += sign * bits.count;
         letterMap[static_cast<size_t>(bits.entry)].unplacedMask ^= bits.bits;
     }
 }
@@ -413,26 +407,28 @@ void GridBoardWorkerRuntime::Search::ClearPlacedLetters(int32_t n) {
 }
 
 bool GridBoardWorkerRuntime::Search::Evaluate(int32_t k, LiveCell& live) const {
+    live.k = k;
+    live.entry = placedEntries[static_cast<size_t>(k)];
     const LetterMapEntry& entry = letterMap[static_cast<size_t>(placedEntries[static_cast<size_t>(k)])];
     const GridBoardGrid::Cell* placed = grid.PlacedCell(static_cast<size_t>(k));
     // Both only ever turn true deeper in the search, so such a cell is dropped for good.
-    if ((entry.unplaced == 0) | grid.IsCrossed(placed)) {
+    if ((entryUnplaced[static_cast<size_t>(live.entry)] == 0) | grid.IsCrossed(placed)) {
         return false;
     }
     const bool inVertical = grid.IsPartOfVerticalWord(placed);
     const Offsets cell = grid.PlacedLetters()[static_cast<size_t>(k)];
     const int32_t r = grid.RowOrigin() + cell.row;
     const int32_t c = grid.ColOrigin() + cell.col;
-    live.k = k;
-    live.entry = placedEntries[static_cast<size_t>(k)];
     live.vertical = !inVertical;
-    live.fits = inVertical ? grid.CanPlaceAnyWordHorizontally(r, c, live.startLimit, live.endLimit)
-                           : grid.CanPlaceAnyWordVertically(r, c, live.startLimit, live.endLimit);
+    int32_t startLimit = -1;
+    int32_t endLimit = -1;
+    live.fits = inVertical ? grid.CanPlaceAnyWordHorizontally(r, c, startLimit, endLimit)
+                           : grid.CanPlaceAnyWordVertically(r, c, startLimit, endLimit);
     // A scan that stopped at a blocked cell read up to the cell after it; one that reached the
     // grid's edge would read any cell the grid grows there.
     constexpr int32_t kFar = std::numeric_limits<int32_t>::max() / 4;
-    const int32_t before = live.startLimit == -1 ? kFar : live.startLimit + 2;
-    const int32_t after = live.endLimit == -1 ? kFar : live.endLimit + 2;
+    const int32_t before = startLimit == -1 ? kFar : startLimit + 2;
+    const int32_t after = endLimit == -1 ? kFar : endLimit + 2;
     live.passing = ~uint64_t{0};
     if (entry.small) {
         const auto top = static_cast<int32_t>(entry.indexAtMost.size()) - 1;
@@ -442,7 +438,7 @@ bool GridBoardWorkerRuntime::Search::Evaluate(int32_t k, LiveCell& live) const {
         // With a bonus word the origin never moves (nothing grows above or left of it), so the
         // first-letter test is fixed for the cell as well.
         const int32_t along = inVertical ? c : r;
-        live.passing = atMost(entry.indexAtMost, live.startLimit) & atMost(entry.tailAtMost, live.endLimit) &
+        live.passing = atMost(entry.indexAtMost, startLimit) & atMost(entry.tailAtMost, endLimit) &
                        (hasBonusWord ? (along < 0 ? uint64_t{0} : atMost(entry.indexAtMost, along)) : ~uint64_t{0});
     }
     if (inVertical) {
@@ -512,7 +508,7 @@ void GridBoardWorkerRuntime::Search::CreateBoards() {
         // A cell none of whose candidates can be laid only draws, once per candidate: those draws
         // are counted and made together before the next one that is used.
         if (entry.small & !(cell.fits & ((entry.unplacedMask & cell.passing) != 0))) {
-            pendingDraws += cell.fits ? entry.unplaced : 0;
+            pendingDraws += cell.fits ? entryUnplaced[static_cast<size_t>(cell.entry)] : 0;
             continue;
         }
         if (!cell.fits) {
@@ -529,14 +525,26 @@ void GridBoardWorkerRuntime::Search::CreateBoards() {
                 n += wordPlaced[static_cast<size_t>(entry.letters[static_cast<size_t>(l)].gridWord)] == 0 ? 1 : 0;
             }
         }
-        TryPlaceWords(cell.vertical ? Direction::Vertical : Direction::Horizontal, entry, candidates, n,
-                      grid.PlacedLetters()[static_cast<size_t>(cell.k)], cell.startLimit, cell.endLimit);
+        TryPlaceWords(cell, entry, candidates, n);
     }
 }
 
-void GridBoardWorkerRuntime::Search::TryPlaceWords(Direction direction, const LetterMapEntry& entry,
-                                                   int32_t* candidates, int32_t n, Offsets cell,
-                                                   int32_t startLimit, int32_t endLimit) {
+void GridBoardWorkerRuntime::Search::TryPlaceWords(const LiveCell& live, const LetterMapEntry& entry,
+                                                   int32_t* candidates, int32_t n) {
+    const Direction direction = live.vertical ? Direction::Vertical : Direction::Horizontal;
+    const Offsets cell = grid.PlacedLetters()[static_cast<size_t>(live.k)];
+    // A large entry keeps no pass bits: its limits are read again (growth leaves them as they were).
+    int32_t startLimit = -1;
+    int32_t endLimit = -1;
+    if (!entry.small) {
+        const int32_t r = grid.RowOrigin() + cell.row;
+        const int32_t c = grid.ColOrigin() + cell.col;
+        if (live.vertical) {
+            grid.CanPlaceAnyWordVertically(r, c, startLimit, endLimit);
+        } else {
+            grid.CanPlaceAnyWordHorizontally(r, c, startLimit, endLimit);
+        }
+    }
     for (int32_t i = 0; i < n; ++i) {
         // Also the draws owed by the cells of the search step that has just returned.
         FlushDraws();
@@ -547,10 +555,13 @@ void GridBoardWorkerRuntime::Search::TryPlaceWords(Direction direction, const Le
         if (ShouldEnd()) {
             break;
         }
-        const GridWordLetter candidate = entry.letters[static_cast<size_t>(candidates[static_cast<size_t>(i)])];
+        const int32_t position = candidates[static_cast<size_t>(i)];
+        const GridWordLetter candidate = entry.letters[static_cast<size_t>(position)];
         const int32_t r = grid.RowOrigin() + cell.row;
         const int32_t c = grid.ColOrigin() + cell.col;
-        if (!CanPlaceWord(direction, candidate, r, c, startLimit, endLimit)) {
+        const bool laid = entry.small ? ((live.passing >> position) & 1) != 0
+                                      : CanPlaceWord(direction, candidate, r, c, startLimit, endLimit);
+        if (!laid) {
             continue;
         }
         if (direction == Direction::Vertical) {
