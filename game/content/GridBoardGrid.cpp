@@ -46,11 +46,12 @@ void GridBoardGrid::RebuildBits() {
     rowReserved.assign(static_cast<std::size_t>(storageRows), 0);
     colLetters.assign(stride, 0);
     colReserved.assign(stride, 0);
-    for (int32_t row = 0; row < storageRows; ++row) {
-        for (int32_t col = 0; col < static_cast<int32_t>(stride); ++col) {
-            const Cell& cell = cells[static_cast<std::size_t>(row) * stride + static_cast<std::size_t>(col)];
-            if (cell.letter != 0) MarkLetter(row, col, true);
-            if (!cell.canPlaceLetter) MarkReserved(row, col, true);
+    // Cells outside the grid are always empty and placeable.
+    for (int32_t r = 0; r < numRows; ++r) {
+        for (int32_t c = 0; c < numCols; ++c) {
+            const Cell& cell = cells[Index(r, c)];
+            if (cell.letter != 0) MarkLetter(top + r, left + c, true);
+            if (!cell.canPlaceLetter) MarkReserved(top + r, left + c, true);
         }
     }
 }

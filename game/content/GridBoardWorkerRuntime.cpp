@@ -481,6 +481,20 @@ void GridBoardWorkerRuntime::Search::CreateBoards() {
     }
     LiveCell* live = liveStore.data() + depth * liveStride;
     int32_t count = 0;
+    // Found while the list is built: the first cell that can lay a word, and the draws of the
+    // cells before it. Many steps have none, and then need no second pass.
+    int32_t firstActive = -1;
+    int64_t drawsBefore = 0;
+    const auto note = [&](const LiveCell& cell) {
+        if (firstActive < 0) {
+            const LetterMapEntry& entry = letterMap[static_cast<size_t>(cell.entry)];
+            if ((!entry.small) | (cell.fits & ((entry.unplacedMask & cell.passing) != 0))) {
+                firstActive = count;
+            } else {
+                drawsBefore += cell.fits ? entryUnplaced[static_cast<size_t>(cell.entry)] : 0;
+            }
+        }
+    };
     for (int32_t p = 0; p < parentCount; ++p) {
         const LiveCell& seen = parent[p];
         if (entryUnplaced[static_cast<size_t>(seen.entry)] == 0) {
@@ -489,20 +503,29 @@ void GridBoardWorkerRuntime::Search::CreateBoards() {
         const bool near = (seen.rowLo <= newRowHi) & (newRowLo <= seen.rowHi) & (seen.colLo <= newColHi) &
                           (newColLo <= seen.colHi);
         if (!near) {
-            live[count++] = seen;
+            live[count] = seen;
+            note(seen);
+            ++count;
         } else if (Evaluate(seen.k, live[count])) {
+            note(live[count]);
             ++count;
         }
     }
     for (int32_t k = firstNew; k < placedCount; ++k) {
         if (Evaluate(k, live[count])) {
+            note(live[count]);
             ++count;
         }
     }
     liveCount[depth] = count;
+    // The cap is not reached on entry (the step that led here tested it), so these draws are made.
+    pendingDraws += drawsBefore;
+    if (firstActive < 0) {
+        return;
+    }
 
     int32_t* candidates = candidateStore.data() + depth * candidateStride;
-    for (int32_t i = 0; i < count && !owner.Stopping() && !CapReached(); ++i) {
+    for (int32_t i = firstActive; i < count && !owner.Stopping() && !CapReached(); ++i) {
         const LiveCell& cell = live[i];
         const LetterMapEntry& entry = letterMap[static_cast<size_t>(cell.entry)];
         // A cell none of whose candidates can be laid only draws, once per candidate: those draws
