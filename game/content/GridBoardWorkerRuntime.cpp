@@ -32,6 +32,7 @@ struct GridWord {
     std::vector<int32_t> entries;
     // The entries' bits for this word's letters, one record per entry it touches.
     std::vector<EntryBits> entryBits;
+    int32_t length = 0;  // of the word
     bool isPlaced = false;
     bool isVertical = false;
     int32_t rowOriginOffset = 0;
@@ -81,6 +82,8 @@ struct LiveCell {
 struct FoundBoard {
     int32_t numRows = 0;
     int32_t numCols = 0;
+    int32_t minRow = 0;  // the bounding box's corner in the grid
+    int32_t minCol = 0;
     size_t firstPlacement = 0;
 };
 
@@ -256,6 +259,7 @@ void GridBoardWorkerRuntime::Search::CreateGrid() {
         return;
     }
     bonusWord.word = &owner.BonusWord;
+    bonusWord.length = bonusWord.Length();
     bonusWord.entries.assign(owner.BonusWord.size(), -1);
     PlaceWord(bonusWord, 0, 0, Direction::Horizontal);
     grid.ForgetPlacedLetters();
@@ -281,6 +285,7 @@ void GridBoardWorkerRuntime::Search::CreateGridWords() {
     for (const std::u16string& word : owner.Words) {
         GridWord gridWord;
         gridWord.word = &word;
+        gridWord.length = gridWord.Length();
         words.push_back(gridWord);
     }
     size_t totalLetters = owner.BonusWord.size();
@@ -628,9 +633,20 @@ int32_t GridBoardWorkerRuntime::Search::PlaceWord(GridWord& word, int32_t r, int
 void GridBoardWorkerRuntime::Search::CreateBoard() {
     FoundBoard board;
     board.firstPlacement = placements.size();
-    const auto add = [this](const GridWord& word) {
-        placements.push_back({word.isVertical, grid.RowOrigin() + word.rowOriginOffset,
-                              grid.ColOrigin() + word.colOriginOffset});
+    int32_t minRow = std::numeric_limits<int32_t>::max();
+    int32_t minCol = std::numeric_limits<int32_t>::max();
+    int32_t maxRow = std::numeric_limits<int32_t>::min();
+    int32_t maxCol = std::numeric_limits<int32_t>::min();
+    // Positions are kept as found; only the chosen board is shifted into its bounding box.
+    const auto add = [&](const GridWord& word) {
+        const int32_t r = grid.RowOrigin() + word.rowOriginOffset;
+        const int32_t c = grid.ColOrigin() + word.colOriginOffset;
+        const int32_t last = word.length - 1;
+        placements.push_back({word.isVertical, r, c});
+        minRow = std::min(minRow, r);
+        minCol = std::min(minCol, c);
+        maxRow = std::max(maxRow, word.isVertical ? r + last : r);
+        maxCol = std::max(maxCol, word.isVertical ? c : c + last);
     };
     if (hasBonusWord) {
         add(bonusWord);
@@ -638,27 +654,8 @@ void GridBoardWorkerRuntime::Search::CreateBoard() {
     for (const GridWord& word : words) {
         add(word);
     }
-
-    int32_t minRow = std::numeric_limits<int32_t>::max();
-    int32_t minCol = std::numeric_limits<int32_t>::max();
-    int32_t maxRow = std::numeric_limits<int32_t>::min();
-    int32_t maxCol = std::numeric_limits<int32_t>::min();
-    for (size_t p = board.firstPlacement; p < placements.size(); ++p) {
-        const Placement& placement = placements[p];
-        const size_t w = p - board.firstPlacement;
-        const int32_t length =
-            (hasBonusWord && w == 0) ? bonusWord.Length() : words[w - (hasBonusWord ? 1 : 0)].Length();
-        minRow = std::min(minRow, placement.rowIndex);
-        minCol = std::min(minCol, placement.colIndex);
-        maxRow =
-            std::max(maxRow, placement.isVertical ? placement.rowIndex + length - 1 : placement.rowIndex);
-        maxCol =
-            std::max(maxCol, placement.isVertical ? placement.colIndex : placement.colIndex + length - 1);
-    }
-    for (size_t p = board.firstPlacement; p < placements.size(); ++p) {
-        placements[p].rowIndex -= minRow;
-        placements[p].colIndex -= minCol;
-    }
+    board.minRow = minRow;
+    board.minCol = minCol;
     board.numRows = maxRow - minRow + 1;
     board.numCols = maxCol - minCol + 1;
     boards.push_back(board);
@@ -710,8 +707,8 @@ Board GridBoardWorkerRuntime::Search::BuildBoard(const FoundBoard& found) const 
     for (size_t w = 0; w < count; ++w) {
         const Placement& placement = placements[found.firstPlacement + w];
         const GridWord& word = (hasBonusWord && w == 0) ? bonusWord : words[w - (hasBonusWord ? 1 : 0)];
-        board.boardWords.push_back(
-            {*word.word, placement.isVertical, placement.rowIndex, placement.colIndex});
+        board.boardWords.push_back({*word.word, placement.isVertical, placement.rowIndex - found.minRow,
+                                    placement.colIndex - found.minCol});
     }
     board.letters.assign(static_cast<size_t>(board.numRows),
                          std::vector<char16_t>(static_cast<size_t>(board.numCols), char16_t{0}));
