@@ -54,11 +54,7 @@ struct LetterMapEntry {
     int32_t unplaced = 0;
     // The same as bits, letter i of the entry at bit i; kept only for entries of up to 64 letters.
     uint64_t unplacedMask = 0;
-    bool small = false;  // at most 64 letters: the masks below are kept
-    // Letters whose position in their word, or whose count of letters after it, is at most v,
-    // for v = 0 ... the longest word's length.
-    std::vector<uint64_t> indexAtMost;
-    std::vector<uint64_t> tailAtMost;
+    bool small = false;  // at most 64 letters: the mask is kept
 };
 
 // A placed letter whose cell may still offer a crossing, with what the cell tests found. The
@@ -111,6 +107,7 @@ private:
     void PlaceWordAndCreateBoards(int32_t word, int32_t r, int32_t c, Direction direction);
     void CreateBoards();
     bool Evaluate(int32_t k, LiveCell& live) const;
+    void ProcessCell(const LiveCell& cell, int32_t* candidates);
     void TryPlaceWords(const LiveCell& live, const LetterMapEntry& entry, int32_t* candidates, int32_t n);
     bool CanPlaceWord(Direction direction, const GridWordLetter& candidate, int32_t r, int32_t c,
                       int32_t startLimit, int32_t endLimit) const;
@@ -146,6 +143,10 @@ private:
     std::vector<LetterMapEntry> letterMap;
     // Each entry's count of letters of unplaced words, packed for the cell lists.
     std::vector<int32_t> entryUnplaced;
+    // The letters of each entry that fit a free run of given limits (see CreateGridWords).
+    std::vector<uint64_t> passTables;
+    size_t passStride = 0;
+    uint32_t passUnlimited = 0;
     // The letter-map entry of every tracked placed letter, beside the grid's stack of them.
     std::vector<int32_t> placedEntries;
     int32_t numPlacedWords = 0;
@@ -326,16 +327,25 @@ void GridBoardWorkerRuntime::Search::CreateGridWords() {
     }
     for (LetterMapEntry& entry : letterMap) {
         entry.small = entry.letters.size() <= 64;
+    }
+    // Per entry: the letters whose position in their word is at most v, for v = 0 ... longest,
+    // then every letter; then the same for the letters after it. All bits for large entries.
+    passUnlimited = static_cast<uint32_t>(longest + 1);
+    passStride = 2 * (longest + 2);
+    passTables.assign(letterMap.size() * passStride, ~uint64_t{0});
+    for (size_t e = 0; e < letterMap.size(); ++e) {
+        const LetterMapEntry& entry = letterMap[e];
         if (!entry.small) {
             continue;
         }
-        entry.indexAtMost.assign(longest + 1, 0);
-        entry.tailAtMost.assign(longest + 1, 0);
+        uint64_t* table = passTables.data() + e * passStride;
         for (size_t v = 0; v <= longest; ++v) {
+            table[v] = 0;
+            table[passStride / 2 + v] = 0;
             for (size_t l = 0; l < entry.letters.size(); ++l) {
                 const uint64_t bit = uint64_t{1} << l;
-                if (static_cast<size_t>(entry.letters[l].index) <= v) entry.indexAtMost[v] |= bit;
-                if (static_cast<size_t>(entry.letters[l].tail) <= v) entry.tailAtMost[v] |= bit;
+                if (static_cast<size_t>(entry.letters[l].index) <= v) table[v] |= bit;
+                if (static_cast<size_t>(entry.letters[l].tail) <= v) table[passStride / 2 + v] |= bit;
             }
         }
     }
@@ -414,7 +424,6 @@ void GridBoardWorkerRuntime::Search::ClearPlacedLetters(int32_t n) {
 bool GridBoardWorkerRuntime::Search::Evaluate(int32_t k, LiveCell& live) const {
     live.k = k;
     live.entry = placedEntries[static_cast<size_t>(k)];
-    const LetterMapEntry& entry = letterMap[static_cast<size_t>(placedEntries[static_cast<size_t>(k)])];
     const GridBoardGrid::Cell* placed = grid.PlacedCell(static_cast<size_t>(k));
     // Both only ever turn true deeper in the search, so such a cell is dropped for good.
     if ((entryUnplaced[static_cast<size_t>(live.entry)] == 0) | grid.IsCrossed(placed)) {
@@ -434,18 +443,16 @@ bool GridBoardWorkerRuntime::Search::Evaluate(int32_t k, LiveCell& live) const {
     constexpr int32_t kFar = std::numeric_limits<int32_t>::max() / 4;
     const int32_t before = startLimit == -1 ? kFar : startLimit + 2;
     const int32_t after = endLimit == -1 ? kFar : endLimit + 2;
-    live.passing = ~uint64_t{0};
-    if (entry.small) {
-        const auto top = static_cast<int32_t>(entry.indexAtMost.size()) - 1;
-        const auto atMost = [top](const std::vector<uint64_t>& masks, int32_t limit) {
-            return limit < 0 ? ~uint64_t{0} : masks[static_cast<size_t>(std::min(limit, top))];
-        };
-        // With a bonus word the origin never moves (nothing grows above or left of it), so the
-        // first-letter test is fixed for the cell as well.
-        const int32_t along = inVertical ? c : r;
-        live.passing = atMost(entry.indexAtMost, startLimit) & atMost(entry.tailAtMost, endLimit) &
-                       (hasBonusWord ? (along < 0 ? uint64_t{0} : atMost(entry.indexAtMost, along)) : ~uint64_t{0});
-    }
+    // A limit of -1 (none) reads the last mask of the table, which holds every letter.
+    const uint64_t* table = passTables.data() + static_cast<size_t>(live.entry) * passStride;
+    const auto atMost = [this, table](size_t half, int32_t limit) {
+        return table[half + std::min(static_cast<uint32_t>(limit), passUnlimited)];
+    };
+    // With a bonus word the origin never moves (nothing grows above or left of it), so the
+    // first-letter test is fixed for the cell as well.
+    const int32_t along = inVertical ? c : r;
+    live.passing = atMost(0, startLimit) & atMost(passStride / 2, endLimit) &
+                   (hasBonusWord ? atMost(0, along) : ~uint64_t{0});
     if (inVertical) {
         live.rowLo = cell.row - 1;
         live.rowHi = cell.row + 1;
@@ -531,30 +538,33 @@ void GridBoardWorkerRuntime::Search::CreateBoards() {
 
     int32_t* candidates = candidateStore.data() + depth * candidateStride;
     for (int32_t i = firstActive; i < count && !owner.Stopping() && !CapReached(); ++i) {
-        const LiveCell& cell = live[i];
-        const LetterMapEntry& entry = letterMap[static_cast<size_t>(cell.entry)];
-        // A cell none of whose candidates can be laid only draws, once per candidate: those draws
-        // are counted and made together before the next one that is used.
-        if (entry.small & !(cell.fits & ((entry.unplacedMask & cell.passing) != 0))) {
-            pendingDraws += cell.fits ? entryUnplaced[static_cast<size_t>(cell.entry)] : 0;
-            continue;
-        }
-        if (!cell.fits) {
-            continue;
-        }
-        int32_t n = 0;
-        if (entry.small) {
-            for (uint64_t bits = entry.unplacedMask; bits != 0; bits &= bits - 1) {
-                candidates[n++] = std::countr_zero(bits);
-            }
-        } else {
-            for (int32_t l = 0; l < static_cast<int32_t>(entry.letters.size()); ++l) {
-                candidates[n] = l;
-                n += wordPlaced[static_cast<size_t>(entry.letters[static_cast<size_t>(l)].gridWord)] == 0 ? 1 : 0;
-            }
-        }
-        TryPlaceWords(cell, entry, candidates, n);
+        ProcessCell(live[i], candidates);
     }
+}
+
+void GridBoardWorkerRuntime::Search::ProcessCell(const LiveCell& cell, int32_t* candidates) {
+    const LetterMapEntry& entry = letterMap[static_cast<size_t>(cell.entry)];
+    // A cell none of whose candidates can be laid only draws, once per candidate: those draws
+    // are counted and made together before the next one that is used.
+    if (entry.small & !(cell.fits & ((entry.unplacedMask & cell.passing) != 0))) {
+        pendingDraws += cell.fits ? entryUnplaced[static_cast<size_t>(cell.entry)] : 0;
+        return;
+    }
+    if (!cell.fits) {
+        return;
+    }
+    int32_t n = 0;
+    if (entry.small) {
+        for (uint64_t bits = entry.unplacedMask; bits != 0; bits &= bits - 1) {
+            candidates[n++] = std::countr_zero(bits);
+        }
+    } else {
+        for (int32_t l = 0; l < static_cast<int32_t>(entry.letters.size()); ++l) {
+            candidates[n] = l;
+            n += wordPlaced[static_cast<size_t>(entry.letters[static_cast<size_t>(l)].gridWord)] == 0 ? 1 : 0;
+        }
+    }
+    TryPlaceWords(cell, entry, candidates, n);
 }
 
 void GridBoardWorkerRuntime::Search::TryPlaceWords(const LiveCell& live, const LetterMapEntry& entry,
