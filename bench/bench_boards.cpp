@@ -17,9 +17,9 @@
 #include "game/boards/LeaderboardScrollerController.h"
 #include "game/boards/UISelfLocationSetter.h"
 #include "scenes/boards/BoardLists.h"
-#include "scenes/main/PlayScreenStyle.h"
-#include "scenes/main/UiBuilder.h"
-#include "scenes/menus/MenuWidgets.h"
+#include "scenes/common/MenuWidgets.h"
+#include "scenes/common/PlayScreenStyle.h"
+#include "scenes/common/UiBuilder.h"
 
 namespace {
 

@@ -3,7 +3,7 @@
 #include "engine/data/JsonNode.h"
 #include "fuzz/FuzzSupport.h"
 #include "game/content/LevelSaveData.h"
-#include "game/framework/Utilities.h"
+#include "game/framework/zentu/Utilities.h"
 #include "game/puzzle/GameSaveObject.h"
 
 extern "C" int LLVMFuzzerInitialize(int*, char***) {

@@ -22,7 +22,7 @@
 #include "game/tools/ExtraWordsTranlateTools.h"
 #include "game/tools/LevelJSONtoCSVComponent.h"
 #include "game/tools/ToolText.h"
-#include "scenes/main/PlayScreenStyle.h"
+#include "scenes/common/PlayScreenStyle.h"
 
 namespace Glyphor::Tools {
 

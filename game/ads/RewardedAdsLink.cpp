@@ -6,13 +6,20 @@
 
 namespace Glyphor {
 
+namespace {
+
+// The scene singletons this file reaches, each through its one accessor here.
+zentu::MobileAdsManager* TheMobileAdsManager() { return zentu::MobileAdsManager::Instance(); }
+
+}  // namespace
+
 bool RewardedAdsLink::IsRewardedAvailable() {
-    zentu::MobileAdsManager* manager = zentu::MobileAdsManager::Instance();
+    zentu::MobileAdsManager* manager = TheMobileAdsManager();
     return manager != nullptr && manager->IsRewardedAvailable();
 }
 
 void RewardedAdsLink::ShowRewardedAd(std::function<void(bool success)> onComplete) {
-    if (zentu::MobileAdsManager* manager = zentu::MobileAdsManager::Instance())
+    if (zentu::MobileAdsManager* manager = TheMobileAdsManager())
         manager->ShowRewardedAd(std::move(onComplete));
 }
 

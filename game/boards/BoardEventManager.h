@@ -7,6 +7,7 @@
 #include "engine/core/Event.h"
 #include "game/boards/BoardsState.h"
 #include "game/framework/SingletonComponent.h"
+#include "game/menus/ScreenIds.h"
 
 namespace Glyphor {
 
@@ -16,7 +17,7 @@ namespace Glyphor {
 /// week-reward popup. Also sends the day-retention analytics events.
 class BoardEventManager : public zentu::SingletonComponent<BoardEventManager> {
 public:
-    static constexpr const char* WeekRewardsPopupId = "weekRewards";
+    static constexpr const char* WeekRewardsPopupId = Glyphor::PopupIds::WeekRewards;
     /// Store key of the global rank whose week's reward is owed until claimed; absent when none is.
     static constexpr std::string_view WeekRewardOwedKey = "weekRewardRank";
 

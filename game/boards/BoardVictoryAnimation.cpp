@@ -22,6 +22,14 @@
 
 namespace Glyphor {
 
+namespace {
+
+// The scene singletons this file reaches, each through its one accessor here.
+zentu::PopupManager* ThePopupManager() { return zentu::PopupManager::Instance(); }
+zentu::SoundManager* TheSoundManager() { return zentu::SoundManager::Instance(); }
+
+}  // namespace
+
 using K = SaveContainer;
 using Board = FakeLeaderboardDataController;
 
@@ -68,7 +76,7 @@ void BoardVictoryAnimation::ClearAllTierSaves() {
 void BoardVictoryAnimation::CheckShowTutorial() {
     if (PlayerPrefsTovo::GetBool(K::Ranking_Tutorial, false)) return;
     PlayerPrefsTovo::SetBool(K::Ranking_Tutorial, true);
-    if (zentu::PopupManager::Exists()) zentu::PopupManager::Instance()->Show(TutorialPopupId);
+    if (zentu::PopupManager::Exists()) ThePopupManager()->Show(TutorialPopupId);
 }
 
 void BoardVictoryAnimation::SetBoardAlpha(float a) {
@@ -167,7 +175,7 @@ void BoardVictoryAnimation::OnScrollerShown() {
     if (climb.animate) ExecuteAnimationFromIndexes(climb.from, to);
     if (climb.payTier) {
         BoardsState::Current().tierReward = Board::GetRewardCoinsForTier(k + 1, 0);
-        if (zentu::PopupManager::Exists()) zentu::PopupManager::Instance()->Show(TierRewardsPopupId);
+        if (zentu::PopupManager::Exists()) ThePopupManager()->Show(TierRewardsPopupId);
     }
     UpdateDisplayedRanks(to, k, g);
 }
@@ -218,7 +226,7 @@ engine::Routine BoardVictoryAnimation::DoAnimationFromIndexes(int from, int to) 
     }
 
     if (!_soundStartName.empty() && zentu::SoundManager::Exists())
-        zentu::SoundManager::Instance()->Play(_soundStartName);
+        TheSoundManager()->Play(_soundStartName);
     co_await engine::NextFrame{};
     list = leaderboardScrollerController.Get();
     if (list == nullptr) {
@@ -245,7 +253,7 @@ engine::Routine BoardVictoryAnimation::DoAnimationFromIndexes(int from, int to) 
 
     if (_locationSetter) _locationSetter->DoScaleDown();
     if (!_soundEndName.empty() && zentu::SoundManager::Exists())
-        zentu::SoundManager::Instance()->Play(_soundEndName);
+        TheSoundManager()->Play(_soundEndName);
     if (user) {
         copy.insert(copy.begin() + std::min<std::ptrdiff_t>(to, static_cast<std::ptrdiff_t>(copy.size())),
                     user);

@@ -7,6 +7,7 @@
 #include "engine/core/Routine.h"
 #include "engine/tween/Ease.h"
 #include "game/boards/LeaderboardCellData.h"
+#include "game/menus/ScreenIds.h"
 
 namespace engine {
 class CanvasGroup;
@@ -25,8 +26,8 @@ class UISelfLocationSetter;
 /// Each show records the place, class and global rank shown (what the week's end pays).
 class BoardVictoryAnimation : public engine::Behaviour {
 public:
-    static constexpr const char* TierRewardsPopupId = "tierRewards";
-    static constexpr const char* TutorialPopupId = "leaderboardTutorial";
+    static constexpr const char* TierRewardsPopupId = Glyphor::PopupIds::TierRewards;
+    static constexpr const char* TutorialPopupId = Glyphor::PopupIds::LeaderboardTutorial;
 
     engine::Ref<LeaderboardScrollerController> leaderboardScrollerController;
     engine::Ref<UISelfLocationSetter> _locationSetter;

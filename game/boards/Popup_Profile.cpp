@@ -18,6 +18,13 @@
 
 namespace Glyphor {
 
+namespace {
+
+// The scene singletons this file reaches, each through its one accessor here.
+AvatarController* TheAvatarController() { return AvatarController::Instance(); }
+
+}  // namespace
+
 void Popup_Profile::InitPopup() {
     if (bHasInit) return;
     bHasInit = true;
@@ -30,7 +37,7 @@ void Popup_Profile::InitPopup() {
 
 void Popup_Profile::SpawnAvatars() {
     if (!AvatarController::Exists() || !spawnParent) return;
-    const AvatarController& avatars = *AvatarController::Instance();
+    const AvatarController& avatars = *TheAvatarController();
     const std::size_t count = avatars.Avatars().size() + avatars.Flags().size() + 1;
     for (std::size_t i = 0; i < count; ++i) {
         engine::GameObject* made = engine::Instantiate(avatarCellTemplate, spawnParent.Get());
@@ -46,7 +53,7 @@ void Popup_Profile::SpawnAvatars() {
 void Popup_Profile::OnShow() {
     startingAvatar = PlayerProfile::Avatar();
     UpdateUI(true);
-    if (AvatarController::Exists()) AvatarController::Instance()->ResetAvatarsAvailable();
+    if (AvatarController::Exists()) TheAvatarController()->ResetAvatarsAvailable();
 }
 
 void Popup_Profile::OnHide() {
@@ -68,7 +75,7 @@ engine::Routine Popup_Profile::ScrollToTop() {
 
 void Popup_Profile::UpdateAvatarData() {
     if (spawnedObjects.empty() || !AvatarController::Exists()) return;
-    const AvatarController& avatars = *AvatarController::Instance();
+    const AvatarController& avatars = *TheAvatarController();
     std::vector<const AvatarAsset*> list;
     for (const auto& a : avatars.Avatars()) list.push_back(a.get());
     for (const auto& f : avatars.Flags()) list.push_back(f.get());
@@ -83,7 +90,7 @@ void Popup_Profile::UpdateAvatarData() {
 
 void Popup_Profile::UpdateSelf() {
     if (!AvatarController::Exists()) return;
-    const AvatarAsset* a = AvatarController::Instance()->GetAvatar(PlayerProfile::Avatar());
+    const AvatarAsset* a = TheAvatarController()->GetAvatar(PlayerProfile::Avatar());
     if (a == nullptr) return;
     if (profileAvatarImage) profileAvatarImage->SetSprite(a->sprite);
     if (profileNameInputField)

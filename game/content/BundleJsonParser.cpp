@@ -271,13 +271,18 @@ int BundleJsonParser::SortTextAssetList(const engine::TextAsset& a, const engine
     return x < y ? -1 : (x > y ? 1 : 0);
 }
 
+std::string BundleJsonParser::ChapterLevelText(int32_t level) {
+    CSVLevelParser* parser = CSVLevelParser::Instance();
+    if (parser == nullptr) {
+        engine::Log::Error("Tovo.LOADING.No word-list parser for chapter level " + std::to_string(level));
+        return "";
+    }
+    return parser->GetLevelFromFileIndex(level, FileGameMode::CHAPTER);
+}
+
 void BundleJsonParser::GetChapterLevelFile(int32_t level,
                                            const std::function<void(const std::string&)>& callback) {
-    CSVLevelParser* parser = CSVLevelParser::Instance();
-    if (parser == nullptr)
-        engine::Log::Error("Tovo.LOADING.No word-list parser for chapter level " + std::to_string(level));
-    const std::string text =
-        parser != nullptr ? parser->GetLevelFromFileIndex(level, FileGameMode::CHAPTER) : "";
+    const std::string text = ChapterLevelText(level);
     if (callback) callback(text);
 }
 

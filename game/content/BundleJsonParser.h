@@ -218,8 +218,10 @@ public:
     /// Each entry followed by "\n", concatenated.
     static std::string ListToText(const std::vector<std::string>& list);
 
-    /// Generates chapter level n through the scene's word-list parser and hands its text to the
-    /// callback at once ("" when there is no parser or no such level).
+    /// The text of chapter level n from the scene's word-list parser ("" when there is no parser or
+    /// no such level).
+    static std::string ChapterLevelText(int32_t level);
+    /// The same text, handed to the callback at once.
     static void GetChapterLevelFile(int32_t level, const std::function<void(const std::string&)>& callback);
 
 private:

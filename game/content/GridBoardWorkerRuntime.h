@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "game/content/Board.h"
-#include "game/framework/Worker.h"
+#include "game/framework/glyphor/Worker.h"
 
 namespace Glyphor {
 

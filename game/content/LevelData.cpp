@@ -73,19 +73,25 @@ void LevelData::ClearLevelFileContent() {
     levelFileContents.clear();
 }
 
+bool LevelData::LoadText() {
+    return ReadText(BundleJsonParser::ChapterLevelText(GameLevelNumber));
+}
+
 void LevelData::LoadTextAsset(const std::function<void(bool)>& callback) {
-    BundleJsonParser::GetChapterLevelFile(
-        GameLevelNumber, [this, &callback](const std::string& text) { TextAssetLoaded(text, callback); });
+    const bool readable = LoadText();
+    if (callback) callback(readable);
+}
+
+bool LevelData::ReadText(const std::string& text) {
+    if (text.empty()) return false;
+    levelFileContents = text;
+    isLoaded = false;
+    ParseLevelFile();
+    return isLoaded;
 }
 
 void LevelData::TextAssetLoaded(const std::string& text, const std::function<void(bool)>& callback) {
-    bool readable = false;
-    if (!text.empty()) {
-        levelFileContents = text;
-        isLoaded = false;
-        ParseLevelFile();
-        readable = isLoaded;
-    }
+    const bool readable = ReadText(text);
     if (callback) callback(readable);
 }
 

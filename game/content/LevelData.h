@@ -56,10 +56,14 @@ public:
     void ClearLevelFileContent();
 
     /// Generates the text of GameLevelNumber through the world's chapter entry (synchronously),
-    /// then as TextAssetLoaded.
+    /// then as ReadText; whether the level is now readable.
+    bool LoadText();
+    /// LoadText, its answer handed to the callback.
     void LoadTextAsset(const std::function<void(bool)>& callback);
-    /// Stores and parses a non-empty text; the callback (if any) hears whether the level is now
-    /// readable: false for "" and for a text that does not parse.
+    /// Stores and parses a non-empty text; whether the level is now readable: false for "" and for
+    /// a text that does not parse.
+    bool ReadText(const std::string& text);
+    /// ReadText, its answer handed to the callback (if any).
     void TextAssetLoaded(const std::string& text, const std::function<void(bool)>& callback);
     void TextAssetLoaded(const std::optional<engine::TextAsset>& asset,
                          const std::function<void(bool)>& callback);

@@ -16,6 +16,9 @@
 namespace Glyphor {
 
 namespace {
+
+// The scene singletons this file reaches, each through its one accessor here.
+DailyPuzzleManager* TheDailyPuzzleManager() { return DailyPuzzleManager::Instance(); }
 void Shown(const engine::Ref<engine::GameObject>& go, bool shown) {
     if (go) go->SetActive(shown);
 }
@@ -27,7 +30,7 @@ void DailyPuzzleGridElement::SetData(const DailyPuzzleDay* dPuzzle) {
 }
 
 const DailyPuzzleDay* DailyPuzzleGridElement::DailyPuzzleDayShown() const {
-    DailyPuzzleManager* manager = DailyPuzzleManager::Instance();
+    DailyPuzzleManager* manager = TheDailyPuzzleManager();
     return manager != nullptr ? manager->GetLevelByIndex(dayIndex_) : nullptr;
 }
 
@@ -50,7 +53,7 @@ void DailyPuzzleGridElement::UpdateUI() {
                 Shown(reward_3_Object, true);
                 break;
             default: {
-                const bool current = DailyPuzzleManager::Instance()->MaxLevel() == day->DayIndex;
+                const bool current = TheDailyPuzzleManager()->MaxLevel() == day->DayIndex;
                 Shown(current ? selectedObject : futureObject, true);
                 if (levelNumberText) {
                     levelNumberText->gameObject()->SetActive(true);
@@ -76,7 +79,7 @@ void DailyChallengeFillDisplay::OnEnable() {
 }
 
 void DailyChallengeFillDisplay::Refresh() {
-    DailyPuzzleManager* manager = DailyPuzzleManager::Instance();
+    DailyPuzzleManager* manager = TheDailyPuzzleManager();
     if (manager == nullptr) {
         Invoke("Refresh", 0.25f, &DailyChallengeFillDisplay::Refresh);
         return;
@@ -94,7 +97,7 @@ std::string DailyChallengeTimerDisplay::FormatCountdown(std::int64_t ticks) {
 }
 
 void DailyChallengeTimerDisplay::Update() {
-    DailyPuzzleManager* manager = DailyPuzzleManager::Instance();
+    DailyPuzzleManager* manager = TheDailyPuzzleManager();
     if (manager == nullptr) return;
     if (manager->CanPlayLevel()) {
         if (canvasGroup) canvasGroup->SetAlpha(0.0f);

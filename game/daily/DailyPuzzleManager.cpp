@@ -12,6 +12,7 @@
 #include "game/content/PackInfo.h"
 #include "game/daily/DailyRandom.h"
 #include "game/framework/PopupManager.h"
+#include "game/menus/ScreenIds.h"
 #include "game/puzzle/GameController.h"
 #include "game/saves/PlayerPrefsTovo.h"
 #include "game/saves/PlayerProfile.h"
@@ -190,8 +191,8 @@ void DailyPuzzleManager::CheckMainScreenButton() {
     if (!PlayerPrefsTovo::GetBool(Keys::DailyPuzzle_ShowDailyInfo, false)) {
         PlayerPrefsTovo::SetBool(Keys::DailyPuzzle_ShowDailyInfo, true);
         zentu::PopupManager* popups = zentu::PopupManager::Instance();
-        if (popups != nullptr && popups->GetPopupById("dailychallenge_info") != nullptr)
-            popups->Show("dailychallenge_info");
+        if (popups != nullptr && popups->GetPopupById(Glyphor::PopupIds::DailyChallengeInfo) != nullptr)
+            popups->Show(Glyphor::PopupIds::DailyChallengeInfo);
     }
 }
 

@@ -11,6 +11,7 @@
 #include "game/framework/CanvasGroupFadeComponent.h"
 #include "game/framework/ScreenManager.h"
 #include "game/framework/UISpriteAnimation.h"
+#include "game/menus/ScreenIds.h"
 #include "game/puzzle/LevelCompletePopupViews.h"
 #include "game/saves/PlayerPrefsTovo.h"
 #include "game/saves/SaveContainer.h"
@@ -156,7 +157,8 @@ void Screen_DailyPuzzle::PlayNewLevel() {
     DailyPuzzleManager* manager = Manager();
     if (manager == nullptr || manager->MaxLevel() < 0 || !manager->CanPlayLevel()) return;
     manager->StartLevel(manager->MaxLevel());
-    if (zentu::ScreenManager* screens = zentu::ScreenManager::Instance()) screens->Show("game");
+    if (zentu::ScreenManager* screens = zentu::ScreenManager::Instance())
+        screens->Show(Glyphor::ScreenIds::Game);
     Hide(false, true);
 }
 

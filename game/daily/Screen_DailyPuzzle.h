@@ -7,6 +7,7 @@
 #include "engine/core/Routine.h"
 #include "game/daily/DailyRewardedAds.h"
 #include "game/framework/Screen.h"
+#include "game/menus/ScreenIds.h"
 #include "game/puzzle/PuzzleViews.h"
 
 namespace engine {
@@ -30,7 +31,7 @@ class IRewardCoins;
 /// decides whether the next calendar is a bonus one.
 class Screen_DailyPuzzle : public zentu::Screen {
 public:
-    static constexpr const char* ScreenId = "daily";
+    static constexpr const char* ScreenId = Glyphor::ScreenIds::Daily;
 
     engine::Ref<engine::Transform> coinOverrideStart;
     engine::Ref<engine::Transform> canvas_parent;

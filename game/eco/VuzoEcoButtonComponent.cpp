@@ -14,6 +14,9 @@
 #include "game/framework/Screen.h"
 
 namespace {
+
+// The scene singletons this file reaches, each through its one accessor here.
+VuzoEcoManager* TheVuzoEcoManager() { return VuzoEcoManager::Instance(); }
 void SetShown(engine::GameObject* go, bool shown) {
     if (go != nullptr) go->SetActive(shown);
 }
@@ -53,7 +56,7 @@ void VuzoEcoButtonComponent::CheckActivation() {
         popup->OnShowEvent.AddListener(this, [self] {
             if (self) self->UpdateUI();
         });
-    if (VuzoEcoManager* manager = VuzoEcoManager::Instance()) {
+    if (VuzoEcoManager* manager = TheVuzoEcoManager()) {
         manager->OnProgressUpdated.Remove(this, &VuzoEcoButtonComponent::ProgressUpdates);
         manager->OnProgressUpdated.Add(this, &VuzoEcoButtonComponent::ProgressUpdates);
     }
@@ -61,13 +64,13 @@ void VuzoEcoButtonComponent::CheckActivation() {
 }
 
 void VuzoEcoButtonComponent::OnDestroy() {
-    if (VuzoEcoManager::Exists()) VuzoEcoManager::Instance()->OnProgressUpdated.RemoveAll(this);
+    if (VuzoEcoManager::Exists()) TheVuzoEcoManager()->OnProgressUpdated.RemoveAll(this);
 }
 
 void VuzoEcoButtonComponent::UpdateUI() {
     SetShown(vfxBottleCompleted.Get(), false);
     SetShown(vfxAllCompleted.Get(), false);
-    VuzoEcoManager* manager = VuzoEcoManager::Exists() ? VuzoEcoManager::Instance() : nullptr;
+    VuzoEcoManager* manager = VuzoEcoManager::Exists() ? TheVuzoEcoManager() : nullptr;
     if (manager == nullptr) return;
     const auto i = static_cast<std::size_t>(manager->GetFilledBottleNumber());
     const engine::Color c = i < fillColors.size() ? fillColors[i] : engine::Color{1.0f, 1.0f, 1.0f, 1.0f};
@@ -82,7 +85,7 @@ void VuzoEcoButtonComponent::UpdateUI() {
 }
 
 void VuzoEcoButtonComponent::SetCompletedVFX() {
-    if (VuzoEcoManager::Exists() && VuzoEcoManager::Instance()->HasAllBottles())
+    if (VuzoEcoManager::Exists() && TheVuzoEcoManager()->HasAllBottles())
         SetShown(vfxAllCompleted.Get(), true);
 }
 
@@ -91,7 +94,7 @@ void VuzoEcoButtonComponent::ProgressUpdates(bool passBottle) {
     if (gamePopup && !gamePopup->IsShowing()) return;
     UpdateUI();
     if (passBottle) {
-        if (VuzoEcoManager::Instance()->HasAllBottles())
+        if (TheVuzoEcoManager()->HasAllBottles())
             SetCompletedVFX();
         else
             SetShown(vfxBottleCompleted.Get(), true);

@@ -12,6 +12,7 @@
 #include "game/eco/CertificateDisplayInfo.h"
 #include "game/eco/VuzoEcoRules.h"
 #include "game/framework/SingletonComponent.h"
+#include "game/menus/ScreenIds.h"
 #include "game/puzzle/GameplayEvents.h"
 
 /// The eco-impact event: while it is on, each level's board carries an item; collecting it adds a
@@ -77,10 +78,10 @@ public:
     /// Opens the key/value store when nothing has yet.
     static void EnsureStore();
 
-    static constexpr const char* IntroPopupId = "vuzoIntro";
-    static constexpr const char* ThanksPopupId = "vuzoThanks";
-    static constexpr const char* EventPopupId = "dotsecoEvent";
-    static constexpr const char* FormPopupId = "dotsecoCertificateInput";
+    static constexpr const char* IntroPopupId = Glyphor::PopupIds::EcoIntro;
+    static constexpr const char* ThanksPopupId = Glyphor::PopupIds::EcoThanks;
+    static constexpr const char* EventPopupId = Glyphor::PopupIds::EcoEvent;
+    static constexpr const char* FormPopupId = Glyphor::PopupIds::EcoCertificateForm;
     static constexpr const char* CertificateSceneName = "CertificateDisplay";
 
 protected:

@@ -11,6 +11,13 @@
 #include "game/eco/VuzoEcoManager.h"
 #include "game/framework/PopupManager.h"
 
+namespace {
+
+// The scene singletons this file reaches, each through its one accessor here.
+VuzoEcoManager* TheVuzoEcoManager() { return VuzoEcoManager::Instance(); }
+
+}  // namespace
+
 void VuzoEcoPopup::Start() {
     Popup::Start();
     if (engine::Button* b = claimButton.Get()) {
@@ -29,7 +36,7 @@ void VuzoEcoPopup::OnShowing(const zentu::PopupData& inData) {
 }
 
 void VuzoEcoPopup::UpdateUI() {
-    VuzoEcoManager* manager = VuzoEcoManager::Exists() ? VuzoEcoManager::Instance() : nullptr;
+    VuzoEcoManager* manager = VuzoEcoManager::Exists() ? TheVuzoEcoManager() : nullptr;
     if (manager == nullptr) return;
     const std::vector<int> p = manager->GetBottlesFilledAmount();
     const auto i = static_cast<std::size_t>(manager->GetFilledBottleNumber());
@@ -50,7 +57,7 @@ void VuzoEcoPopup::UpdateUI() {
 }
 
 void VuzoEcoPopup::UpdateProgressBars() {
-    VuzoEcoManager* manager = VuzoEcoManager::Instance();
+    VuzoEcoManager* manager = TheVuzoEcoManager();
     const engine::Color c = manager->GetCurrentBottleColor();
     const float fill = static_cast<float>(manager->GetCurrentBottleProgress()) / 100.0f;
     if (engine::Image* image = elementProgressImageFill.Get()) {
@@ -61,7 +68,7 @@ void VuzoEcoPopup::UpdateProgressBars() {
 }
 
 void VuzoEcoPopup::UpdateProgressBottleSprite() {
-    VuzoEcoManager* manager = VuzoEcoManager::Instance();
+    VuzoEcoManager* manager = TheVuzoEcoManager();
     const auto i = static_cast<std::size_t>(manager->GetFilledBottleNumber());
     for (std::size_t k = 0; k < bottleFillImageList.size(); ++k) {
         UIBottleComponent* bottle = bottleFillImageList[k].Get();
@@ -78,7 +85,7 @@ void VuzoEcoThanksRewardPopup::Start() {
 
 void VuzoEcoThanksRewardPopup::Claim() {
     if (VuzoEcoManager::Exists()) {
-        VuzoEcoManager* manager = VuzoEcoManager::Instance();
+        VuzoEcoManager* manager = TheVuzoEcoManager();
         manager->AddProgressToBottle(10, 0);
         for (int k = 1; k < VuzoEcoRules::BottleTypes; ++k) manager->AddProgressToBottle(5, k);
         manager->AddProgress(0);

@@ -34,7 +34,7 @@ void CanvasGroupFadeComponent::FadeOut(float time) {
 
 std::vector<CanvasGroupFadeComponent*> FadeCanvasGroupFadeComponents::GetChildComponents() const {
     std::vector<CanvasGroupFadeComponent*> out;
-    if (!engine::IsAlive(parentComponent)) return out;
+    if (!parentComponent) return out;
     engine::Transform* parent = parentComponent->transform();
     for (int i = 0; i < parent->childCount(); ++i) {
         auto* fade = parent->GetChild(i)->GetComponent<CanvasGroupFadeComponent>();

@@ -38,7 +38,7 @@ public:
 
     std::function<void()> FadeInComplete;
     std::function<void()> FadeOutComplete;
-    engine::GameObject* parentComponent = nullptr;
+    engine::Ref<engine::GameObject> parentComponent;
     /// Seconds of each child's fade.
     float fadetime = 0.5f;
     /// Seconds between the starts of two children's fades.
@@ -60,7 +60,7 @@ private:
 /// long as it is enabled.
 class CanvasGroupCycler : public engine::Behaviour {
 public:
-    engine::Transform* canvasGroupParent = nullptr;
+    engine::Ref<engine::Transform> canvasGroupParent;
     std::vector<engine::Ref<engine::CanvasGroup>> canvasGroups;
     bool bActive = false;
     int currentIndex = 0;

@@ -11,8 +11,8 @@
 #include "engine/core/RectTransform.h"
 #include "engine/core/Routine.h"
 #include "engine/ui/ScrollRect.h"
-#include "game/framework/FrameworkUIAnimation.h"
-#include "game/framework/ListHandlerCore.h"
+#include "game/framework/zentu/UIAnimation.h"
+#include "game/framework/detail/ListHandlerCore.h"
 #include "game/framework/RoutineStarter.h"
 
 namespace zentu {
@@ -224,7 +224,7 @@ private:
             e = std::min(e, full - a - v);
         }
         if (e < 0 && std::fabs(e) > a) e = -a;
-        UIAnimation* s = UIAnimation::PositionY(listContainer, a + e, expandAnimDuration);
+        UIAnimation* s = UIAnimation::PositionY(listContainer.Get(), a + e, expandAnimDuration);
         s->style = UIAnimation::Style::EaseOut;
         s->startOnFirstFrame = true;
         s->Play();

@@ -31,7 +31,7 @@ void UILoading_Screen::Start() {
 
 void UILoading_Screen::ShowLoadingScreen() {
     transform()->SetAsLastSibling();
-    Cover(canvasGroup, true);
+    Cover(canvasGroup.Get(), true);
     fillTween_.Kill();
     if (fillImage) {
         fillImage->SetFillAmount(0.0f);
@@ -40,7 +40,7 @@ void UILoading_Screen::ShowLoadingScreen() {
 }
 
 void UILoading_Screen::HideLoadingScreen() {
-    Cover(canvasGroup, false);
+    Cover(canvasGroup.Get(), false);
     fillTween_.Kill();
     if (fillImage) fillImage->SetFillAmount(0.0f);
 }
@@ -66,14 +66,14 @@ void UI_DownloadPopup::Start() {
 void UI_DownloadPopup::ShowLoadingScreen(float time) {
     totalTime = time;
     transform()->SetAsLastSibling();
-    Cover(canvasGroup, true);
+    Cover(canvasGroup.Get(), true);
     if (fillImage) fillImage->SetFillAmount(0.0f);
     ellapsed = 0.0f;
     boost = 1.0f;
 }
 
 void UI_DownloadPopup::HideLoadingScreen() {
-    Cover(canvasGroup, false);
+    Cover(canvasGroup.Get(), false);
 }
 
 void UI_DownloadPopup::Update() {

@@ -4,6 +4,7 @@
 
 #include "engine/core/ContextField.h"
 #include "engine/core/Event.h"
+#include "engine/core/Ref.h"
 #include "engine/tween/TweenHandle.h"
 #include "game/framework/SingletonComponent.h"
 
@@ -20,8 +21,8 @@ namespace Glyphor {
 /// A full-screen cover shown for a moment when the interface language changes, with a 2.5 s fill bar.
 class UILoading_Screen : public SingletonComponent<UILoading_Screen> {
 public:
-    engine::CanvasGroup* canvasGroup = nullptr;
-    engine::Image* fillImage = nullptr;
+    engine::Ref<engine::CanvasGroup> canvasGroup;
+    engine::Ref<engine::Image> fillImage;
     /// The language last seen.
     std::string lang;
     /// Where the current language is read and the localise event is heard (scene wiring); may be null.
@@ -51,11 +52,11 @@ public:
     /// Raised on every frame the bar stands at 98 % or more (until its time has passed).
     static constexpr engine::ContextField<&UI_DownloadPopupState::OnProgressComplete> OnProgressComplete{};
 
-    engine::CanvasGroup* canvasGroup = nullptr;
-    engine::Image* fillImage = nullptr;
-    engine::Image* internetIcon = nullptr;
-    engine::GameObject* fillContainer = nullptr;
-    engine::Text* messageText = nullptr;
+    engine::Ref<engine::CanvasGroup> canvasGroup;
+    engine::Ref<engine::Image> fillImage;
+    engine::Ref<engine::Image> internetIcon;
+    engine::Ref<engine::GameObject> fillContainer;
+    engine::Ref<engine::Text> messageText;
     /// Seconds the bar takes at normal speed.
     float totalTime = 10.0f;
     float boost = 1.0f;

@@ -3,7 +3,7 @@
 #include "engine/core/RectTransform.h"
 #include "engine/core/Time.h"
 #include "engine/ui/CanvasGroup.h"
-#include "game/framework/FrameworkUIAnimation.h"
+#include "game/framework/zentu/UIAnimation.h"
 
 namespace zentu {
 

@@ -3,8 +3,8 @@
 #include <memory>
 
 #include "engine/core/Prefab.h"
-#include "game/framework/FrameworkObjectPool.h"
-#include "game/framework/FrameworkUIComponentBase.h"
+#include "game/framework/zentu/ObjectPool.h"
+#include "game/framework/zentu/UIComponentBase.h"
 
 namespace engine {
 class RectTransform;

@@ -25,8 +25,8 @@ void ProgressRing::SetProgress(float percent) {
         e.z = 180.0f - 180.0f * engine::Mathf::Clamp01(amount);
         half->SetLocalEulerAngles(e);
     };
-    turn(firstHalf, 2.0f * percent);
-    turn(secondHalf, 2.0f * (percent - 0.5f));
+    turn(firstHalf.Get(), 2.0f * percent);
+    turn(secondHalf.Get(), 2.0f * (percent - 0.5f));
 }
 
 void OpenLinkButton::Start() {

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "engine/core/Behaviour.h"
+#include "engine/core/Ref.h"
 #include "engine/core/Routine.h"
 
 namespace engine {
@@ -14,8 +15,8 @@ namespace zentu {
 /// A bar whose fill grows from `minSize` to the track's width.
 class ProgressBar : public engine::Behaviour {
 public:
-    engine::RectTransform* barFillArea = nullptr;
-    engine::RectTransform* bar = nullptr;
+    engine::Ref<engine::RectTransform> barFillArea;
+    engine::Ref<engine::RectTransform> bar;
     float minSize = 60.0f;
 
     /// Sets the fill's width for progress p (not clamped) at the end of this frame, once the track's
@@ -29,8 +30,8 @@ private:
 /// Two half-ring images turned so the first fills the first half of the progress, the second the rest.
 class ProgressRing : public engine::Behaviour {
 public:
-    engine::RectTransform* firstHalf = nullptr;
-    engine::RectTransform* secondHalf = nullptr;
+    engine::Ref<engine::RectTransform> firstHalf;
+    engine::Ref<engine::RectTransform> secondHalf;
 
     /// Progress 0..1.
     void SetProgress(float percent);

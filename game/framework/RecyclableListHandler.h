@@ -7,8 +7,8 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/core/RectTransform.h"
-#include "game/framework/ClickableListItem.h"
-#include "game/framework/ListHandlerCore.h"
+#include "game/framework/zentu/ClickableListItem.h"
+#include "game/framework/detail/ListHandlerCore.h"
 
 namespace zentu {
 

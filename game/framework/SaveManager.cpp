@@ -9,7 +9,7 @@
 #include "engine/core/Log.h"
 #include "engine/data/AtomicFile.h"
 #include "engine/data/Md5.h"
-#include "game/framework/Utilities.h"
+#include "game/framework/zentu/Utilities.h"
 #include "game/saves/PlayerPrefsTovo.h"
 
 namespace zentu {

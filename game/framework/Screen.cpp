@@ -11,6 +11,9 @@ namespace zentu {
 
 namespace {
 
+// The scene singletons this file reaches, each through its one accessor here.
+ScreenManager* TheScreenManager() { return ScreenManager::Instance(); }
+
 engine::TweenHandle Tween(engine::Object& target, std::function<void(float)> set, float from, float to,
                           float duration, const Screen::TransitionInfo& info) {
     using Style = Screen::TransitionInfo::Style;
@@ -51,11 +54,11 @@ void Screen::Hide(bool back, bool immediate) {
 }
 
 void Screen::Back() {
-    if (ScreenManager* manager = ScreenManager::Instance()) manager->Back();
+    if (ScreenManager* manager = TheScreenManager()) manager->Back();
 }
 
 void Screen::Home() {
-    if (ScreenManager* manager = ScreenManager::Instance()) manager->Home();
+    if (ScreenManager* manager = TheScreenManager()) manager->Home();
 }
 
 void Screen::SetVisible(bool visible) {

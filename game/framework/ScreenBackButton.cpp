@@ -8,23 +8,30 @@
 
 namespace zentu {
 
+namespace {
+
+// The scene singletons this file reaches, each through its one accessor here.
+ScreenManager* TheScreenManager() { return ScreenManager::Instance(); }
+
+}  // namespace
+
 void ScreenBackButton::Start() {
     if (auto* button = gameObject()->GetComponent<engine::Button>()) {
         button->onClick.AddListener(this, [] {
-            if (ScreenManager* manager = ScreenManager::Instance()) manager->Back();
+            if (ScreenManager* manager = TheScreenManager()) manager->Back();
         });
     }
     if (auto* group = gameObject()->GetComponent<engine::CanvasGroup>()) group->SetAlpha(0.0f);
-    if (ScreenManager* manager = ScreenManager::Instance())
+    if (ScreenManager* manager = TheScreenManager())
         manager->OnSwitchingScreens.Add(this, &ScreenBackButton::OnSwitching);
 }
 
 void ScreenBackButton::OnDestroy() {
-    if (ScreenManager::Exists()) ScreenManager::Instance()->OnSwitchingScreens.RemoveAll(this);
+    if (ScreenManager::Exists()) TheScreenManager()->OnSwitchingScreens.RemoveAll(this);
 }
 
 void ScreenBackButton::OnSwitching(std::string from, std::string to) {
-    ScreenManager* manager = ScreenManager::Instance();
+    ScreenManager* manager = TheScreenManager();
     auto* group = gameObject()->GetComponent<engine::CanvasGroup>();
     if (manager == nullptr || group == nullptr) return;
     float start = 0.0f;

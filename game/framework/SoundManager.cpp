@@ -9,8 +9,15 @@
 
 namespace zentu {
 
+namespace {
+
+// The scene singletons this file reaches, each through its one accessor here.
+SaveManager* TheSaveManager() { return SaveManager::Instance(); }
+
+}  // namespace
+
 void SoundManager::OnAwake() {
-    if (SaveManager* saves = SaveManager::Instance()) saves->Register(this);
+    if (SaveManager* saves = TheSaveManager()) saves->Register(this);
     playingAudioSources.clear();
     loopingAudioSources.clear();
     LoadSave();
@@ -18,7 +25,7 @@ void SoundManager::OnAwake() {
 
 bool SoundManager::LoadSave() {
     engine::JsonNode node;
-    if (SaveManager* saves = SaveManager::Instance()) node = saves->LoadSave(*this);
+    if (SaveManager* saves = TheSaveManager()) node = saves->LoadSave(*this);
     if (!node) {
         isMusicOn = true;
         isSoundEffectsOn = true;

@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "engine/core/Behaviour.h"
+#include "engine/core/Ref.h"
 #include "engine/ui/UiEvent.h"
 
 namespace engine {
@@ -35,8 +36,8 @@ public:
     engine::UiEvent<> OnCompleted;
     float timeEllapsed = 0.0f;
     bool bActive = false;
-    engine::Text* _timerText = nullptr;
-    engine::Image* _timerImage = nullptr;
+    engine::Ref<engine::Text> _timerText;
+    engine::Ref<engine::Image> _timerImage;
     /// The fill grows with the progress, else shrinks.
     bool _fillForward = true;
 

@@ -5,7 +5,8 @@
 #include "engine/ui/Graphic.h"
 #include "engine/ui/RectUtility.h"
 #include "engine/ui/Text.h"
-#include "game/framework/FrameworkUIAnimation.h"
+#include "engine/ui/UiCamera.h"
+#include "game/framework/zentu/UIAnimation.h"
 
 namespace zentu {
 
@@ -25,7 +26,7 @@ void ToggleSlider::SetToggle(bool on, bool animate, bool triggerEvent) {
     const float target = (on ? 0.5f : -0.5f) * TrackWidth();
     if (!handle) return;
     if (animate && handleAnimSpeed > 0.0f) {
-        UIAnimation* a = UIAnimation::PositionX(handle, target, handleAnimSpeed);
+        UIAnimation* a = UIAnimation::PositionX(handle.Get(), target, handleAnimSpeed);
         if (!a) return;
         a->style = UIAnimation::Style::EaseOut;
         isHandleAnimating = true;
@@ -79,7 +80,7 @@ void ToggleSlider::OnPointerUp(engine::PointerEvent& e) {
 void ToggleSlider::HandlePointer(engine::Vector2 screen, bool ended) {
     if (!handleSlideArea) return;
     engine::Vector2 local;
-    if (!engine::ScreenPointToLocalPointInRectangle(*handleSlideArea, screen, canvasCamera, local)) return;
+    if (!engine::ScreenPointToLocalPointInRectangle(*handleSlideArea, screen, canvasCamera.Get(), local)) return;
     const float half = TrackWidth() / 2.0f;
     const float x = engine::Mathf::Clamp(local.x, -half, half);
     if (!ended && handleFollowsMouse) {

@@ -5,7 +5,7 @@
 #include "engine/core/Math.h"
 #include "engine/core/Ref.h"
 #include "engine/ui/EventHandlers.h"
-#include "game/framework/FrameworkUIComponentBase.h"
+#include "game/framework/zentu/UIComponentBase.h"
 
 namespace engine {
 class Graphic;
@@ -23,18 +23,18 @@ class ToggleSlider : public UIComponentBase,
                      public engine::PointerUpHandler {
 public:
     bool defaultIsOn = true;
-    engine::RectTransform* handle = nullptr;
+    engine::Ref<engine::RectTransform> handle;
     /// The knob's x runs from -width/2 (off) to +width/2 (on) of this rect.
-    engine::RectTransform* handleSlideArea = nullptr;
+    engine::Ref<engine::RectTransform> handleSlideArea;
     /// Seconds of the knob's move; 0 moves it at once.
     float handleAnimSpeed = 0.0f;
     bool handleFollowsMouse = false;
-    engine::Graphic* handleColorGraphic = nullptr;
+    engine::Ref<engine::Graphic> handleColorGraphic;
     engine::Color handleOnColor = engine::Color::white();
     engine::Color handleOffColor = engine::Color::white();
-    engine::Text* onText = nullptr;
-    engine::Text* offText = nullptr;
-    const engine::UiCamera* canvasCamera = nullptr;
+    engine::Ref<engine::Text> onText;
+    engine::Ref<engine::Text> offText;
+    engine::Ref<const engine::UiCamera> canvasCamera;
     bool isHandleMoving = false;
     bool isHandleAnimating = false;
     /// Raised with the new state by changes that ask for it.

@@ -14,7 +14,7 @@ void UIDoPath::DoPath(std::vector<engine::Vector3> p) {
 }
 
 void UIDoPath::DoPath() {
-    engine::Transform* target = _moveTarget;
+    engine::Transform* target = _moveTarget.Get();
     if (!target || path.empty() || !isActiveAndEnabled()) return;
     engine::Tweens::Kill(target);
     target->SetPosition(path.front());

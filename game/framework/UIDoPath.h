@@ -15,7 +15,7 @@ class Transform;
 /// The tutorial hand: grows in at the first point, then traces the path, over and over.
 class UIDoPath : public engine::Behaviour {
 public:
-    engine::Transform* _moveTarget = nullptr;
+    engine::Ref<engine::Transform> _moveTarget;
     /// World positions.
     std::vector<engine::Vector3> path;
 

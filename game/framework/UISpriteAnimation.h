@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "engine/core/Behaviour.h"
+#include "engine/core/Ref.h"
 #include "engine/core/Routine.h"
 #include "engine/ui/UiEvent.h"
 
@@ -16,7 +17,7 @@ class Image;
 class UISpriteAnimation : public engine::Behaviour {
 public:
     engine::UiEvent<> AnimComplete;
-    engine::Image* m_Image = nullptr;
+    engine::Ref<engine::Image> m_Image;
     std::vector<std::shared_ptr<const engine::Sprite>> m_SpriteArray;
     /// Seconds per frame.
     float m_Speed = 0.02f;

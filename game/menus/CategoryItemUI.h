@@ -3,7 +3,7 @@
 #include <vector>
 
 #include "engine/core/Ref.h"
-#include "game/menus/ClickableListItem.h"
+#include "game/framework/glyphor/ClickableListItem.h"
 
 namespace engine {
 class GameObject;

@@ -12,7 +12,7 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Text.h"
-#include "game/framework/FrameworkUIAnimation.h"
+#include "game/framework/zentu/UIAnimation.h"
 #include "game/menus/MainScreen.h"
 #include "game/saves/PlayerPrefsTovo.h"
 

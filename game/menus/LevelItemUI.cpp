@@ -9,7 +9,7 @@
 #include "engine/ui/Graphic.h"
 #include "engine/ui/Text.h"
 #include "game/content/LevelData.h"
-#include "game/framework/UIAnimation.h"
+#include "game/framework/glyphor/UIAnimation.h"
 #include "game/menus/LevelPreviewText.h"
 #include "game/puzzle/GameController.h"
 #include "game/puzzle/LevelCompletePopupViews.h"

@@ -5,7 +5,7 @@
 
 #include "engine/core/Math.h"
 #include "engine/core/Ref.h"
-#include "game/menus/ClickableListItem.h"
+#include "game/framework/glyphor/ClickableListItem.h"
 
 namespace engine {
 class GameObject;

@@ -16,6 +16,13 @@
 
 namespace zentu {
 
+namespace {
+
+// The scene singletons this file reaches, each through its one accessor here.
+MobileAdsManager* TheMobileAdsManager() { return MobileAdsManager::Instance(); }
+
+}  // namespace
+
 using Tovo::Firebase_RemoteConfig;
 
 int MainScreen::LevelsMissingForEvent() {
@@ -33,10 +40,10 @@ void MainScreen::Start() {
     Screen::Start();
     HideCloudSavePopup();
     if (!Firebase_RemoteConfig::MAXOnboarding) {
-        MobileAdsManager* ads = MobileAdsManager::Instance();
+        MobileAdsManager* ads = TheMobileAdsManager();
         engine::Log::Info(std::string("USER CONSENT :") + (ads != nullptr && ads->UserConsentWasSet() ? "True" : "False"));
         Invoke("CheckForGDPR", 0.1f, [] {
-            if (MobileAdsManager* manager = MobileAdsManager::Instance()) manager->ApplyDefaultConsent();
+            if (MobileAdsManager* manager = TheMobileAdsManager()) manager->ApplyDefaultConsent();
         });
     }
     Glyphor::SetShown(_boardsButton.Get(), Firebase_RemoteConfig::UseBoardsFeature);

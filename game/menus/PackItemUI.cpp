@@ -8,7 +8,7 @@
 #include "engine/ui/Graphic.h"
 #include "engine/ui/Text.h"
 #include "game/content/PackInfo.h"
-#include "game/framework/ObjectPool.h"
+#include "game/framework/glyphor/ObjectPool.h"
 #include "game/menus/CategoryItemUI.h"
 #include "game/puzzle/LevelCompletePopupViews.h"
 

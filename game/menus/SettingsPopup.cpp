@@ -18,13 +18,21 @@ namespace Glyphor {
 
 using zentu::SoundManager;
 
+namespace {
+
+// The scene singletons this file reaches, each through its one accessor here (null when absent).
+SoundManager* TheSoundManager() { return SoundManager::Exists() ? SoundManager::Instance() : nullptr; }
+zentu::MobileAdsManager* TheMobileAdsManager() { return zentu::MobileAdsManager::Instance(); }
+
+}  // namespace
+
 bool SettingsPopup::IsEcoSwitchOn() {
     return PlayerPrefsTovo::GetBool(SaveContainer::DOTSECO_ACTIVE, false);
 }
 
 void SettingsPopup::Start() {
     Popup::Start();
-    SoundManager* sounds = SoundManager::Exists() ? SoundManager::Instance() : nullptr;
+    SoundManager* sounds = TheSoundManager();
     if (musicToggle) {
         musicToggle->defaultIsOn = sounds == nullptr || sounds->IsMusicOn();
         musicToggle->SetToggle(musicToggle->defaultIsOn, false, false);
@@ -48,12 +56,12 @@ void SettingsPopup::Start() {
 
 void SettingsPopup::UpdateConsentButton() {
     if (!privacyConsentButton) return;
-    zentu::MobileAdsManager* ads = zentu::MobileAdsManager::Instance();
+    zentu::MobileAdsManager* ads = TheMobileAdsManager();
     SetShown(privacyConsentButton->gameObject(), ads != nullptr && ads->IsInConsentRegion());
 }
 
 void SettingsPopup::OnPrivacyConsentButtonClicked() {
-    zentu::MobileAdsManager* ads = zentu::MobileAdsManager::Instance();
+    zentu::MobileAdsManager* ads = TheMobileAdsManager();
     if (ads != nullptr && ads->IsInConsentRegion()) ads->StartMaxConsentFlow();
 }
 
@@ -65,13 +73,13 @@ void SettingsPopup::OnShowing(const zentu::PopupData& inData) {
 }
 
 void SettingsPopup::OnMusicValueChanged(bool isOn) {
-    SoundManager* sounds = SoundManager::Exists() ? SoundManager::Instance() : nullptr;
+    SoundManager* sounds = TheSoundManager();
     if (sounds != nullptr && sounds->IsMusicOn() != isOn)
         sounds->SetSoundTypeOnOff(SoundManager::SoundType::Music, isOn);
 }
 
 void SettingsPopup::OnSoundEffectsValueChanged(bool isOn) {
-    SoundManager* sounds = SoundManager::Exists() ? SoundManager::Instance() : nullptr;
+    SoundManager* sounds = TheSoundManager();
     if (sounds != nullptr && sounds->IsSoundEffectsOn() != isOn) {
         sounds->SetSoundTypeOnOff(SoundManager::SoundType::SoundEffect, isOn);
     }

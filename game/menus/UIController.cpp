@@ -1,6 +1,7 @@
 #include "game/menus/UIController.h"
 
 #include <string>
+#include <string_view>
 
 #include "engine/core/GameObject.h"
 #include "engine/core/RectTransform.h"
@@ -14,14 +15,15 @@
 #include "game/content/CategoryInfo.h"
 #include "game/content/LevelData.h"
 #include "game/content/PackInfo.h"
-#include "game/framework/FrameworkUIAnimation.h"
-#include "game/framework/ObjectPool.h"
+#include "game/framework/zentu/UIAnimation.h"
+#include "game/framework/glyphor/ObjectPool.h"
 #include "game/framework/PopupManager.h"
 #include "game/framework/ScreenManager.h"
-#include "game/framework/UIAnimation.h"
+#include "game/framework/glyphor/UIAnimation.h"
 #include "game/menus/CategoryItemUI.h"
 #include "game/menus/LevelItemUI.h"
 #include "game/menus/PackItemUI.h"
+#include "game/menus/ScreenIds.h"
 #include "game/puzzle/GameController.h"
 #include "game/puzzle/LevelCompletePopupViews.h"
 #include "game/saves/PlayerPrefsTovo.h"
@@ -31,12 +33,29 @@
 
 namespace Glyphor {
 
+namespace {
+
+// The scene singletons this file reaches, each through its one accessor here.
+GameController* TheGameController() { return GameController::Instance(); }
+zentu::ScreenManager* TheScreenManager() { return zentu::ScreenManager::Instance(); }
+zentu::PopupManager* ThePopupManager() { return zentu::PopupManager::Instance(); }
+
+void ShowScreen(std::string_view id) {
+    if (zentu::ScreenManager* screens = TheScreenManager()) screens->Show(id);
+}
+
+void ShowPopup(std::string_view id) {
+    if (zentu::PopupManager* popups = ThePopupManager()) popups->Show(id);
+}
+
+}  // namespace
+
 using Tovo::Firebase_RemoteConfig;
 
 namespace {
 
 bool LastLevelCompleted() {
-    const GameController* controller = GameController::Instance();
+    const GameController* controller = TheGameController();
     return controller != nullptr && controller->IsLastLevelInGameCompleted();
 }
 
@@ -60,7 +79,7 @@ void UIController::Start() {
     categoryItemUIPool = makePool(categoryItemTemplate, "category_item_pool_container");
     levelItemUIPool = makePool(levelItemTemplate, "level_item_pool_container");
 
-    GameController* controller = GameController::Instance();
+    GameController* controller = TheGameController();
     if (controller != nullptr && controller->CurrentActiveLevel) {
         selectedPackInfo = controller->CurrentActiveLevel->packInfo;
         selectedCategoryInfo = controller->CurrentActiveLevel->categoryInfo;
@@ -73,7 +92,7 @@ void UIController::Start() {
     UpdateUI();
     UpdatePlayButton();
 
-    if (zentu::ScreenManager* screens = zentu::ScreenManager::Instance()) {
+    if (zentu::ScreenManager* screens = TheScreenManager()) {
         screens->OnShowingScreen.Add(this, &UIController::OnScreenShowing);
         screens->OnSwitchingScreens.Add(this, &UIController::OnSwitchingScreens);
     }
@@ -81,7 +100,7 @@ void UIController::Start() {
         Invoke("CheckFirstRun", 0.15f, &UIController::CheckFirstRun);
     } else if (unidentifiedLanguage) {
         initShownLanguages = true;
-        if (zentu::PopupManager* popups = zentu::PopupManager::Instance()) popups->Show("languages");
+        ShowPopup(PopupIds::Languages);
     }
     if (localization != nullptr) localization->OnLocalize.Add(this, &UIController::OnLocalize);
     GameplayEventStream::OnGameplayAction.Add(this, &UIController::OnGamePlayEvent);
@@ -93,15 +112,15 @@ void UIController::CheckFirstRun() {
     OnMainScreenPlayClicked();
     if ((unidentifiedLanguage || Firebase_RemoteConfig::ForceLanguagePopup) && !initShownLanguages) {
         initShownLanguages = true;
-        if (zentu::PopupManager* popups = zentu::PopupManager::Instance()) popups->Show("languages");
+        ShowPopup(PopupIds::Languages);
     }
 }
 
 void UIController::OnMainScreenPlayClicked() {
-    if (GameController* controller = GameController::Instance()) {
+    if (GameController* controller = TheGameController()) {
         controller->StartLevel(GameController::LastCompletedLevelNumber() + 1);
     }
-    if (zentu::ScreenManager* screens = zentu::ScreenManager::Instance()) screens->Show("game");
+    ShowScreen(ScreenIds::Game);
 }
 
 void UIController::UpdateUI() {
@@ -141,7 +160,7 @@ void UIController::UpdateFromSave() {
 }
 
 void UIController::UpdatePlayerSelectingHint() {
-    const GameController* controller = GameController::Instance();
+    const GameController* controller = TheGameController();
     const bool selecting = controller != nullptr && controller->PlayerSelectingHint;
     if (hintSelectIcon)
         hintSelectIcon->SetColor(selecting ? hintSelectIconActiveColor : hintSelectIconNormalColor);
@@ -155,7 +174,7 @@ void UIController::UpdatePackListUI() {
 void UIController::UpdatePackListItems() {
     if (packItemUIPool) packItemUIPool->ReturnAllObjectsToPool();
     if (categoryItemUIPool) categoryItemUIPool->ReturnAllObjectsToPool();
-    GameController* controller = GameController::Instance();
+    GameController* controller = TheGameController();
     if (controller == nullptr || controller->packInfos.empty() || !packItemUIPool || !categoryItemUIPool)
         return;
     for (const std::unique_ptr<PackInfo>& pack : controller->packInfos) {
@@ -178,7 +197,7 @@ void UIController::OnCategorySelected(PackInfo* pack, int categoryIndex) {
                                : nullptr;
     RequestBackground(selectedCategoryInfo);
     UpdateLevelListItems();
-    if (zentu::ScreenManager* screens = zentu::ScreenManager::Instance()) screens->Show("level");
+    ShowScreen(ScreenIds::Level);
 }
 
 void UIController::UpdateLevelListItems() {
@@ -199,14 +218,14 @@ void UIController::UpdateLevelListItems() {
 }
 
 void UIController::OnLevelSelected(int index, const std::any&) {
-    if (GameController* controller = GameController::Instance()) {
+    if (GameController* controller = TheGameController()) {
         controller->StartLevel(selectedPackInfo, selectedCategoryInfo, index);
     }
-    if (zentu::ScreenManager* screens = zentu::ScreenManager::Instance()) screens->Show("game");
+    ShowScreen(ScreenIds::Game);
 }
 
 void UIController::OnNewLevelStarted() {
-    GameController* controller = GameController::Instance();
+    GameController* controller = TheGameController();
     if (controller != nullptr && controller->CurrentActiveLevel) {
         const ActiveLevel& level = *controller->CurrentActiveLevel;
         selectedPackInfo = level.packInfo;
@@ -269,7 +288,7 @@ void UIController::SetBackground(std::shared_ptr<engine::Sprite> sprite) {
 
 std::shared_ptr<engine::Sprite> UIController::GetMainBGSprite() const {
     if (!Firebase_RemoteConfig::BG_MAIN_STATIC) {
-        GameController* controller = GameController::Instance();
+        GameController* controller = TheGameController();
         CategoryInfo* category =
             controller != nullptr
                 ? controller->GetCategoryInfoForLevelNumber(GameController::LastCompletedLevelNumber())
@@ -283,9 +302,9 @@ std::shared_ptr<engine::Sprite> UIController::GetMainBGSprite() const {
 }
 
 void UIController::OnScreenShowing(std::string screenId) {
-    const zentu::ScreenManager* screens = zentu::ScreenManager::Instance();
-    const std::string home = screens != nullptr ? screens->HomeScreenId() : "main";
-    if (screenId != home && screenId != "pack") return;
+    const zentu::ScreenManager* screens = TheScreenManager();
+    const std::string home = screens != nullptr ? screens->HomeScreenId() : ScreenIds::Home;
+    if (screenId != home && screenId != ScreenIds::Pack) return;
     SetBackground(GetMainBGSprite());
     SetText(gamePointsText, std::to_string(GameController::GamePoints()));
     UpdatePlayButton();
@@ -301,12 +320,12 @@ void UIController::Fade(engine::GameObject* object, float from, float to) {
 }
 
 void UIController::OnSwitchingScreens(std::string fromScreenId, std::string toScreenId) {
-    if (fromScreenId == "game" && topBarBackButton) {
+    if (fromScreenId == ScreenIds::Game && topBarBackButton) {
         Fade(topBarBackButton.Get(), 1.0f, 0.0f);
         if (auto* group = topBarBackButton->GetComponent<engine::CanvasGroup>())
             group->blocksRaycasts = false;
     }
-    if (toScreenId == "level") {
+    if (toScreenId == ScreenIds::Level) {
         if (selectedPackInfo != nullptr) {
             SetText(topBarPackText,
                     Translate("Main/Chapter") + " " + std::to_string(selectedPackInfo->packIndex));
@@ -317,19 +336,19 @@ void UIController::OnSwitchingScreens(std::string fromScreenId, std::string toSc
         }
         if (topBarPackText) Fade(topBarPackText->gameObject(), 0.0f, 1.0f);
         if (topBarCategoryText) Fade(topBarCategoryText->gameObject(), 0.0f, 1.0f);
-    } else if (fromScreenId == "level") {
+    } else if (fromScreenId == ScreenIds::Level) {
         if (topBarPackText) Fade(topBarPackText->gameObject(), 1.0f, 0.0f);
         if (topBarCategoryText) Fade(topBarCategoryText->gameObject(), 1.0f, 0.0f);
     }
-    if (toScreenId == "game") {
+    if (toScreenId == ScreenIds::Game) {
         EnterGame(std::move(fromScreenId), std::move(toScreenId));
-    } else if (fromScreenId == "game") {
+    } else if (fromScreenId == ScreenIds::Game) {
         if (topBarLevelText) Fade(topBarLevelText->gameObject(), 1.0f, 0.0f);
     }
 }
 
 void UIController::EnterGame(std::string fromScreenId, std::string toScreenId) {
-    GameController* controller = GameController::Instance();
+    GameController* controller = TheGameController();
     if (controller == nullptr || !controller->CurrentActiveLevel ||
         controller->CurrentActiveLevel->levelData == nullptr) {
         StartRoutine(WaitForLevelThenSwitch(std::move(fromScreenId), std::move(toScreenId)));
@@ -347,7 +366,7 @@ void UIController::EnterGame(std::string fromScreenId, std::string toScreenId) {
 
 engine::Routine UIController::WaitForLevelThenSwitch(std::string fromScreenId, std::string toScreenId) {
     co_await engine::WaitUntil{[] {
-        const GameController* controller = GameController::Instance();
+        const GameController* controller = TheGameController();
         return controller != nullptr && controller->CurrentActiveLevel &&
                controller->CurrentActiveLevel->levelData != nullptr;
     }};

@@ -15,6 +15,13 @@
 
 using Glyphor::GameController;
 
+namespace {
+
+// The scene singletons this file reaches, each through its one accessor here.
+GameController* TheGameController() { return GameController::Instance(); }
+
+}  // namespace
+
 void ADRECORDER::DoAllWords() {
     StartRoutine(DoAllWordsRoutine());
 }
@@ -24,13 +31,13 @@ void ADRECORDER::ShowHand(bool shown) {
 }
 
 engine::Routine ADRECORDER::DoAllWordsRoutine() {
-    GameController* controller = GameController::Instance();
+    GameController* controller = TheGameController();
     if (controller == nullptr || !controller->CurrentActiveLevel) co_return;
     const Glyphor::LevelData* running = controller->CurrentActiveLevel->levelData;
     std::string word = controller->CurrentActiveLevel->GetBoardMissingWord();
     for (;;) {
         co_await engine::WaitForSeconds{0.5f};
-        controller = GameController::Instance();
+        controller = TheGameController();
         if (word.empty() || controller == nullptr || !controller->CurrentActiveLevel ||
             controller->CurrentActiveLevel->levelData != running) {
             break;
@@ -47,7 +54,7 @@ engine::Routine ADRECORDER::DoAllWordsRoutine() {
 
 void ADRECORDER::DoWordPath() {
     bDoingWord = true;
-    GameController* controller = GameController::Instance();
+    GameController* controller = TheGameController();
     if (controller == nullptr || !controller->CurrentActiveLevel || !letterWheel) {
         bDoingWord = false;
         return;

@@ -15,6 +15,7 @@
 #include "game/content/LevelData.h"
 #include "game/framework/ScreenManager.h"
 #include "game/framework/TimerComponent.h"
+#include "game/menus/ScreenIds.h"
 #include "game/saves/PlayerProfile.h"
 #include "game/services/Firebase_RemoteConfig.h"
 
@@ -122,7 +123,7 @@ void LevelCompletePopupDaily::OnContinueClicked() {
     StopAnimation();
     if (IRewardCoins* c = Coins()) c->SetCoinsText(PlayerProfile::Coins());
     Hide(true);
-    if (zentu::ScreenManager* screens = zentu::ScreenManager::Instance()) screens->Show("daily");
+    if (zentu::ScreenManager* screens = zentu::ScreenManager::Instance()) screens->Show(ScreenIds::Daily);
 }
 
 }  // namespace Glyphor

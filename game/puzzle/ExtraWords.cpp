@@ -4,7 +4,7 @@
 
 #include "engine/core/RectTransform.h"
 #include "engine/ui/Text.h"
-#include "game/framework/UIAnimation.h"
+#include "game/framework/glyphor/UIAnimation.h"
 
 namespace Glyphor {
 

@@ -228,8 +228,7 @@ void GameController::RemoveProgress(const std::string& levelId) {
 // Level start
 
 void GameController::LoadLevelText(LevelData& levelData, const std::function<void()>& then) {
-    bool loaded = false;
-    levelData.LoadTextAsset([&loaded](bool success) { loaded = success; });
+    const bool loaded = levelData.LoadText();
     if (loaded && !levelData.LevelFileContents().empty()) {
         then();
     } else {

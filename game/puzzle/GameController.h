@@ -200,9 +200,6 @@ public:
     static void AddScoreWeekly(int score);
     /// "play_next" starts the next level; a cancelled or empty close goes back one screen.
     void OnLevelCompletePopupClosed(bool cancelled, const std::vector<std::any>& outData);
-    /// The twelve values the level-complete popups read, in their order.
-    static std::vector<std::any> LevelCompletePopupInput(const ActiveLevel& level,
-                                                         const LevelCompletionOutcome& outcome);
 
     // Save and dictionary.
     std::string SaveId() const override { return saveFileName; }

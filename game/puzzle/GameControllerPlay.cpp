@@ -9,7 +9,9 @@
 #include "game/content/LevelData.h"
 #include "game/content/LevelSaveData.h"
 #include "game/content/WordData.h"
+#include "game/menus/ScreenIds.h"
 #include "game/puzzle/BoardProgress.h"
+#include "game/puzzle/LevelCompletePopupInput.h"
 #include "game/saves/PlayerProfile.h"
 #include "game/services/AnalyticsController.h"
 #include "game/services/Firebase_RemoteConfig.h"
@@ -107,7 +109,7 @@ void GameController::FoundWordShown(ActiveLevel& level, const WordData& word,
 void GameController::RefuseHint(HintKind hintType, bool offerAd, const char* analyticsEvent) {
     LastUsedHintType = hintType;
     if (_noHintsAdButton) _noHintsAdButton->SetActive(offerAd);
-    Framework().ShowPopup("not_enough_coins", {}, nullptr);
+    Framework().ShowPopup(PopupIds::NotEnoughCoins, {}, nullptr);
     AnalyticsController::CustomEvent(analyticsEvent);
     SendGameplayEvent(GameplayEvents::NOCOINS);
 }
@@ -294,13 +296,6 @@ void GameController::AddScoreWeekly(int score) {
     PlayerProfile::SetWeeklyScore(PlayerProfile::CoinSum(GamePointsWeekly(), score));
 }
 
-std::vector<std::any> GameController::LevelCompletePopupInput(const ActiveLevel& level,
-                                                              const LevelCompletionOutcome& o) {
-    return {level,           o.alreadyCompleted, o.pointsBefore,        o.pointsAwarded,
-            o.weeklyAwarded, o.landmarkCoins,    o.landmarkCoinsBefore, o.landmarkCoinsAfter,
-            o.extraCoins,    o.extraCoinsBefore, o.extraCoinsAfter,     o.isLastLevel};
-}
-
 void GameController::CompleteLevel(ActiveLevel& level) {
     if (GAMETYPE == GameTypes::DailyChallenge) {
         CompleteLevelDailyChallenge(level);
@@ -337,7 +332,8 @@ void GameController::CompleteLevel(ActiveLevel& level) {
         if (outcome.landmarkCredit != 0) GiveCoins(outcome.landmarkCredit, false);
         if (outcome.extraCredit != 0) GiveCoins(outcome.extraCredit, false);
     }
-    StartRoutine(ShowLevelCompletePopup(LevelCompletePopupInput(level, outcome), "level_complete"));
+    StartRoutine(ShowLevelCompletePopup(LevelCompletePopupInput::From(level, outcome).Pack(),
+                                        PopupIds::LevelComplete));
     if (features != nullptr) features->LevelCompleted(n);
     AnalyticsController::CustomEvent("LEVEL_COMPLETED_" + std::to_string(n));
     SendGameplayEvent(GameplayEvents::GAME_COMPLETE);
@@ -358,7 +354,8 @@ void GameController::CompleteLevelDailyChallenge(ActiveLevel& level) {
     RemoveProgress(data.Id());
     engine::Log::Info("GAME SCORE ADDED!");
     if (outcome.extraCredit != 0) GiveCoins(outcome.extraCredit, false);
-    StartRoutine(ShowLevelCompletePopup(LevelCompletePopupInput(level, outcome), "level_complete_daily"));
+    StartRoutine(ShowLevelCompletePopup(LevelCompletePopupInput::From(level, outcome).Pack(),
+                                        PopupIds::LevelCompleteDaily));
     AnalyticsController::CustomEvent("LEVEL_COMPLETED_" + std::to_string(data.GameLevelNumber));
     SendGameplayEvent(GameplayEvents::GAME_COMPLETE);
 }
@@ -367,8 +364,9 @@ engine::Routine GameController::ShowLevelCompletePopup(std::vector<std::any> pop
                                                        std::string popupId) {
     co_await engine::WaitForSeconds{0.5f};
     Framework().ShowPopup(popupId, std::move(popupInData),
-                          [this](bool cancelled, const std::vector<std::any>& outData) {
-                              OnLevelCompletePopupClosed(cancelled, outData);
+                          [self = engine::Ref<GameController>(this)](bool cancelled,
+                                                                     const std::vector<std::any>& outData) {
+                              if (self) self->OnLevelCompletePopupClosed(cancelled, outData);
                           });
 }
 

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "engine/core/Ref.h"
-#include "game/framework/UIComponentBase.h"
+#include "game/framework/detail/UIComponentBase.h"
 
 namespace engine {
 class Image;

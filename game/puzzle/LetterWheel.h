@@ -9,7 +9,7 @@
 #include "engine/core/Ref.h"
 #include "engine/core/Routine.h"
 #include "engine/ui/EventHandlers.h"
-#include "game/framework/UIComponentBase.h"
+#include "game/framework/detail/UIComponentBase.h"
 #include "game/puzzle/PuzzleViews.h"
 #include "game/puzzle/ViewSound.h"
 

@@ -5,6 +5,7 @@
 
 #include "engine/core/Ref.h"
 #include "engine/core/Routine.h"
+#include "game/menus/ScreenIds.h"
 #include "game/puzzle/LevelCompletePopupBase.h"
 #include "game/puzzle/LevelCompletePopupInput.h"
 
@@ -22,7 +23,7 @@ namespace Glyphor {
 class LevelCompletePopup : public LevelCompletePopupBase {
 public:
     /// Id under which the chapter-reward popup is registered.
-    static constexpr const char* DoubleRewardsPopupId = "DoubleRewardsPopup";
+    static constexpr const char* DoubleRewardsPopupId = Glyphor::PopupIds::DoubleRewards;
 
     /// The weekly-board preview.
     engine::Ref<engine::RectTransform> _boardsDisplay;

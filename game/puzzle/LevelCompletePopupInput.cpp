@@ -19,6 +19,19 @@ bool Take(const std::any& value, T& out) {
 
 }  // namespace
 
+LevelCompletePopupInput LevelCompletePopupInput::From(const ActiveLevel& level,
+                                                      const LevelCompletionOutcome& o) {
+    return {level,           o.alreadyCompleted, o.pointsBefore,        o.pointsAwarded,
+            o.weeklyAwarded, o.landmarkCoins,    o.landmarkCoinsBefore, o.landmarkCoinsAfter,
+            o.extraCoins,    o.extraCoinsBefore, o.extraCoinsAfter,     o.isLastLevel};
+}
+
+zentu::PopupData LevelCompletePopupInput::Pack() const {
+    return {level,         alreadyCompleted, pointsBefore,        pointsAwarded,
+            weeklyAwarded, landmarkCoins,    landmarkCoinsBefore, landmarkCoinsAfter,
+            extraCoins,    extraCoinsBefore, extraCoinsAfter,     isLastLevel};
+}
+
 std::optional<LevelCompletePopupInput> LevelCompletePopupInput::Read(const zentu::PopupData& inData) {
     LevelCompletePopupInput in;
     bool ok = inData.size() == 12 && Take(inData[0], in.level) && Take(inData[1], in.alreadyCompleted) &&

@@ -4,10 +4,12 @@
 
 #include "game/content/ActiveLevel.h"
 #include "game/framework/Popup.h"
+#include "game/puzzle/LevelRewards.h"
 
 namespace Glyphor {
 
-/// The twelve values a level's completion hands to the level-complete popups, read back.
+/// The twelve values a level's completion hands to the level-complete popups: packed and read back
+/// here only, so the order is written once.
 struct LevelCompletePopupInput {
     ActiveLevel level;
     bool alreadyCompleted = false;
@@ -22,6 +24,10 @@ struct LevelCompletePopupInput {
     int extraCoinsAfter = 0;
     bool isLastLevel = false;
 
+    /// The completed level and what its completion came to.
+    static LevelCompletePopupInput From(const ActiveLevel& level, const LevelCompletionOutcome& outcome);
+    /// The values in their order, as the popups' input.
+    zentu::PopupData Pack() const;
     /// The values in their order; nothing (logged) when there are not twelve of the right kinds or
     /// the level has no record.
     static std::optional<LevelCompletePopupInput> Read(const zentu::PopupData& inData);

@@ -20,6 +20,13 @@
 
 namespace Glyphor {
 
+namespace {
+
+// The scene singletons this file reaches, each through its one accessor here.
+CoinController* TheCoinController() { return CoinController::Instance(); }
+
+}  // namespace
+
 std::string TranslateTerm(const engine::Localization* localization, std::string_view term) {
     return localization != nullptr ? localization->Translate(term) : std::string(term);
 }
@@ -36,21 +43,21 @@ class CoinControllerCoins final : public IRewardCoins {
 public:
     void AnimateCoins(int fromCoins, int toCoins, engine::Vector3 origin, int coinCount, float duration,
                       float scale) override {
-        if (CoinController* c = CoinController::Instance()) {
+        if (CoinController* c = TheCoinController()) {
             c->AnimateCoins(fromCoins, toCoins,
                             std::vector<engine::Vector3>(static_cast<std::size_t>(coinCount), origin),
                             duration, scale);
         }
     }
     void AwardCoins(int amount, engine::Vector3 origin, int coinCount) override {
-        if (CoinController* c = CoinController::Instance()) {
+        if (CoinController* c = TheCoinController()) {
             c->AwardCoins(amount, origin, coinCount);
         } else {
             CreditCoins(amount);
         }
     }
     void SetCoinsText(int coins) override {
-        if (CoinController* c = CoinController::Instance()) c->SetCoinsText(coins);
+        if (CoinController* c = TheCoinController()) c->SetCoinsText(coins);
     }
 };
 
@@ -58,7 +65,7 @@ public:
 
 IRewardCoins* SceneRewardCoins() {
     static CoinControllerCoins adapter;
-    return CoinController::Instance() != nullptr ? &adapter : nullptr;
+    return TheCoinController() != nullptr ? &adapter : nullptr;
 }
 
 void CreditCoins(int amount) {

@@ -4,7 +4,7 @@
 #include <string_view>
 #include <unordered_set>
 
-#include "game/framework/Worker.h"
+#include "game/framework/glyphor/Worker.h"
 
 namespace Glyphor {
 

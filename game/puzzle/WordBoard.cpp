@@ -9,7 +9,7 @@
 #include "game/content/ActiveLevel.h"
 #include "game/content/LevelData.h"
 #include "game/content/LevelSaveData.h"
-#include "game/framework/UIAnimation.h"
+#include "game/framework/glyphor/UIAnimation.h"
 #include "game/puzzle/CoinController.h"
 #include "game/puzzle/GameController.h"
 #include "game/saves/PlayerProfile.h"

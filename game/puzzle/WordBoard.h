@@ -7,7 +7,7 @@
 #include "engine/core/Prefab.h"
 #include "engine/core/Routine.h"
 #include "engine/tween/AnimationCurve.h"
-#include "game/framework/UIComponentBase.h"
+#include "game/framework/detail/UIComponentBase.h"
 #include "game/puzzle/PuzzleViews.h"
 #include "game/puzzle/WordBoardCell.h"
 

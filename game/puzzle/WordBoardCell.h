@@ -5,7 +5,7 @@
 #include "engine/core/Math.h"
 #include "engine/core/Prefab.h"
 #include "engine/core/Ref.h"
-#include "game/framework/UIComponentBase.h"
+#include "game/framework/detail/UIComponentBase.h"
 
 namespace engine {
 class GameObject;

@@ -16,7 +16,7 @@
 #include "game/content/LevelData.h"
 #include "game/content/LevelSaveData.h"
 #include "game/content/PackInfo.h"
-#include "game/framework/ObjectPool.h"
+#include "game/framework/glyphor/ObjectPool.h"
 #include "game/puzzle/GameController.h"
 
 namespace Glyphor {

@@ -12,7 +12,7 @@
 #include "game/content/ActiveLevel.h"
 #include "game/content/LevelData.h"
 #include "game/content/PackInfo.h"
-#include "game/framework/ObjectPool.h"
+#include "game/framework/glyphor/ObjectPool.h"
 
 namespace Glyphor {
 

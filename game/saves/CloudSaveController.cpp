@@ -19,6 +19,9 @@ namespace Glyphor {
 
 namespace {
 
+// The scene singletons this file reaches, each through its one accessor here.
+zentu::AuthManager* TheAuthManager() { return zentu::AuthManager::Instance(); }
+
 std::string RecordPath(const std::string& uid, const std::string& name) {
     return "users/" + uid + "/" + name;
 }
@@ -290,7 +293,7 @@ void CloudSaveController::LoadAdvertisingId(std::function<void(std::string)> cal
 
 void CloudSaveController::OnGoogleSignInButtonClicked() {
     hasUsedLogginButton = true;
-    zentu::AuthManager* manager = zentu::AuthManager::Instance();
+    zentu::AuthManager* manager = TheAuthManager();
     if (manager == nullptr) {
         engine::Log::Error("Tovo.GOOGLE SIGN IN TASK FAILED");
         return;
@@ -346,7 +349,7 @@ engine::Routine CloudSaveController::UpdateMainScene() {
 void CloudSaveController::OnLogoutButtonClicked() {
     if (auth_ != nullptr) auth_->SignOut();
     if (hasUsedLogginButton) {
-        if (zentu::AuthManager* manager = zentu::AuthManager::Instance()) manager->SignOut();
+        if (zentu::AuthManager* manager = TheAuthManager()) manager->SignOut();
     }
     auth_ = nullptr;
     databaseReference_ = nullptr;

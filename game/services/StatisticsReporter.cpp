@@ -7,6 +7,7 @@
 #include "engine/data/Rounding.h"
 #include "game/content/LevelSaveData.h"
 #include "game/framework/ScreenManager.h"
+#include "game/menus/ScreenIds.h"
 #include "game/puzzle/GameController.h"
 #include "game/saves/PlayerPrefsTovo.h"
 #include "game/saves/SaveContainer.h"
@@ -26,7 +27,7 @@ bool OnGameScreen() {
     if (!zentu::ScreenManager::Exists()) return false;
     std::string id = zentu::ScreenManager::Instance()->CurrentScreenId();
     for (char& c : id) c = static_cast<char>(c >= 'A' && c <= 'Z' ? c - 'A' + 'a' : c);
-    return id == "game";
+    return id == Glyphor::ScreenIds::Game;
 }
 
 // Updates one kind's average in the store and reports it, then the level's own time.

@@ -9,6 +9,7 @@
 #include "game/boards/BoardEventManager.h"
 #include "game/framework/AdjustRectTransformForSafeArea.h"
 #include "game/framework/PopupManager.h"
+#include "game/menus/ScreenIds.h"
 #include "game/saves/PlayerPrefsTovo.h"
 #include "game/saves/PlayerProfile.h"
 #include "game/saves/SaveContainer.h"
@@ -104,7 +105,8 @@ void AndroidNotificationsComponent::AskPermission() {
 engine::Routine AndroidNotificationsComponent::RequestNotificationPermission() {
     co_await engine::WaitForSeconds{Firebase_RemoteConfig::RequestNotificationPermissionDelay};
     for (int i = 0; i < 5; ++i) co_await engine::NextFrame{};
-    while (zentu::PopupManager::Exists() && zentu::PopupManager::Instance()->IsPopupShowing("languages"))
+    while (zentu::PopupManager::Exists() &&
+           zentu::PopupManager::Instance()->IsPopupShowing(Glyphor::PopupIds::Languages))
         co_await engine::WaitForSeconds{0.25f};
     kits::Notifications* kit = Kit();
     if (kit == nullptr) co_return;

@@ -3,6 +3,7 @@
 #include <cstdint>
 
 #include "game/framework/SingletonComponent.h"
+#include "game/menus/ScreenIds.h"
 
 namespace Tovo {
 
@@ -17,7 +18,7 @@ struct RatePromptRule {
 /// and never being asked again either way.
 class AppRateComponent : public zentu::SingletonComponent<AppRateComponent> {
 public:
-    static constexpr const char* PopupId = "rateapp";
+    static constexpr const char* PopupId = Glyphor::PopupIds::RateApp;
 
     /// Shows the prompt when the rule allows, stamping the date; true when shown.
     bool TryShowRatePopup();

@@ -20,10 +20,11 @@
 #include "game/startup/StartupSeams.h"
 #include "scenes/ads/AdScreens.h"
 #include "scenes/ads/AdsShowcase.h"
-#include "scenes/main/PlayScreenStyle.h"
-#include "scenes/main/RewardCoins.h"
-#include "scenes/main/UiBuilder.h"
-#include "scenes/menus/MenuWidgets.h"
+#include "scenes/common/Captions.h"
+#include "scenes/common/MenuWidgets.h"
+#include "scenes/common/PlayScreenStyle.h"
+#include "scenes/common/RewardCoins.h"
+#include "scenes/common/UiBuilder.h"
 
 namespace scenes {
 
@@ -73,17 +74,34 @@ void BuildFullScreenAd(const UiBuilder& ui, const PlayScreenStyle& style, engine
                        AdScreens& screens) {
     const MenuWidgets w(ui, style);
     engine::RectTransform* rt = ui.Stretch("TestAd", root);
-    ui.Panel(*rt->gameObject(), Color{0.10f, 0.11f, 0.20f, 1.0f}, 0.0f, true);
+    ui.Panel(*rt->gameObject(), Color{0.10f, 0.11f, 0.20f, 1.0f}, 0.0f, Presses::Taken);
     engine::RectTransform* frame = ui.Rect("frame", rt, {0.0f, 60.0f}, {900.0f, 1300.0f});
     ui.Panel(*frame->gameObject(), Color{1.0f, 1.0f, 1.0f, 0.08f}, 48.0f);
-    screens.title =
-        ui.Label("title", frame, "TEST AD", 64.0f, style.gold, {0.0f, 460.0f}, {860.0f, 100.0f}, true);
-    ui.Label("note", frame, "This is a test advertisement.\nNo real ad network is used.", 40.0f,
-             style.textSoft, {0.0f, 120.0f}, {820.0f, 200.0f});
-    screens.countdown =
-        ui.Label("countdown", frame, "", 56.0f, style.text, {0.0f, -220.0f}, {820.0f, 90.0f}, true);
-    screens.close = w.Pill("CloseButton", rt, {0.0f, -760.0f}, {460.0f, 130.0f}, style.chapterColors.front(),
-                           "CLOSE", 52.0f);
+    screens.title = ui.Label("title", frame,
+                             {.text = "TEST AD",
+                              .size = 64.0f,
+                              .color = style.gold,
+                              .position = {0.0f, 460.0f},
+                              .rectSize = {860.0f, 100.0f},
+                              .bold = true});
+    ui.Label("note", frame,
+             {.text = "This is a test advertisement.\nNo real ad network is used.",
+              .size = 40.0f,
+              .color = style.textSoft,
+              .position = {0.0f, 120.0f},
+              .rectSize = {820.0f, 200.0f}});
+    screens.countdown = ui.Label("countdown", frame,
+                                 {.size = 56.0f,
+                                  .color = style.text,
+                                  .position = {0.0f, -220.0f},
+                                  .rectSize = {820.0f, 90.0f},
+                                  .bold = true});
+    screens.close = w.Pill("CloseButton", rt,
+                           {.position = {0.0f, -760.0f},
+                            .size = {460.0f, 130.0f},
+                            .color = style.chapterColors.front(),
+                            .text = captions::Close,
+                            .fontSize = 52.0f});
     screens.fullScreen = rt->gameObject();
     rt->gameObject()->SetActive(false);
 }
@@ -92,16 +110,34 @@ void BuildConsentDialog(const UiBuilder& ui, const PlayScreenStyle& style, engin
                         AdScreens& screens) {
     const MenuWidgets w(ui, style);
     engine::RectTransform* rt = ui.Stretch("ConsentDialog", root);
-    ui.Panel(*rt->gameObject(), style.dim, 0.0f, true);
+    ui.Panel(*rt->gameObject(), style.dim, 0.0f, Presses::Taken);
     engine::RectTransform* card = ui.Rect("card", rt, {0.0f, 0.0f}, {900.0f, 760.0f});
     ui.Panel(*card->gameObject(), style.wheelDisc, 56.0f);
-    ui.Label("title", card, "Your privacy", 60.0f, style.ink, {0.0f, 260.0f}, {820.0f, 90.0f}, true);
-    ui.Label("text", card, "May our ad partners use data from this device\nto show ads that suit you?", 38.0f,
-             style.ink.WithAlpha(0.75f), {0.0f, 60.0f}, {820.0f, 200.0f});
-    screens.accept = w.Pill("AcceptButton", card, {0.0f, -150.0f}, {560.0f, 120.0f},
-                            style.chapterColors.front(), "ACCEPT", 48.0f);
-    screens.reject = w.Pill("RejectButton", card, {0.0f, -290.0f}, {560.0f, 110.0f},
-                            style.ink.WithAlpha(0.55f), "NO, THANKS", 42.0f);
+    ui.Label("title", card,
+             {.text = captions::AdsYourPrivacy,
+              .size = 60.0f,
+              .color = style.ink,
+              .position = {0.0f, 260.0f},
+              .rectSize = {820.0f, 90.0f},
+              .bold = true});
+    ui.Label("text", card,
+             {.text = "May our ad partners use data from this device\nto show ads that suit you?",
+              .size = 38.0f,
+              .color = style.ink.WithAlpha(0.75f),
+              .position = {0.0f, 60.0f},
+              .rectSize = {820.0f, 200.0f}});
+    screens.accept = w.Pill("AcceptButton", card,
+                            {.position = {0.0f, -150.0f},
+                             .size = {560.0f, 120.0f},
+                             .color = style.chapterColors.front(),
+                             .text = captions::AdsAccept,
+                             .fontSize = 48.0f});
+    screens.reject = w.Pill("RejectButton", card,
+                            {.position = {0.0f, -290.0f},
+                             .size = {560.0f, 110.0f},
+                             .color = style.ink.WithAlpha(0.55f),
+                             .text = captions::AdsNoThanks,
+                             .fontSize = 42.0f});
     screens.consent = rt->gameObject();
     rt->gameObject()->SetActive(false);
 }
@@ -113,9 +149,15 @@ void BuildBanner(const UiBuilder& ui, const PlayScreenStyle& style, engine::Rect
     rt->SetAnchorMax({1.0f, 0.0f});
     rt->SetPivot({0.5f, 0.0f});
     rt->SetAnchoredPosition({0.0f, 0.0f});
-    ui.Panel(*rt->gameObject(), Color{0.93f, 0.93f, 0.96f, 1.0f}, 0.0f, true);
+    ui.Panel(*rt->gameObject(), Color{0.93f, 0.93f, 0.96f, 1.0f}, 0.0f, Presses::Taken);
     engine::RectTransform* label = ui.Stretch("label", rt);
-    ui.Label("text", label, "TEST BANNER AD", 40.0f, style.ink, {0.0f, 0.0f}, {900.0f, 80.0f}, true);
+    ui.Label("text", label,
+             {.text = "TEST BANNER AD",
+              .size = 40.0f,
+              .color = style.ink,
+              .position = {0.0f, 0.0f},
+              .rectSize = {900.0f, 80.0f},
+              .bold = true});
     screens.banner = rt;
     rt->gameObject()->SetActive(false);
 }
@@ -123,19 +165,34 @@ void BuildBanner(const UiBuilder& ui, const PlayScreenStyle& style, engine::Rect
 void BuildGrantedPopup(const UiBuilder& ui, const PlayScreenStyle& style, const AdsScene::Parts& parts) {
     const MenuWidgets w(ui, style);
     engine::RectTransform* rt = ui.Stretch(Glyphor::RewardAdGrantedPopup::Id, parts.popups);
-    ui.Panel(*rt->gameObject(), style.dim, 0.0f, true);
+    ui.Panel(*rt->gameObject(), style.dim, 0.0f, Presses::Taken);
     auto* popup = rt->gameObject()->AddComponent<Glyphor::RewardAdGrantedPopup>();
     popup->canAndroidBackClosePopup = true;
     popup->animDuration = style.popupFade;
     popup->coins = parts.coins;
     engine::RectTransform* card = ui.Rect("card", rt, {0.0f, 40.0f}, {820.0f, 640.0f});
     ui.Panel(*card->gameObject(), style.wheelDisc, 64.0f);
-    ui.Label("title", card, "Reward granted!", 60.0f, style.ink, {0.0f, 220.0f}, {760.0f, 80.0f}, true);
+    ui.Label("title", card,
+             {.text = captions::AdsRewardGranted,
+              .size = 60.0f,
+              .color = style.ink,
+              .position = {0.0f, 220.0f},
+              .rectSize = {760.0f, 80.0f},
+              .bold = true});
     popup->coinMarker = ui.Coin("coin", card, {-110.0f, 40.0f}, 150.0f, style.gold, style.goldRim);
-    popup->coinsRewardedText =
-        ui.Label("amount", card, "x 0", 72.0f, style.ink, {90.0f, 40.0f}, {260.0f, 110.0f}, true);
-    engine::Button* claim = w.Pill("ClaimButton", card, {0.0f, -190.0f}, {420.0f, 130.0f},
-                                   style.chapterColors.front(), "CLAIM", 56.0f);
+    popup->coinsRewardedText = ui.Label("amount", card,
+                                        {.text = "x 0",
+                                         .size = 72.0f,
+                                         .color = style.ink,
+                                         .position = {90.0f, 40.0f},
+                                         .rectSize = {260.0f, 110.0f},
+                                         .bold = true});
+    engine::Button* claim = w.Pill("ClaimButton", card,
+                                   {.position = {0.0f, -190.0f},
+                                    .size = {420.0f, 130.0f},
+                                    .color = style.chapterColors.front(),
+                                    .text = captions::Claim,
+                                    .fontSize = 56.0f});
     claim->onClick.AddListener(popup, [p = engine::Ref<Glyphor::RewardAdGrantedPopup>(popup)] {
         if (p) p->OnClaimButtonClicked();
     });
@@ -159,10 +216,8 @@ void AdsScene::Build(const Parts& parts) {
     Glyphor::RewardedAdsLink* rewarded = engine::FindObjectOfType<Glyphor::RewardedAdsLink>(true);
     if (rewarded == nullptr) {
         engine::GameObject* go = engine::GameObject::Create("Ads");
-        go->SetActive(false);
         AddManager(*go);
         rewarded = go->GetComponent<Glyphor::RewardedAdsLink>();
-        go->SetActive(true);
     }
 
     if (parts.gameScreen != nullptr) parts.gameScreen->adjustForBannerAd = true;
@@ -179,41 +234,46 @@ void AdsScene::Build(const Parts& parts) {
     }
     if (parts.ui == nullptr || parts.canvas == nullptr) return;
     engine::RectTransform* root = parts.ui->Stretch("AdScreens", parts.canvas);
-    root->gameObject()->SetActive(false);
     auto* screens = root->gameObject()->AddComponent<AdScreens>();
     screens->canvas = parts.canvas->gameObject()->GetComponent<engine::Canvas>();
     BuildBanner(*parts.ui, *parts.style, root, *screens);
     BuildFullScreenAd(*parts.ui, *parts.style, root, *screens);
     BuildConsentDialog(*parts.ui, *parts.style, root, *screens);
-    root->gameObject()->SetActive(true);
 }
 
 void AdsScene::AddRewardButtons(const UiBuilder& ui, const PlayScreenStyle& style,
                                 engine::RectTransform* parent, zentu::Popup* popup) {
     const MenuWidgets w(ui, style);
-    const auto add = [&](const char* name, float y, bool useHint, const char* caption) {
+    const auto add = [&](const char* name, float y, bool useHint, Caption caption) {
         engine::Text* label = nullptr;
-        engine::Button* button =
-            w.Pill(name, parent, {0.0f, y}, {620.0f, 130.0f}, style.goldRim, caption, 46.0f, nullptr, &label);
+        engine::Button* button = w.Pill(name, parent,
+                                        {.position = {0.0f, y},
+                                         .size = {620.0f, 130.0f},
+                                         .color = style.goldRim,
+                                         .text = caption,
+                                         .fontSize = 46.0f},
+                                        nullptr, &label);
         // The popup closes first, so the ad and what it pays show over the game.
         button->onClick.AddListener(button, [p = engine::Ref<zentu::Popup>(popup)] {
             if (p) p->HideWithAction("ad");
         });
-        button->gameObject()->SetActive(false);
         auto* reward = button->gameObject()->AddComponent<Glyphor::RewardAdButton>();
         reward->useHint = useHint;
         if (!useHint) {
             // The caption leaves room on the right for the amount and a coin.
             label->GetComponent<engine::RectTransform>()->SetAnchoredPosition({-70.0f, 2.0f});
             auto* face = button->transform()->Find("face");
-            reward->_coinsText =
-                ui.Label("amount", face, "", 46.0f, style.text, {150.0f, 2.0f}, {140.0f, 110.0f}, true);
+            reward->_coinsText = ui.Label("amount", face,
+                                          {.size = 46.0f,
+                                           .color = style.text,
+                                           .position = {150.0f, 2.0f},
+                                           .rectSize = {140.0f, 110.0f},
+                                           .bold = true});
             ui.Coin("coin", face, {250.0f, 0.0f}, 70.0f, style.gold, style.goldRim);
         }
-        button->gameObject()->SetActive(true);
     };
-    add("RewardedHintButton", -420.0f, true, "WATCH AD: FREE HINT");
-    add("RewardedCoinsButton", -580.0f, false, "WATCH AD FOR +");
+    add("RewardedHintButton", -420.0f, true, captions::AdsFreeHint);
+    add("RewardedCoinsButton", -580.0f, false, captions::AdsCoinsFor);
 }
 
 }  // namespace scenes

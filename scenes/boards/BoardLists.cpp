@@ -13,7 +13,7 @@
 #include "game/boards/LeaderboardCellView.h"
 #include "game/boards/LeaderboardScrollerController.h"
 #include "game/boards/UISelfLocationSetter.h"
-#include "scenes/menus/MenuWidgets.h"
+#include "scenes/common/MenuWidgets.h"
 
 namespace scenes {
 
@@ -48,25 +48,45 @@ Glyphor::LeaderboardCellView* BoardList::Row(const MenuWidgets& w, engine::RectT
         if (i < 3) ui.Panel(*medal->gameObject(), MedalColors[i], 42.0f);
         view->_rankMedalsObjects.emplace_back(medal->gameObject());
     }
-    view->_rankText = ui.Label("rank", rt, "", 42.0f, s.ink, {left + 70.0f, 2.0f}, {110.0f, 80.0f}, true);
+    view->_rankText = ui.Label("rank", rt,
+                               {.size = 42.0f,
+                                .color = s.ink,
+                                .position = {left + 70.0f, 2.0f},
+                                .rectSize = {110.0f, 80.0f},
+                                .bold = true});
     engine::RectTransform* avatar = ui.Rect("avatar", rt, {left + 172.0f, 0.0f}, {96.0f, 96.0f});
     view->_avatarImage = avatar->gameObject()->AddComponent<engine::Image>();
     view->_avatarImage->raycastTarget = false;
     // A name too long for its place loses its last words rather than running into the score.
-    view->_nameText = ui.Label("name", rt, "", 32.0f, s.ink, {left + 232.0f + 170.0f, 0.0f}, {340.0f, 50.0f},
-                               true, engine::TextAnchor::MiddleLeft);
+    view->_nameText = ui.Label("name", rt,
+                               {.size = 32.0f,
+                                .color = s.ink,
+                                .position = {left + 232.0f + 170.0f, 0.0f},
+                                .rectSize = {340.0f, 50.0f},
+                                .bold = true,
+                                .alignment = engine::TextAnchor::MiddleLeft});
     view->_nameText->SetHorizontalOverflow(engine::HorizontalOverflow::Wrap);
     view->_nameText->SetVerticalOverflow(engine::VerticalOverflow::Truncate);
-    view->_scoreText = ui.Label("score", rt, "", 36.0f, s.ink.WithAlpha(0.8f), {width * 0.5f - 295.0f, 0.0f},
-                                {120.0f, 70.0f}, true, engine::TextAnchor::MiddleRight);
+    view->_scoreText = ui.Label("score", rt,
+                                {.size = 36.0f,
+                                 .color = s.ink.WithAlpha(0.8f),
+                                 .position = {width * 0.5f - 295.0f, 0.0f},
+                                 .rectSize = {120.0f, 70.0f},
+                                 .bold = true,
+                                 .alignment = engine::TextAnchor::MiddleRight});
     for (int i = 0; i < 4; ++i) {
         const float edge = 58.0f - 6.0f * static_cast<float>(i);
         engine::RectTransform* coin = ui.Coin("reward" + std::to_string(i + 1), rt,
                                               {width * 0.5f - 190.0f, 0.0f}, edge, s.gold, s.goldRim);
         view->_rewardImagesObjects.emplace_back(coin->gameObject());
     }
-    view->_rewardText = ui.Label("reward", rt, "", 32.0f, s.goldRim, {width * 0.5f - 85.0f, 0.0f},
-                                 {130.0f, 60.0f}, true, engine::TextAnchor::MiddleLeft);
+    view->_rewardText = ui.Label("reward", rt,
+                                 {.size = 32.0f,
+                                  .color = s.goldRim,
+                                  .position = {width * 0.5f - 85.0f, 0.0f},
+                                  .rectSize = {130.0f, 60.0f},
+                                  .bold = true,
+                                  .alignment = engine::TextAnchor::MiddleLeft});
     return view;
 }
 
@@ -74,7 +94,7 @@ BoardList BoardList::Build(const MenuWidgets& w, engine::Transform* parent, Vect
     const UiBuilder& ui = w.ui;
     BoardList out;
     engine::RectTransform* view = ui.Rect("BoardList", parent, position, size);
-    ui.Panel(*view->gameObject(), w.style.ink.WithAlpha(0.04f), 30.0f, true);
+    ui.Panel(*view->gameObject(), w.style.ink.WithAlpha(0.04f), 30.0f, Presses::Taken);
     view->gameObject()->AddComponent<engine::Mask>()->showMaskGraphic = true;
     auto* scroll = view->gameObject()->AddComponent<engine::ScrollRect>();
     scroll->horizontal = false;

@@ -37,8 +37,10 @@
 #include "game/saves/PlayerProfile.h"
 #include "game/saves/SaveContainer.h"
 #include "scenes/boards/BoardLists.h"
+#include "scenes/common/Captions.h"
+#include "scenes/common/MenuWidgets.h"
+#include "scenes/common/PopupFrame.h"
 #include "scenes/menus/MenuScene.h"
-#include "scenes/menus/MenuWidgets.h"
 
 namespace scenes {
 
@@ -119,10 +121,14 @@ void BuildManagers(engine::Transform* parent) {
     for (const char* code : Flags) avatars->_flags.push_back(Asset(code, std::string("flag_") + code, 0, 0));
 }
 
-engine::RectTransform* Root(const MenuWidgets& w, const MenuSceneParts& parts, const char* id, bool dim) {
-    engine::RectTransform* rt = w.ui.Stretch(id, parts.popups);
-    if (dim) w.ui.Panel(*rt->gameObject(), w.style.dim, 0.0f, true);
-    return rt;
+/// A popup's dimmed full-screen object, in the frame every popup shares.
+engine::RectTransform* Root(const MenuWidgets& w, const MenuSceneParts& parts, const char* id) {
+    return PopupFrame::Root(w, parts.popups, id);
+}
+
+/// A popup's full-screen object that neither dims nor takes presses: it shows over a popup still open.
+engine::RectTransform* UndimmedRoot(const MenuWidgets& w, const MenuSceneParts& parts, const char* id) {
+    return w.ui.Stretch(id, parts.popups);
 }
 
 template <class T>
@@ -135,8 +141,12 @@ T* AddPopup(const MenuSceneParts& parts, engine::RectTransform* root, const char
 
 engine::Button* CloseCross(const MenuWidgets& w, engine::RectTransform* card, zentu::Popup* popup) {
     const Vector2 size = card->sizeDelta();
-    engine::Button* b = w.Round("CloseButton", card, {size.x * 0.5f - 70.0f, size.y * 0.5f - 70.0f}, 100.0f,
-                                Color{0.93f, 0.94f, 0.97f, 1.0f}, "\xE2\x9C\x95", w.style.ink);
+    engine::Button* b = w.Round("CloseButton", card,
+                                {.position = {size.x * 0.5f - 70.0f, size.y * 0.5f - 70.0f},
+                                 .edge = 100.0f,
+                                 .color = Color{0.93f, 0.94f, 0.97f, 1.0f},
+                                 .glyph = "\xE2\x9C\x95",
+                                 .glyphColor = w.style.ink});
     b->onClick.AddListener(popup, [p = engine::Ref<zentu::Popup>(popup)] {
         if (p) p->Hide(true);
     });
@@ -144,9 +154,15 @@ engine::Button* CloseCross(const MenuWidgets& w, engine::RectTransform* card, ze
 }
 
 engine::CanvasGroup* Overlay(const MenuWidgets& w, engine::Transform* parent, const std::string& name,
-                             const std::string& text) {
+                             const LabelText& text) {
     engine::RectTransform* rt = w.ui.Stretch(name, parent);
-    w.ui.Label("text", rt, text, 44.0f, w.style.ink.WithAlpha(0.6f), {0.0f, 0.0f}, {700.0f, 80.0f}, true);
+    w.ui.Label("text", rt,
+               {.text = text,
+                .size = 44.0f,
+                .color = w.style.ink.WithAlpha(0.6f),
+                .position = {0.0f, 0.0f},
+                .rectSize = {700.0f, 80.0f},
+                .bold = true});
     auto* group = rt->gameObject()->AddComponent<engine::CanvasGroup>();
     group->SetAlpha(0.0f);
     group->blocksRaycasts = false;
@@ -155,15 +171,19 @@ engine::CanvasGroup* Overlay(const MenuWidgets& w, engine::Transform* parent, co
 
 void BuildLeaderboard(const MenuWidgets& w, const MenuSceneParts& parts) {
     const PlayScreenStyle& s = w.style;
-    engine::RectTransform* root = Root(w, parts, BoardsScene::LeaderboardPopupId, true);
+    engine::RectTransform* root = Root(w, parts, BoardsScene::LeaderboardPopupId);
     auto* board = AddPopup<Glyphor::LeaderboardPopup>(parts, root, BoardsScene::LeaderboardPopupId);
     auto* popup = root->gameObject()->GetComponent<zentu::Popup>();
     board->localization = parts.localization;
-    engine::RectTransform* card = w.PopupCard(*popup, {1000.0f, 1640.0f});
-    board->headerText = w.Ribbon(card, 740.0f, "WEEKLY RANKS");
+    engine::RectTransform* card = PopupFrame::Card(w, *popup, {1000.0f, 1640.0f});
+    board->headerText = PopupFrame::Title(w, card, 740.0f, "WEEKLY RANKS");
     CloseCross(w, card, popup);
-    board->tierText = w.ui.Label("ClassTitle", card, "", 64.0f, s.chapterColors.front(), {0.0f, 610.0f},
-                                 {900.0f, 90.0f}, true);
+    board->tierText = w.ui.Label("ClassTitle", card,
+                                 {.size = 64.0f,
+                                  .color = s.chapterColors.front(),
+                                  .position = {0.0f, 610.0f},
+                                  .rectSize = {900.0f, 90.0f},
+                                  .bold = true});
 
     // The stars of the first three places and of every other place.
     engine::RectTransform* rewards = w.ui.Rect("Rewards", card, {0.0f, 470.0f}, {920.0f, 180.0f});
@@ -178,22 +198,44 @@ void BuildLeaderboard(const MenuWidgets& w, const MenuSceneParts& parts) {
         w.ui.Panel(*pill->gameObject(), medals[i].WithAlpha(0.35f), 45.0f);
         engine::RectTransform* medal = w.ui.Rect("medal", pill, {-85.0f, 0.0f}, {70.0f, 70.0f});
         w.ui.Panel(*medal->gameObject(), medals[i], 35.0f);
-        w.ui.Label("place", medal, std::to_string(i + 1), 38.0f, s.ink, {0.0f, 2.0f}, {70.0f, 70.0f}, true);
-        *texts[i] = w.ui.Label("stars", pill, "", 40.0f, s.ink, {30.0f, 2.0f}, {160.0f, 70.0f}, true);
-        *labels[i] =
-            w.ui.Label("none", pill, "-", 40.0f, s.ink.WithAlpha(0.5f), {30.0f, 2.0f}, {160.0f, 70.0f}, true);
+        w.ui.Label("place", medal,
+                   {.text = std::to_string(i + 1),
+                    .size = 38.0f,
+                    .color = s.ink,
+                    .position = {0.0f, 2.0f},
+                    .rectSize = {70.0f, 70.0f},
+                    .bold = true});
+        *texts[i] = w.ui.Label("stars", pill,
+                               {.size = 40.0f,
+                                .color = s.ink,
+                                .position = {30.0f, 2.0f},
+                                .rectSize = {160.0f, 70.0f},
+                                .bold = true});
+        *labels[i] = w.ui.Label("none", pill,
+                                {.text = "-",
+                                 .size = 40.0f,
+                                 .color = s.ink.WithAlpha(0.5f),
+                                 .position = {30.0f, 2.0f},
+                                 .rectSize = {160.0f, 70.0f},
+                                 .bold = true});
     }
-    board->rewardDText = w.ui.Label("Others", rewards, "", 34.0f, s.ink.WithAlpha(0.7f), {0.0f, -50.0f},
-                                    {900.0f, 60.0f}, false);
-    board->rewardDLocalize =
-        w.ui.Label("OthersNone", rewards, "", 34.0f, s.ink.WithAlpha(0.5f), {0.0f, -50.0f}, {900.0f, 60.0f});
+    board->rewardDText = w.ui.Label("Others", rewards,
+                                    {.size = 34.0f,
+                                     .color = s.ink.WithAlpha(0.7f),
+                                     .position = {0.0f, -50.0f},
+                                     .rectSize = {900.0f, 60.0f}});
+    board->rewardDLocalize = w.ui.Label("OthersNone", rewards,
+                                        {.size = 34.0f,
+                                         .color = s.ink.WithAlpha(0.5f),
+                                         .position = {0.0f, -50.0f},
+                                         .rectSize = {900.0f, 60.0f}});
 
     BoardList list = BoardList::Build(w, card, {0.0f, -240.0f}, {920.0f, 1100.0f});
     board->leaderboardScrollerController = list.controller;
     board->_locationSetter = list.marker;
     board->localScoresCanvasGroup = rewards->gameObject()->AddComponent<engine::CanvasGroup>();
     board->loadingScoresCanvasGroup = Overlay(w, list.view, "Loading", "...");
-    board->offlineCanvasGroup = Overlay(w, list.view, "Offline", "OFFLINE");
+    board->offlineCanvasGroup = Overlay(w, list.view, "Offline", captions::BoardsOffline);
     popup->OnShowEvent.AddListener(board, [b = engine::Ref<Glyphor::LeaderboardPopup>(board)] {
         if (b) b->OnShow();
     });
@@ -204,58 +246,102 @@ void BuildLeaderboard(const MenuWidgets& w, const MenuSceneParts& parts) {
     engine::RectTransform* info = w.ui.Rect("BoardInfoWeekly", card, {0.0f, 200.0f}, {860.0f, 400.0f});
     w.ui.Panel(*info->gameObject(), s.ink.WithAlpha(0.92f), 36.0f);
     w.ui.Label("text", info,
-               "Complete levels to earn points for this week's board. When the week ends, the best places of "
-               "your class win stars and coins.",
-               40.0f, s.text, {0.0f, 0.0f}, {780.0f, 340.0f});
+               {.text = captions::BoardsWeeklyInfo,
+                .size = 40.0f,
+                .color = s.text,
+                .position = {0.0f, 0.0f},
+                .rectSize = {780.0f, 340.0f}});
     auto* infoGroup = info->gameObject()->AddComponent<engine::CanvasGroup>();
     infoGroup->SetAlpha(0.0f);
     infoGroup->blocksRaycasts = false;
     board->infoWeeklyCanvasGroup = infoGroup;
     const Vector2 corner = card->sizeDelta() * 0.5f;
-    engine::Button* infoButton = w.Round("BoardInfoButton", card, {-corner.x + 70.0f, corner.y - 70.0f}, 100.0f,
-                                         engine::Color{0.93f, 0.94f, 0.97f, 1.0f}, "i", s.ink);
+    engine::Button* infoButton = w.Round("BoardInfoButton", card,
+                                         {.position = {-corner.x + 70.0f, corner.y - 70.0f},
+                                          .edge = 100.0f,
+                                          .color = engine::Color{0.93f, 0.94f, 0.97f, 1.0f},
+                                          .glyph = "i",
+                                          .glyphColor = s.ink});
     infoButton->onClick.AddListener(board, [b = engine::Ref<Glyphor::LeaderboardPopup>(board)] {
         if (b) b->ShowInfoPopup();
     });
     engine::Text* swapLabel = nullptr;
-    board->swapScoresbutton = w.Pill("BoardSwapButton", card, {370.0f, 610.0f}, {220.0f, 80.0f},
-                                     s.chapterColors[3], "GLOBAL", 32.0f, nullptr, &swapLabel);
+    board->swapScoresbutton = w.Pill("BoardSwapButton", card,
+                                     {.position = {370.0f, 610.0f},
+                                      .size = {220.0f, 80.0f},
+                                      .color = s.chapterColors[3],
+                                      .text = "GLOBAL",
+                                      .fontSize = 32.0f},
+                                     nullptr, &swapLabel);
     board->swapScoresText = swapLabel;
 }
 
 engine::Button* Claim(const MenuWidgets& w, engine::RectTransform* card, Vector2 at) {
-    return w.Pill("ClaimButton", card, at, {460.0f, 140.0f}, w.style.chapterColors[2], "CLAIM", 56.0f);
+    return w.Pill("ClaimButton", card,
+                  {.position = at,
+                   .size = {460.0f, 140.0f},
+                   .color = w.style.chapterColors[2],
+                   .text = captions::Claim,
+                   .fontSize = 56.0f});
 }
 
 void BuildWeekRewards(const MenuWidgets& w, const MenuSceneParts& parts) {
     const PlayScreenStyle& s = w.style;
-    engine::RectTransform* root = Root(w, parts, BoardsScene::WeekRewardsPopupId, true);
+    engine::RectTransform* root = Root(w, parts, BoardsScene::WeekRewardsPopupId);
     auto* rewards = AddPopup<Glyphor::Popup_WeekRewards>(parts, root, BoardsScene::WeekRewardsPopupId);
     auto* popup = root->gameObject()->GetComponent<zentu::Popup>();
     popup->canAndroidBackClosePopup = false;
     rewards->localization = parts.localization;
-    engine::RectTransform* card = w.PopupCard(*popup, {860.0f, 900.0f});
-    w.Ribbon(card, 380.0f, "WEEK'S END");
-    rewards->_tierText = w.ui.Label("Tier", card, "", 56.0f, s.ink, {0.0f, 250.0f}, {760.0f, 80.0f}, true);
-    rewards->_rankText =
-        w.ui.Label("Rank", card, "", 44.0f, s.ink.WithAlpha(0.7f), {0.0f, 175.0f}, {760.0f, 70.0f});
+    engine::RectTransform* card = PopupFrame::Card(w, *popup, {860.0f, 900.0f});
+    PopupFrame::Title(w, card, 380.0f, captions::BoardsWeeksEnd);
+    rewards->_tierText = w.ui.Label("Tier", card,
+                                    {.size = 56.0f,
+                                     .color = s.ink,
+                                     .position = {0.0f, 250.0f},
+                                     .rectSize = {760.0f, 80.0f},
+                                     .bold = true});
+    rewards->_rankText = w.ui.Label("Rank", card,
+                                    {.size = 44.0f,
+                                     .color = s.ink.WithAlpha(0.7f),
+                                     .position = {0.0f, 175.0f},
+                                     .rectSize = {760.0f, 70.0f}});
     const Color medals[] = {
         {1.0f, 0.80f, 0.22f, 1.0f}, {0.78f, 0.80f, 0.86f, 1.0f}, {0.86f, 0.56f, 0.32f, 1.0f}};
     for (int i = 0; i < 3; ++i) {
         engine::RectTransform* medal =
             w.ui.Rect("Medal" + std::to_string(i + 1), card, {0.0f, 40.0f}, {150.0f, 150.0f});
         w.ui.Panel(*medal->gameObject(), medals[i], 75.0f);
-        w.ui.Label("place", medal, std::to_string(i + 1), 80.0f, s.ink, {0.0f, 4.0f}, {150.0f, 150.0f}, true);
+        w.ui.Label("place", medal,
+                   {.text = std::to_string(i + 1),
+                    .size = 80.0f,
+                    .color = s.ink,
+                    .position = {0.0f, 4.0f},
+                    .rectSize = {150.0f, 150.0f},
+                    .bold = true});
         rewards->_medalImages.emplace_back(medal->gameObject());
         engine::RectTransform* pic = w.ui.Coin("Reward" + std::to_string(i + 1), card, {-170.0f, -110.0f},
                                                96.0f - 12.0f * i, s.gold, s.goldRim);
         rewards->_rewardImages.emplace_back(pic->gameObject());
     }
-    rewards->_coinsText =
-        w.ui.Label("Coins", card, "", 56.0f, s.ink, {-60.0f, -110.0f}, {180.0f, 80.0f}, true);
-    w.ui.Label("StarIcon", card, "\xE2\x98\x85", 70.0f, s.gold, {90.0f, -110.0f}, {90.0f, 90.0f}, true);
-    rewards->_starsText =
-        w.ui.Label("Stars", card, "", 56.0f, s.ink, {200.0f, -110.0f}, {180.0f, 80.0f}, true);
+    rewards->_coinsText = w.ui.Label("Coins", card,
+                                     {.size = 56.0f,
+                                      .color = s.ink,
+                                      .position = {-60.0f, -110.0f},
+                                      .rectSize = {180.0f, 80.0f},
+                                      .bold = true});
+    w.ui.Label("StarIcon", card,
+               {.text = "\xE2\x98\x85",
+                .size = 70.0f,
+                .color = s.gold,
+                .position = {90.0f, -110.0f},
+                .rectSize = {90.0f, 90.0f},
+                .bold = true});
+    rewards->_starsText = w.ui.Label("Stars", card,
+                                     {.size = 56.0f,
+                                      .color = s.ink,
+                                      .position = {200.0f, -110.0f},
+                                      .rectSize = {180.0f, 80.0f},
+                                      .bold = true});
     engine::Button* claim = Claim(w, card, {0.0f, -310.0f});
     rewards->_claimButton = claim;
     claim->onClick.AddListener(popup, [p = engine::Ref<zentu::Popup>(popup)] {
@@ -268,24 +354,38 @@ void BuildWeekRewards(const MenuWidgets& w, const MenuSceneParts& parts) {
 
 /// A card in the top part of the screen without a dim, so the level-complete popup under it stays usable.
 engine::RectTransform* TopCard(const MenuWidgets& w, zentu::Popup& popup, float height) {
-    engine::RectTransform* card = w.PopupCard(popup, {860.0f, height});
+    engine::RectTransform* card = PopupFrame::Card(w, popup, {860.0f, height});
     card->SetAnchoredPosition({0.0f, 960.0f - 60.0f - height * 0.5f});
     return card;
 }
 
 void BuildTierRewards(const MenuWidgets& w, const MenuSceneParts& parts) {
     const PlayScreenStyle& s = w.style;
-    engine::RectTransform* root = Root(w, parts, BoardsScene::TierRewardsPopupId, false);
+    engine::RectTransform* root = UndimmedRoot(w, parts, BoardsScene::TierRewardsPopupId);
     auto* tier = AddPopup<Glyphor::Popup_TierReward>(parts, root, BoardsScene::TierRewardsPopupId);
     auto* popup = root->gameObject()->GetComponent<zentu::Popup>();
     tier->localization = parts.localization;
     engine::RectTransform* card = TopCard(w, *popup, 400.0f);
-    tier->_tierText = w.ui.Label("Tier", card, "", 50.0f, s.ink, {0.0f, 110.0f}, {780.0f, 80.0f}, true);
+    tier->_tierText = w.ui.Label("Tier", card,
+                                 {.size = 50.0f,
+                                  .color = s.ink,
+                                  .position = {0.0f, 110.0f},
+                                  .rectSize = {780.0f, 80.0f},
+                                  .bold = true});
     engine::RectTransform* coin = w.ui.Coin("Coin", card, {-210.0f, -70.0f}, 90.0f, s.gold, s.goldRim);
     tier->_coinSpawn = coin->transform();
-    tier->_rewardText = w.ui.Label("Reward", card, "", 56.0f, s.ink, {-80.0f, -70.0f}, {180.0f, 80.0f}, true);
-    engine::Button* claim = w.Pill("TierClaimButton", card, {190.0f, -70.0f}, {300.0f, 120.0f},
-                                   s.chapterColors[2], "CLAIM", 48.0f);
+    tier->_rewardText = w.ui.Label("Reward", card,
+                                   {.size = 56.0f,
+                                    .color = s.ink,
+                                    .position = {-80.0f, -70.0f},
+                                    .rectSize = {180.0f, 80.0f},
+                                    .bold = true});
+    engine::Button* claim = w.Pill("TierClaimButton", card,
+                                   {.position = {190.0f, -70.0f},
+                                    .size = {300.0f, 120.0f},
+                                    .color = s.chapterColors[2],
+                                    .text = captions::Claim,
+                                    .fontSize = 48.0f});
     tier->_claimButton = claim;
     claim->onClick.AddListener(popup, [p = engine::Ref<zentu::Popup>(popup)] {
         if (p) p->HideWithAction("claim");
@@ -297,18 +397,24 @@ void BuildTierRewards(const MenuWidgets& w, const MenuSceneParts& parts) {
 
 void BuildTutorial(const MenuWidgets& w, const MenuSceneParts& parts) {
     const PlayScreenStyle& s = w.style;
-    engine::RectTransform* root = Root(w, parts, BoardsScene::TutorialPopupId, false);
+    engine::RectTransform* root = UndimmedRoot(w, parts, BoardsScene::TutorialPopupId);
     auto* popup = root->gameObject()->AddComponent<zentu::Popup>();
     popup->canAndroidBackClosePopup = true;
     parts.popupManager->popupInfos.push_back({BoardsScene::TutorialPopupId, popup});
     engine::RectTransform* card = TopCard(w, *popup, 330.0f);
     engine::Text* text = w.ui.Label("Text", card,
-                                    "Finish levels to earn weekly points and climb your class. "
-                                    "The best places win coins and stars every Monday.",
-                                    36.0f, s.ink, {-90.0f, 0.0f}, {600.0f, 260.0f});
+                                    {.text = captions::BoardsTutorialText,
+                                     .size = 36.0f,
+                                     .color = s.ink,
+                                     .position = {-90.0f, 0.0f},
+                                     .rectSize = {600.0f, 260.0f}});
     text->SetHorizontalOverflow(engine::HorizontalOverflow::Wrap);
-    engine::Button* ok = w.Pill("TutorialOkButton", card, {320.0f, 0.0f}, {170.0f, 120.0f},
-                                s.chapterColors.front(), "OK", 48.0f);
+    engine::Button* ok = w.Pill("TutorialOkButton", card,
+                                {.position = {320.0f, 0.0f},
+                                 .size = {170.0f, 120.0f},
+                                 .color = s.chapterColors.front(),
+                                 .text = captions::Ok,
+                                 .fontSize = 48.0f});
     ok->onClick.AddListener(popup, [p = engine::Ref<zentu::Popup>(popup)] {
         if (p) p->HideWithAction("close");
     });
@@ -322,7 +428,7 @@ engine::GameObject* AvatarCell(const UiBuilder& ui, const PlayScreenStyle& s, en
     auto* cell = go.AddComponent<Glyphor::AvatarDisplayComponent>();
     cell->localization = localization;
     engine::RectTransform* frame = ui.Rect("Frame", rt, {0.0f, 30.0f}, {176.0f, 176.0f});
-    cell->_frameImage = ui.Panel(*frame->gameObject(), s.wheelDisc, 88.0f, true);
+    cell->_frameImage = ui.Panel(*frame->gameObject(), s.wheelDisc, 88.0f, Presses::Taken);
     cell->_button = frame->gameObject()->AddComponent<engine::Button>();
     engine::RectTransform* picture = ui.Rect("Picture", frame, {0.0f, 0.0f}, {150.0f, 150.0f});
     cell->_image = picture->gameObject()->AddComponent<engine::Image>();
@@ -342,17 +448,32 @@ engine::GameObject* AvatarCell(const UiBuilder& ui, const PlayScreenStyle& s, en
     ui.Panel(*body->gameObject(), metal, 4.5f);
     cell->_lockIcon = lock->gameObject();
     engine::RectTransform* needs = ui.Rect("ScoreNeeded", rt, {0.0f, -95.0f}, {190.0f, 56.0f});
-    ui.Label("star", needs, "\xE2\x98\x85", 36.0f, s.gold, {-55.0f, 2.0f}, {50.0f, 50.0f}, true);
-    cell->_scoreRequiredText =
-        ui.Label("value", needs, "", 34.0f, s.ink, {20.0f, 0.0f}, {110.0f, 50.0f}, true);
+    ui.Label("star", needs,
+             {.text = "\xE2\x98\x85",
+              .size = 36.0f,
+              .color = s.gold,
+              .position = {-55.0f, 2.0f},
+              .rectSize = {50.0f, 50.0f},
+              .bold = true});
+    cell->_scoreRequiredText = ui.Label("value", needs,
+                                        {.size = 34.0f,
+                                         .color = s.ink,
+                                         .position = {20.0f, 0.0f},
+                                         .rectSize = {110.0f, 50.0f},
+                                         .bold = true});
     cell->_scoreRequirementContainer = needs->gameObject();
     engine::RectTransform* open = ui.Rect("Unlocked", rt, {0.0f, -95.0f}, {190.0f, 56.0f});
-    cell->_selectedText =
-        ui.Label("selected", open, "", 30.0f, s.chapterColors[2], {0.0f, 0.0f}, {190.0f, 50.0f}, true);
+    cell->_selectedText = ui.Label("selected", open,
+                                   {.size = 30.0f,
+                                    .color = s.chapterColors[2],
+                                    .position = {0.0f, 0.0f},
+                                    .rectSize = {190.0f, 50.0f},
+                                    .bold = true});
     cell->_unlockedContainer = open->gameObject();
     engine::Text* price = nullptr;
-    engine::Button* buy =
-        w.Pill("Buy", rt, {0.0f, -95.0f}, {180.0f, 64.0f}, s.gold, "", 30.0f, nullptr, &price);
+    engine::Button* buy = w.Pill(
+        "Buy", rt, {.position = {0.0f, -95.0f}, .size = {180.0f, 64.0f}, .color = s.gold, .fontSize = 30.0f},
+        nullptr, &price);
     cell->_purchaseButton = buy;
     cell->_coinsRequired = price;
     return &go;
@@ -360,12 +481,12 @@ engine::GameObject* AvatarCell(const UiBuilder& ui, const PlayScreenStyle& s, en
 
 void BuildProfile(const MenuWidgets& w, const MenuSceneParts& parts) {
     const PlayScreenStyle& s = w.style;
-    engine::RectTransform* root = Root(w, parts, BoardsScene::ProfilePopupId, true);
+    engine::RectTransform* root = Root(w, parts, BoardsScene::ProfilePopupId);
     auto* profile = AddPopup<Glyphor::Popup_Profile>(parts, root, BoardsScene::ProfilePopupId);
     auto* popup = root->gameObject()->GetComponent<zentu::Popup>();
     profile->localization = parts.localization;
-    engine::RectTransform* card = w.PopupCard(*popup, {1000.0f, 1640.0f});
-    w.Ribbon(card, 740.0f, "PROFILE");
+    engine::RectTransform* card = PopupFrame::Card(w, *popup, {1000.0f, 1640.0f});
+    PopupFrame::Title(w, card, 740.0f, captions::BoardsProfile);
     CloseCross(w, card, popup);
 
     engine::RectTransform* avatar = w.ui.Rect("Avatar", card, {-300.0f, 520.0f}, {220.0f, 220.0f});
@@ -373,19 +494,32 @@ void BuildProfile(const MenuWidgets& w, const MenuSceneParts& parts) {
     profile->profileAvatarImage->raycastTarget = false;
 
     engine::RectTransform* field = w.ui.Rect("NameField", card, {110.0f, 580.0f}, {520.0f, 100.0f});
-    w.ui.Panel(*field->gameObject(), s.ink.WithAlpha(0.07f), 30.0f, true);
+    w.ui.Panel(*field->gameObject(), s.ink.WithAlpha(0.07f), 30.0f, Presses::Taken);
     auto* input = field->gameObject()->AddComponent<engine::InputField>();
-    input->textComponent = w.ui.Label("text", field, "", 42.0f, s.ink, {0.0f, 0.0f}, {480.0f, 80.0f}, true,
-                                      engine::TextAnchor::MiddleLeft);
+    input->textComponent = w.ui.Label("text", field,
+                                      {.size = 42.0f,
+                                       .color = s.ink,
+                                       .position = {0.0f, 0.0f},
+                                       .rectSize = {480.0f, 80.0f},
+                                       .bold = true,
+                                       .alignment = engine::TextAnchor::MiddleLeft});
     input->SetCharacterLimit(Glyphor::NicknameRules::MaxLength);
     profile->profileNameInputField = input;
-    engine::Button* edit = w.Round("EditNameButton", card, {420.0f, 580.0f}, 90.0f, s.chapterColors.front(),
-                                   "\xE2\x9C\x8E", s.text);
+    engine::Button* edit = w.Round("EditNameButton", card,
+                                   {.position = {420.0f, 580.0f},
+                                    .edge = 90.0f,
+                                    .color = s.chapterColors.front(),
+                                    .glyph = "\xE2\x9C\x8E",
+                                    .glyphColor = s.text});
     profile->profileNameEditButton = edit;
 
     engine::RectTransform* alert = w.ui.Rect("Alert", card, {110.0f, 505.0f}, {520.0f, 50.0f});
-    w.ui.Label("text", alert, "A name needs at least one letter", 28.0f, {0.85f, 0.2f, 0.2f, 1.0f},
-               {0.0f, 0.0f}, {520.0f, 50.0f});
+    w.ui.Label("text", alert,
+               {.text = captions::BoardsNameNeedsALetter,
+                .size = 28.0f,
+                .color = {0.85f, 0.2f, 0.2f, 1.0f},
+                .position = {0.0f, 0.0f},
+                .rectSize = {520.0f, 50.0f}});
     profile->alertCanvasGroup = alert->gameObject()->AddComponent<engine::CanvasGroup>();
     profile->alertCanvasGroup->SetAlpha(0.0f);
 
@@ -393,10 +527,20 @@ void BuildProfile(const MenuWidgets& w, const MenuSceneParts& parts) {
         engine::RectTransform* box =
             w.ui.Rect(i == 0 ? "Stars" : "Weekly", card, {-30.0f + 290.0f * i, 420.0f}, {270.0f, 110.0f});
         w.ui.Panel(*box->gameObject(), s.ink.WithAlpha(0.07f), 36.0f);
-        w.ui.Label("caption", box, i == 0 ? "STARS" : "THIS WEEK", 26.0f, s.ink.WithAlpha(0.6f),
-                   {0.0f, 30.0f}, {250.0f, 36.0f}, true);
-        engine::Text* value =
-            w.ui.Label("value", box, "0", 46.0f, s.ink, {0.0f, -16.0f}, {250.0f, 60.0f}, true);
+        w.ui.Label("caption", box,
+                   {.text = i == 0 ? "STARS" : "THIS WEEK",
+                    .size = 26.0f,
+                    .color = s.ink.WithAlpha(0.6f),
+                    .position = {0.0f, 30.0f},
+                    .rectSize = {250.0f, 36.0f},
+                    .bold = true});
+        engine::Text* value = w.ui.Label("value", box,
+                                         {.text = "0",
+                                          .size = 46.0f,
+                                          .color = s.ink,
+                                          .position = {0.0f, -16.0f},
+                                          .rectSize = {250.0f, 60.0f},
+                                          .bold = true});
         if (i == 0)
             profile->starsText = value;
         else
@@ -404,7 +548,7 @@ void BuildProfile(const MenuWidgets& w, const MenuSceneParts& parts) {
     }
 
     engine::RectTransform* view = w.ui.Rect("AvatarGrid", card, {0.0f, -245.0f}, {920.0f, 1070.0f});
-    w.ui.Panel(*view->gameObject(), s.ink.WithAlpha(0.04f), 30.0f, true);
+    w.ui.Panel(*view->gameObject(), s.ink.WithAlpha(0.04f), 30.0f, Presses::Taken);
     view->gameObject()->AddComponent<engine::Mask>()->showMaskGraphic = true;
     auto* scroll = view->gameObject()->AddComponent<engine::ScrollRect>();
     scroll->horizontal = false;
@@ -454,14 +598,18 @@ void BuildVictoryBoard(const MenuWidgets& w, const MenuSceneParts& parts) {
     auto* victory = display->gameObject()->AddComponent<Glyphor::BoardVictoryAnimation>();
     victory->localization = parts.localization;
     victory->_boardCanvas = group;
-    victory->tierText = w.ui.Label("ClassTitle", display, "", 52.0f, s.chapterColors.front(), {0.0f, 262.0f},
-                                   {900.0f, 80.0f}, true);
+    victory->tierText = w.ui.Label("ClassTitle", display,
+                                   {.size = 52.0f,
+                                    .color = s.chapterColors.front(),
+                                    .position = {0.0f, 262.0f},
+                                    .rectSize = {900.0f, 80.0f},
+                                    .bold = true});
     BoardList list = BoardList::Build(w, display, {0.0f, -40.0f}, {940.0f, 514.0f});
     victory->leaderboardScrollerController = list.controller;
     victory->_locationSetter = list.marker;
     victory->interp = 8.0f;
     victory->loadingScoresCanvasGroup = Overlay(w, list.view, "Loading", "...");
-    victory->offlineCanvasGroup = Overlay(w, list.view, "Offline", "OFFLINE");
+    victory->offlineCanvasGroup = Overlay(w, list.view, "Offline", captions::BoardsOffline);
     complete->OnShowEvent.AddListener(victory, [v = engine::Ref<Glyphor::BoardVictoryAnimation>(victory)] {
         if (v) v->OnShow();
     });
@@ -499,7 +647,12 @@ void BoardsScene::Build(const MenuWidgets& w, const MenuSceneParts& parts) {
 void BoardsScene::AddHomeEntries(const MenuWidgets& w, engine::RectTransform* home,
                                  zentu::MainScreen& screen) {
     const PlayScreenStyle& s = w.style;
-    engine::Button* boards = w.Round("BoardsButton", home, {400.0f, 800.0f}, 150.0f, s.wheelDisc, "", s.ink);
+    engine::Button* boards = w.Round("BoardsButton", home,
+                                     {.position = {400.0f, 800.0f},
+                                      .edge = 150.0f,
+                                      .color = s.wheelDisc,
+                                      .glyph = "",
+                                      .glyphColor = s.ink});
     // A podium: the places one, two and three.
     const float bars[][2] = {{-34.0f, 44.0f}, {0.0f, 66.0f}, {34.0f, 30.0f}};
     for (const auto& bar : bars) {
@@ -513,7 +666,7 @@ void BoardsScene::AddHomeEntries(const MenuWidgets& w, engine::RectTransform* ho
     screen._boardsButton = boards->gameObject();
 
     engine::RectTransform* rt = w.ui.Rect("ProfileButton", home, {-400.0f, 800.0f}, {150.0f, 150.0f});
-    w.ui.Panel(*rt->gameObject(), s.wheelDisc, 75.0f, true);
+    w.ui.Panel(*rt->gameObject(), s.wheelDisc, 75.0f, Presses::Taken);
     engine::RectTransform* picture = w.ui.Rect("Avatar", rt, {0.0f, 0.0f}, {132.0f, 132.0f});
     auto* image = picture->gameObject()->AddComponent<engine::Image>();
     image->raycastTarget = false;

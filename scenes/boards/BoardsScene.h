@@ -1,5 +1,7 @@
 #pragma once
 
+#include "game/menus/ScreenIds.h"
+
 namespace engine {
 class RectTransform;
 }

@@ -30,10 +30,12 @@
 #include "game/framework/UISpriteAnimation.h"
 #include "game/menus/MainScreen.h"
 #include "game/menus/UIController.h"
+#include "scenes/common/Captions.h"
+#include "scenes/common/MenuWidgets.h"
+#include "scenes/common/PopupFrame.h"
+#include "scenes/common/RewardCoins.h"
 #include "scenes/daily/DailyInfoTrigger.h"
 #include "scenes/daily/DailySceneStarter.h"
-#include "scenes/main/RewardCoins.h"
-#include "scenes/menus/MenuWidgets.h"
 
 namespace scenes {
 
@@ -58,13 +60,24 @@ engine::Image* Sprite(const UiBuilder& ui, const std::string& name, engine::Tran
 
 /// A dark plate over an entry with a lock and a counter; it takes the presses while shown.
 engine::Text* Lock(const MenuWidgets& w, engine::Transform* entry, const std::string& name,
-                   const std::string& title, engine::GameObject** lock) {
+                   const LabelText& title, engine::GameObject** lock) {
     engine::RectTransform* rt = w.ui.Stretch(name, entry, -6.0f);
-    w.ui.Panel(*rt->gameObject(), Color{0.09f, 0.10f, 0.18f, 0.96f}, 75.0f, true);
+    w.ui.Panel(*rt->gameObject(), Color{0.09f, 0.10f, 0.18f, 0.96f}, 75.0f, Presses::Taken);
     Sprite(w.ui, "icon", rt, {-130.0f, 0.0f}, {56.0f, 64.0f}, "lock");
-    w.ui.Label("title", rt, title, 34.0f, w.style.textSoft, {30.0f, 26.0f}, {260.0f, 50.0f}, true);
+    w.ui.Label("title", rt,
+               {.text = title,
+                .size = 34.0f,
+                .color = w.style.textSoft,
+                .position = {30.0f, 26.0f},
+                .rectSize = {260.0f, 50.0f},
+                .bold = true});
     *lock = rt->gameObject();
-    return w.ui.Label("count", rt, "", 38.0f, w.style.text, {30.0f, -22.0f}, {260.0f, 60.0f}, true);
+    return w.ui.Label("count", rt,
+                      {.size = 38.0f,
+                       .color = w.style.text,
+                       .position = {30.0f, -22.0f},
+                       .rectSize = {260.0f, 60.0f},
+                       .bold = true});
 }
 
 engine::Prefab TileTemplate(const UiBuilder& ui, const PlayScreenStyle& style) {
@@ -91,7 +104,12 @@ engine::Prefab TileTemplate(const UiBuilder& ui, const PlayScreenStyle& style) {
                 Sprite(ui, "icon", reward->transform(), {0.0f, 4.0f}, {110.0f, 110.0f}, rewards[i]);
                 *slots[i] = reward;
             }
-            tile->levelNumberText = ui.Label("number", rt, "", 60.0f, style.ink, {0.0f, 4.0f}, full, true);
+            tile->levelNumberText = ui.Label("number", rt,
+                                             {.size = 60.0f,
+                                              .color = style.ink,
+                                              .position = {0.0f, 4.0f},
+                                              .rectSize = full,
+                                              .bold = true});
             tile->coinSpawnLocation = ui.Rect("coins", rt, {0.0f, 0.0f}, {10.0f, 10.0f});
         }};
 }
@@ -130,12 +148,22 @@ void BuildScreen(const MenuWidgets& w, const MenuSceneParts& parts) {
                                          {1080.0f - 2.0f * s.topBarMargin, h}, {0.5f, 1.0f});
     ui.Panel(*bar->gameObject(), s.night.WithAlpha(0.55f), h * 0.5f);
     const float bw = bar->sizeDelta().x;
-    engine::Button* back = w.Round("DailyBackButton", bar, {-bw * 0.5f + h * 0.5f + 6.0f, 0.0f}, h - 28.0f,
-                                   s.wheelDisc, "\xE2\x86\x90", s.ink);
+    engine::Button* back = w.Round("DailyBackButton", bar,
+                                   {.position = {-bw * 0.5f + h * 0.5f + 6.0f, 0.0f},
+                                    .edge = h - 28.0f,
+                                    .color = s.wheelDisc,
+                                    .glyph = "\xE2\x86\x90",
+                                    .glyphColor = s.ink});
     back->onClick.AddListener(back, [] {
         if (zentu::ScreenManager* screens = zentu::ScreenManager::Instance()) screens->Back();
     });
-    ui.Label("title", bar, "DAILY CHALLENGE", 58.0f, s.text, {0.0f, 2.0f}, {bw - 2.0f * h, h}, true);
+    ui.Label("title", bar,
+             {.text = captions::DailyTitle,
+              .size = 58.0f,
+              .color = s.text,
+              .position = {0.0f, 2.0f},
+              .rectSize = {bw - 2.0f * h, h},
+              .bold = true});
 
     // The calendar: five weeks of six days.
     engine::RectTransform* plate = ui.Rect("CalendarPlate", rt, {0.0f, 250.0f}, {1020.0f, 880.0f});
@@ -156,15 +184,34 @@ void BuildScreen(const MenuWidgets& w, const MenuSceneParts& parts) {
     screen->gridFader = fader;
 
     // Under it: play, claim or the countdown.
-    screen->playButton =
-        w.Pill("DailyPlayButton", rt, {0.0f, -330.0f}, {560.0f, 170.0f}, s.chapterColors[2], "PLAY", 72.0f);
-    screen->claimButton =
-        w.Pill("DailyClaimButton", rt, {0.0f, -330.0f}, {560.0f, 170.0f}, s.chapterColors[4], "CLAIM", 72.0f);
+    screen->playButton = w.Pill("DailyPlayButton", rt,
+                                {.position = {0.0f, -330.0f},
+                                 .size = {560.0f, 170.0f},
+                                 .color = s.chapterColors[2],
+                                 .text = captions::Play,
+                                 .fontSize = 72.0f});
+    screen->claimButton = w.Pill("DailyClaimButton", rt,
+                                 {.position = {0.0f, -330.0f},
+                                  .size = {560.0f, 170.0f},
+                                  .color = s.chapterColors[4],
+                                  .text = captions::Claim,
+                                  .fontSize = 72.0f});
     engine::RectTransform* timer = ui.Rect("DailyTimer", rt, {0.0f, -330.0f}, {640.0f, 170.0f});
     ui.Panel(*timer->gameObject(), s.night.WithAlpha(0.7f), 85.0f);
-    ui.Label("label", timer, "NEXT LEVEL IN", 36.0f, s.textSoft, {0.0f, 36.0f}, {600.0f, 50.0f}, true);
+    ui.Label("label", timer,
+             {.text = captions::DailyNextLevelIn,
+              .size = 36.0f,
+              .color = s.textSoft,
+              .position = {0.0f, 36.0f},
+              .rectSize = {600.0f, 50.0f},
+              .bold = true});
     auto* countdown = timer->gameObject()->AddComponent<Glyphor::DailyChallengeTimerDisplay>();
-    countdown->timerText = ui.Label("time", timer, "", 64.0f, s.text, {0.0f, -22.0f}, {600.0f, 80.0f}, true);
+    countdown->timerText = ui.Label("time", timer,
+                                    {.size = 64.0f,
+                                     .color = s.text,
+                                     .position = {0.0f, -22.0f},
+                                     .rectSize = {600.0f, 80.0f},
+                                     .bold = true});
     countdown->canvasGroup = timer->gameObject()->AddComponent<engine::CanvasGroup>();
     screen->timerContainer = timer->gameObject();
 
@@ -187,17 +234,36 @@ void BuildScreen(const MenuWidgets& w, const MenuSceneParts& parts) {
     engine::RectTransform* coin = ui.Rect("CoinSection", rt, {0.0f, 250.0f}, {960.0f, 860.0f});
     screen->_coinFlipAnimHeads = CoinAnimation(ui, coin, "CoinHeads", "heads");
     screen->_coinFlipAnimTail = CoinAnimation(ui, coin, "CoinTails", "tails");
-    screen->coinHeaderText =
-        ui.Label("CoinHeader", coin, "", 72.0f, s.gold, {0.0f, -20.0f}, {940.0f, 100.0f}, true);
-    screen->coinBodyText = ui.Label("CoinBody", coin, "", 42.0f, s.text, {0.0f, -110.0f}, {940.0f, 70.0f});
-    screen->coinFlipInfoText =
-        ui.Label("CoinInfo", coin, "", 36.0f, s.textSoft, {0.0f, -180.0f}, {940.0f, 60.0f});
-    screen->coinFlipButton =
-        w.Pill("CoinFlipButton", coin, {0.0f, -320.0f}, {520.0f, 150.0f}, s.chapterColors[4], "FLIP", 64.0f);
-    screen->coinAdButton = w.Pill("CoinAdButton", coin, {-280.0f, -320.0f}, {480.0f, 150.0f},
-                                  s.chapterColors[3], "AD: FLIP AGAIN", 44.0f);
-    screen->coinContinueButton = w.Pill("CoinContinueButton", coin, {280.0f, -320.0f}, {440.0f, 150.0f},
-                                        s.chapterColors[2], "CONTINUE", 52.0f);
+    screen->coinHeaderText = ui.Label("CoinHeader", coin,
+                                      {.size = 72.0f,
+                                       .color = s.gold,
+                                       .position = {0.0f, -20.0f},
+                                       .rectSize = {940.0f, 100.0f},
+                                       .bold = true});
+    screen->coinBodyText =
+        ui.Label("CoinBody", coin,
+                 {.size = 42.0f, .color = s.text, .position = {0.0f, -110.0f}, .rectSize = {940.0f, 70.0f}});
+    screen->coinFlipInfoText = ui.Label(
+        "CoinInfo", coin,
+        {.size = 36.0f, .color = s.textSoft, .position = {0.0f, -180.0f}, .rectSize = {940.0f, 60.0f}});
+    screen->coinFlipButton = w.Pill("CoinFlipButton", coin,
+                                    {.position = {0.0f, -320.0f},
+                                     .size = {520.0f, 150.0f},
+                                     .color = s.chapterColors[4],
+                                     .text = captions::DailyFlip,
+                                     .fontSize = 64.0f});
+    screen->coinAdButton = w.Pill("CoinAdButton", coin,
+                                  {.position = {-280.0f, -320.0f},
+                                   .size = {480.0f, 150.0f},
+                                   .color = s.chapterColors[3],
+                                   .text = captions::DailyFlipAgain,
+                                   .fontSize = 44.0f});
+    screen->coinContinueButton = w.Pill("CoinContinueButton", coin,
+                                        {.position = {280.0f, -320.0f},
+                                         .size = {440.0f, 150.0f},
+                                         .color = s.chapterColors[2],
+                                         .text = captions::Continue,
+                                         .fontSize = 52.0f});
     for (engine::Text* t :
          {screen->coinHeaderText.Get(), screen->coinBodyText.Get(), screen->coinFlipInfoText.Get()})
         t->gameObject()->SetActive(false);
@@ -212,7 +278,7 @@ void BuildScreen(const MenuWidgets& w, const MenuSceneParts& parts) {
 Gizmoria::RewardWindow* BuildRewardWindow(const MenuWidgets& w, engine::RectTransform* popup) {
     const UiBuilder& ui = w.ui;
     engine::RectTransform* rt = ui.Stretch("RewardWindow", popup);
-    ui.Panel(*rt->gameObject(), Color{0.0f, 0.0f, 0.0f, 0.55f}, 0.0f, true);
+    ui.Panel(*rt->gameObject(), Color{0.0f, 0.0f, 0.0f, 0.55f}, 0.0f, Presses::Taken);
     auto* window = rt->gameObject()->AddComponent<Gizmoria::RewardWindow>();
     window->group = rt->gameObject()->AddComponent<engine::CanvasGroup>();
     window->group->SetAlpha(0.0f);
@@ -235,8 +301,12 @@ Gizmoria::RewardWindow* BuildRewardWindow(const MenuWidgets& w, engine::RectTran
     engine::RectTransform* target = ui.Rect("RewardTarget", rt, {0.0f, 120.0f}, {10.0f, 10.0f});
     target->SetLocalScale({1.8f, 1.8f, 1.0f});
     window->rewardTargetPosition = target->transform();
-    engine::Button* close = w.Pill("RewardCloseButton", rt, {0.0f, -420.0f}, {480.0f, 150.0f},
-                                   w.style.chapterColors[2], "COLLECT", 60.0f);
+    engine::Button* close = w.Pill("RewardCloseButton", rt,
+                                   {.position = {0.0f, -420.0f},
+                                    .size = {480.0f, 150.0f},
+                                    .color = w.style.chapterColors[2],
+                                    .text = captions::Collect,
+                                    .fontSize = 60.0f});
     close->onClick.AddListener(window, [win = engine::Ref<Gizmoria::RewardWindow>(window)] {
         if (win) win->Hide();
     });
@@ -247,19 +317,18 @@ void BuildMachine(const MenuWidgets& w, const MenuSceneParts& parts) {
     const UiBuilder& ui = w.ui;
     const PlayScreenStyle& s = w.style;
     engine::RectTransform* rt = ui.Stretch(DailyScene::RewardPopupId, parts.popups);
-    ui.Panel(*rt->gameObject(), s.dim, 0.0f, true);
+    ui.Panel(*rt->gameObject(), s.dim, 0.0f, Presses::Taken);
     auto* popup = rt->gameObject()->AddComponent<Glyphor::DailyrewardPopup>();
     popup->localization = parts.localization;
-    engine::RectTransform* card = w.PopupCard(*popup, {940.0f, 1500.0f});
+    engine::RectTransform* card = PopupFrame::Card(w, *popup, {940.0f, 1500.0f});
     // Bodies must not ride a zoom: the popup only fades.
     popup->animType = zentu::Popup::AnimType::Fade;
     card->SetLocalScale({1.0f, 1.0f, 1.0f});
     if (auto* face = card->gameObject()->GetComponent<engine::Image>()) face->SetColor(s.night);
-    w.Ribbon(card, 680.0f, "DAILY REWARD");
+    PopupFrame::Title(w, card, 680.0f, captions::DailyDailyReward);
 
     engine::GameObject* machineObject =
         ui.Rect("BallMachine", card, {0.0f, 0.0f}, {940.0f, 1500.0f})->gameObject();
-    machineObject->SetActive(false);
     auto* machine = machineObject->AddComponent<Gizmoria::SlotMachine>();
     engine::Transform* m = machineObject->transform();
     machine->minShuffleSpeed = 700.0f;
@@ -319,28 +388,67 @@ void BuildMachine(const MenuWidgets& w, const MenuSceneParts& parts) {
         engine::Image* prize = Sprite(ui, "Prize" + std::to_string(i), m, {0.0f, -160.0f}, {170.0f, 170.0f},
                                       "prize_" + std::to_string(i));
         option.Visuals = prize->transform();
-        option.RewardText =
-            ui.Label("amount", prize->transform(), "", 46.0f, s.text, {0.0f, -100.0f}, {200.0f, 60.0f}, true);
+        option.RewardText = ui.Label("amount", prize->transform(),
+                                     {.size = 46.0f,
+                                      .color = s.text,
+                                      .position = {0.0f, -100.0f},
+                                      .rectSize = {200.0f, 60.0f},
+                                      .bold = true});
         machine->options.push_back(option);
     }
 
     // Tries, timers and the buttons.
-    popup->_triesLeftText =
-        ui.Label("Tries", card, "0", 90.0f, s.gold, {-300.0f, -400.0f}, {200.0f, 110.0f}, true);
-    ui.Label("TriesLabel", card, "TRIES", 34.0f, s.textSoft, {-300.0f, -470.0f}, {200.0f, 50.0f}, true);
-    popup->_timeLeftText =
-        ui.Label("TimeLeft", card, "", 36.0f, s.textSoft, {0.0f, -510.0f}, {700.0f, 50.0f}, true);
-    popup->_engageButton =
-        w.Pill("EngageButton", card, {60.0f, -400.0f}, {420.0f, 150.0f}, s.chapterColors[1], "SPIN", 64.0f);
-    popup->_fastForwardButton = w.Pill("FastForwardButton", card, {60.0f, -400.0f}, {420.0f, 150.0f},
-                                       s.chapterColors[3], ">>", 64.0f);
+    popup->_triesLeftText = ui.Label("Tries", card,
+                                     {.text = "0",
+                                      .size = 90.0f,
+                                      .color = s.gold,
+                                      .position = {-300.0f, -400.0f},
+                                      .rectSize = {200.0f, 110.0f},
+                                      .bold = true});
+    ui.Label("TriesLabel", card,
+             {.text = captions::DailyTries,
+              .size = 34.0f,
+              .color = s.textSoft,
+              .position = {-300.0f, -470.0f},
+              .rectSize = {200.0f, 50.0f},
+              .bold = true});
+    popup->_timeLeftText = ui.Label("TimeLeft", card,
+                                    {.size = 36.0f,
+                                     .color = s.textSoft,
+                                     .position = {0.0f, -510.0f},
+                                     .rectSize = {700.0f, 50.0f},
+                                     .bold = true});
+    popup->_engageButton = w.Pill("EngageButton", card,
+                                  {.position = {60.0f, -400.0f},
+                                   .size = {420.0f, 150.0f},
+                                   .color = s.chapterColors[1],
+                                   .text = captions::DailySpin,
+                                   .fontSize = 64.0f});
+    popup->_fastForwardButton = w.Pill("FastForwardButton", card,
+                                       {.position = {60.0f, -400.0f},
+                                        .size = {420.0f, 150.0f},
+                                        .color = s.chapterColors[3],
+                                        .text = ">>",
+                                        .fontSize = 64.0f});
     popup->_fastForwardButton->gameObject()->SetActive(false);
-    popup->_rewardedAdButton = w.Pill("RewardedAdButton", card, {0.0f, -600.0f}, {520.0f, 120.0f},
-                                      s.chapterColors[4], "+5 TRIES (AD)", 44.0f);
-    popup->_timeLeftAdRewardedText =
-        ui.Label("AdTime", card, "", 32.0f, s.textSoft, {0.0f, -680.0f}, {700.0f, 44.0f}, true);
-    engine::Button* exit =
-        w.Round("ExitButton", card, {400.0f, 680.0f}, 100.0f, s.wheelDisc, "\xE2\x9C\x95", s.ink);
+    popup->_rewardedAdButton = w.Pill("RewardedAdButton", card,
+                                      {.position = {0.0f, -600.0f},
+                                       .size = {520.0f, 120.0f},
+                                       .color = s.chapterColors[4],
+                                       .text = captions::DailyMoreTries,
+                                       .fontSize = 44.0f});
+    popup->_timeLeftAdRewardedText = ui.Label("AdTime", card,
+                                              {.size = 32.0f,
+                                               .color = s.textSoft,
+                                               .position = {0.0f, -680.0f},
+                                               .rectSize = {700.0f, 44.0f},
+                                               .bold = true});
+    engine::Button* exit = w.Round("ExitButton", card,
+                                   {.position = {400.0f, 680.0f},
+                                    .edge = 100.0f,
+                                    .color = s.wheelDisc,
+                                    .glyph = "\xE2\x9C\x95",
+                                    .glyphColor = s.ink});
     exit->onClick.AddListener(popup, [p = engine::Ref<Glyphor::DailyrewardPopup>(popup)] {
         if (p) p->Hide(true);
     });
@@ -349,7 +457,6 @@ void BuildMachine(const MenuWidgets& w, const MenuSceneParts& parts) {
 
     machine->rewardWindow = BuildRewardWindow(w, rt);
     popup->slotMachine = machine;
-    machineObject->SetActive(true);
     parts.popupManager->popupInfos.push_back({DailyScene::RewardPopupId, popup});
 }
 
@@ -358,15 +465,24 @@ void BuildInfo(const MenuWidgets& w, const MenuSceneParts& parts) {
     const UiBuilder& ui = w.ui;
     const PlayScreenStyle& s = w.style;
     engine::RectTransform* rt = ui.Stretch(DailyScene::InfoPopupId, parts.popups);
-    ui.Panel(*rt->gameObject(), s.dim, 0.0f, true);
+    ui.Panel(*rt->gameObject(), s.dim, 0.0f, Presses::Taken);
     auto* popup = rt->gameObject()->AddComponent<zentu::Popup>();
-    engine::RectTransform* card = w.PopupCard(*popup, {900.0f, 900.0f});
-    w.Ribbon(card, 380.0f, "DAILY CHALLENGE");
-    ui.Label("Body", card,
+    engine::RectTransform* card = PopupFrame::Card(w, *popup, {900.0f, 900.0f});
+    PopupFrame::Title(w, card, 380.0f, captions::DailyTitle);
+    ui.Label(
+        "Body", card,
+        {.text =
              "A new level every day. Play one a day for 30 days and collect the coins on the reward days.",
-             46.0f, s.ink, {0.0f, 60.0f}, {760.0f, 420.0f});
-    engine::Button* ok =
-        w.Pill("DailyInfoOkButton", card, {0.0f, -320.0f}, {420.0f, 140.0f}, s.chapterColors[4], "OK", 56.0f);
+         .size = 46.0f,
+         .color = s.ink,
+         .position = {0.0f, 60.0f},
+         .rectSize = {760.0f, 420.0f}});
+    engine::Button* ok = w.Pill("DailyInfoOkButton", card,
+                                {.position = {0.0f, -320.0f},
+                                 .size = {420.0f, 140.0f},
+                                 .color = s.chapterColors[4],
+                                 .text = captions::Ok,
+                                 .fontSize = 56.0f});
     ok->onClick.AddListener(popup, [p = engine::Ref<zentu::Popup>(popup)] {
         if (p) p->Hide(false);
     });
@@ -379,19 +495,27 @@ void BuildHomeEntries(const MenuWidgets& w) {
     if (home == nullptr) return;
     const PlayScreenStyle& s = w.style;
     engine::Transform* rt = home->transform();
-    engine::Button* daily =
-        w.Pill("DailyButton", rt, {-220.0f, 20.0f}, {400.0f, 150.0f}, s.chapterColors[4], "DAILY", 56.0f);
+    engine::Button* daily = w.Pill("DailyButton", rt,
+                                   {.position = {-220.0f, 20.0f},
+                                    .size = {400.0f, 150.0f},
+                                    .color = s.chapterColors[4],
+                                    .text = captions::DailyDaily,
+                                    .fontSize = 56.0f});
     daily->onClick.AddListener(daily, [] {
         if (zentu::MainScreen::LevelsMissingForEvent() > 0) return;
         if (zentu::ScreenManager* screens = zentu::ScreenManager::Instance())
             screens->Show(DailyScene::ScreenId);
     });
     engine::GameObject* lock = nullptr;
-    home->_levelsForEventUnlockText = Lock(w, daily->transform(), "DailyLock", "DAILY", &lock);
+    home->_levelsForEventUnlockText = Lock(w, daily->transform(), "DailyLock", captions::DailyDaily, &lock);
     home->_eventUnlockObject = lock;
 
-    engine::Button* machine =
-        w.Pill("MachineButton", rt, {220.0f, 20.0f}, {400.0f, 150.0f}, s.chapterColors[1], "REWARD", 56.0f);
+    engine::Button* machine = w.Pill("MachineButton", rt,
+                                     {.position = {220.0f, 20.0f},
+                                      .size = {400.0f, 150.0f},
+                                      .color = s.chapterColors[1],
+                                      .text = captions::DailyReward,
+                                      .fontSize = 56.0f});
     machine->onClick.AddListener(machine, [] {
         if (zentu::MainScreen::WordsMissingForMachine() > 0) return;
         if (zentu::PopupManager* popups = zentu::PopupManager::Instance())
@@ -402,14 +526,16 @@ void BuildHomeEntries(const MenuWidgets& w) {
     home->_machineButton = group;
     // The lock lies over the entry rather than inside it, so the entry's locked fade leaves it opaque.
     engine::RectTransform* lockHolder = w.ui.Rect("MachineLockHolder", rt, {220.0f, 20.0f}, {400.0f, 150.0f});
-    home->_wordsForaAchineUnlockText = Lock(w, lockHolder, "MachineLock", "REWARD", &lock);
+    home->_wordsForaAchineUnlockText = Lock(w, lockHolder, "MachineLock", captions::DailyReward, &lock);
     home->_machineUnlockObject = lock;
     // The tries badge at the entry's corner.
     engine::RectTransform* badge = w.ui.Rect("MachineBadge", machineRoot, {180.0f, 62.0f}, {84.0f, 84.0f});
     w.ui.Panel(*badge->gameObject(), s.chapterColors[5], 42.0f);
     auto* tries = badge->gameObject()->AddComponent<Glyphor::DailyRewardsTextComponent>();
     tries->_canvasGroup = badge->gameObject()->AddComponent<engine::CanvasGroup>();
-    tries->_text = w.ui.Label("count", badge, "", 44.0f, s.text, {0.0f, 1.0f}, {84.0f, 84.0f}, true);
+    tries->_text = w.ui.Label(
+        "count", badge,
+        {.size = 44.0f, .color = s.text, .position = {0.0f, 1.0f}, .rectSize = {84.0f, 84.0f}, .bold = true});
     if (auto* menus = engine::FindObjectOfType<Glyphor::UIController>(true)) {
         menus->rewardMachineButton = group;
         menus->rewardMachineLockContainer = lock;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "game/menus/ScreenIds.h"
 #include "scenes/menus/MenuScene.h"
 
 namespace scenes {
@@ -9,9 +10,9 @@ namespace scenes {
 /// and their two entries on the home screen.
 class DailyScene {
 public:
-    static constexpr const char* ScreenId = "daily";
-    static constexpr const char* RewardPopupId = "dailyreward";
-    static constexpr const char* InfoPopupId = "dailychallenge_info";
+    static constexpr const char* ScreenId = Glyphor::ScreenIds::Daily;
+    static constexpr const char* RewardPopupId = Glyphor::PopupIds::DailyReward;
+    static constexpr const char* InfoPopupId = Glyphor::PopupIds::DailyChallengeInfo;
 
     /// Builds it all into the parts the menus were built into; the calendar starts with the game.
     static void Build(const MenuSceneParts& parts);

@@ -7,6 +7,7 @@
 #include "game/daily/Screen_DailyPuzzle.h"
 #include "game/framework/PopupManager.h"
 #include "game/framework/ScreenManager.h"
+#include "game/menus/ScreenIds.h"
 #include "game/puzzle/GameController.h"
 
 namespace scenes {
@@ -59,7 +60,8 @@ void DailySceneStarter::OpenView() {
     } else if (view == "home") {
         screens->Home();
     } else if (view == "machine") {
-        if (zentu::PopupManager* popups = zentu::PopupManager::Instance()) popups->Show("dailyreward");
+        if (zentu::PopupManager* popups = zentu::PopupManager::Instance())
+            popups->Show(Glyphor::PopupIds::DailyReward);
         Invoke("Engage", 0.5f, [] {
             if (auto* popup = engine::FindObjectOfType<Glyphor::DailyrewardPopup>()) popup->EngageMachine();
         });

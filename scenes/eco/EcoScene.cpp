@@ -20,9 +20,11 @@
 #include "game/framework/PopupManager.h"
 #include "game/framework/Screen.h"
 #include "game/puzzle/WordBoardGrid.h"
+#include "scenes/common/Captions.h"
+#include "scenes/common/MenuWidgets.h"
+#include "scenes/common/PopupFrame.h"
 #include "scenes/eco/EcoShowcase.h"
 #include "scenes/eco/EcoWidgets.h"
-#include "scenes/menus/MenuWidgets.h"
 
 namespace scenes {
 
@@ -41,8 +43,7 @@ struct Ctx {
 
 template <class P>
 P* PopupRoot(const Ctx& c, const char* id) {
-    engine::RectTransform* rt = c.ui.Stretch(id, c.parts.popups);
-    c.ui.Panel(*rt->gameObject(), c.s.dim, 0.0f, true);
+    engine::RectTransform* rt = PopupFrame::Root(c.w, c.parts.popups, id);
     auto* popup = rt->gameObject()->AddComponent<P>();
     popup->canAndroidBackClosePopup = true;
     c.parts.popupManager->popupInfos.push_back({id, popup});
@@ -50,17 +51,14 @@ P* PopupRoot(const Ctx& c, const char* id) {
 }
 
 void CloseCross(const Ctx& c, engine::RectTransform* card, zentu::Popup* popup) {
-    const Vector2 size = card->sizeDelta();
-    engine::Button* b = c.w.Round("EcoCloseButton", card, {size.x * 0.5f - 70.0f, size.y * 0.5f - 70.0f},
-                                  100.0f, Color{0.93f, 0.94f, 0.97f, 1.0f}, "\xE2\x9C\x95", c.s.ink);
-    b->onClick.AddListener(popup, [p = engine::Ref<zentu::Popup>(popup)] {
-        if (p) p->Hide(true);
-    });
+    PopupFrame::CloseCross(c.w, card, "EcoCloseButton", *popup);
 }
 
-engine::Text* Body(const Ctx& c, engine::Transform* parent, const std::string& text, Vector2 at, Vector2 size,
+engine::Text* Body(const Ctx& c, engine::Transform* parent, const LabelText& text, Vector2 at, Vector2 size,
                    float font = 38.0f) {
-    engine::Text* t = c.ui.Label("body", parent, text, font, c.s.ink.WithAlpha(0.75f), at, size);
+    engine::Text* t = c.ui.Label(
+        "body", parent,
+        {.text = text, .size = font, .color = c.s.ink.WithAlpha(0.75f), .position = at, .rectSize = size});
     t->SetHorizontalOverflow(engine::HorizontalOverflow::Wrap);
     return t;
 }
@@ -90,7 +88,7 @@ void BuildHudButton(const Ctx& c) {
     c.ui.Panel(*shadow->gameObject(), {0.0f, 0.0f, 0.0f, 0.28f}, r);
     // The ring and the bottle's glass take the current bottle's dark tint; its liquid is the fill.
     engine::RectTransform* ringRect = c.ui.Stretch("ring", rt);
-    engine::Image* ring = c.ui.Panel(*ringRect->gameObject(), c.s.ink, r, true);
+    engine::Image* ring = c.ui.Panel(*ringRect->gameObject(), c.s.ink, r, Presses::Taken);
     engine::RectTransform* faceRect = c.ui.Stretch("face", rt, 8.0f);
     c.ui.Panel(*faceRect->gameObject(), c.s.wheelDisc, r - 6.0f);
     UIBottleComponent* bottle = EcoWidgets::Bottle(c.ui, c.eco, "bottle", faceRect, {0.0f, -2.0f},
@@ -99,7 +97,13 @@ void BuildHudButton(const Ctx& c) {
         bottle->transform()->Find("glass/inner")->gameObject()->GetComponent<engine::Image>();
     engine::RectTransform* all = c.ui.Rect("AllCompleted", rt, {edge * 0.40f, edge * 0.40f}, {64.0f, 64.0f});
     c.ui.Panel(*all->gameObject(), c.s.gold, 32.0f);
-    c.ui.Label("star", all, "\xE2\x98\x85", 44.0f, c.s.ink, {0.0f, 2.0f}, {64.0f, 64.0f}, true);
+    c.ui.Label("star", all,
+               {.text = "\xE2\x98\x85",
+                .size = 44.0f,
+                .color = c.s.ink,
+                .position = {0.0f, 2.0f},
+                .rectSize = {64.0f, 64.0f},
+                .bold = true});
     all->gameObject()->SetActive(false);
 
     auto* button = rt->gameObject()->AddComponent<engine::Button>();
@@ -118,8 +122,8 @@ void BuildHudButton(const Ctx& c) {
 
 void BuildIntro(const Ctx& c) {
     auto* popup = PopupRoot<zentu::Popup>(c, VuzoEcoManager::IntroPopupId);
-    engine::RectTransform* card = c.w.PopupCard(*popup, {860.0f, 900.0f});
-    c.w.Ribbon(card, 360.0f, "ECO EVENT");
+    engine::RectTransform* card = PopupFrame::Card(c.w, *popup, {860.0f, 900.0f});
+    PopupFrame::Title(c.w, card, 360.0f, captions::EcoEvent);
     for (int k = 0; k < 5; ++k) {
         UIBottleComponent* b =
             EcoWidgets::Bottle(c.ui, c.eco, "bottle" + std::to_string(k), card,
@@ -127,12 +131,13 @@ void BuildIntro(const Ctx& c) {
                                c.eco.bottleColors[static_cast<std::size_t>(k)]);
         b->setValueOnStart = 0.25f * static_cast<float>(k);
     }
-    Body(c, card,
-         "Find the little bottles on the boards. Each one fills the bottle of its element; fill all five "
-         "and our partner saves a turtle hatchling in your name.",
-         {0.0f, -90.0f}, {740.0f, 260.0f});
-    engine::Button* ok = c.w.Pill("EcoIntroOkButton", card, {0.0f, -330.0f}, {420.0f, 130.0f},
-                                  c.s.chapterColors[2], "OK", 56.0f);
+    Body(c, card, captions::EcoIntroText, {0.0f, -90.0f}, {740.0f, 260.0f});
+    engine::Button* ok = c.w.Pill("EcoIntroOkButton", card,
+                                  {.position = {0.0f, -330.0f},
+                                   .size = {420.0f, 130.0f},
+                                   .color = c.s.chapterColors[2],
+                                   .text = captions::Ok,
+                                   .fontSize = 56.0f});
     ok->onClick.AddListener(popup, [p = engine::Ref<zentu::Popup>(popup)] {
         if (p) p->HideWithAction("close");
     });
@@ -140,8 +145,8 @@ void BuildIntro(const Ctx& c) {
 
 void BuildEventPopup(const Ctx& c) {
     auto* popup = PopupRoot<VuzoEcoPopup>(c, VuzoEcoManager::EventPopupId);
-    engine::RectTransform* card = c.w.PopupCard(*popup, {900.0f, 1380.0f});
-    c.w.Ribbon(card, 600.0f, "ECO EVENT");
+    engine::RectTransform* card = PopupFrame::Card(c.w, *popup, {900.0f, 1380.0f});
+    PopupFrame::Title(c.w, card, 600.0f, captions::EcoEvent);
     CloseCross(c, card, popup);
     for (int k = 0; k < 5; ++k) {
         UIBottleComponent* big =
@@ -149,8 +154,12 @@ void BuildEventPopup(const Ctx& c) {
                                {200.0f, 300.0f}, c.eco.bottleColors[static_cast<std::size_t>(k)]);
         popup->bottleFillImageList.emplace_back(big);
     }
-    popup->elementProgressText =
-        c.ui.Label("ElementProgress", card, "", 52.0f, c.s.ink, {0.0f, 150.0f}, {700.0f, 70.0f}, true);
+    popup->elementProgressText = c.ui.Label("ElementProgress", card,
+                                            {.size = 52.0f,
+                                             .color = c.s.ink,
+                                             .position = {0.0f, 150.0f},
+                                             .rectSize = {700.0f, 70.0f},
+                                             .bold = true});
     engine::Image* track = nullptr;
     popup->elementProgressImageFill = Bar(c, card, {0.0f, 80.0f}, {640.0f, 44.0f}, &track);
     popup->elementProgressImageBg = track;
@@ -161,16 +170,33 @@ void BuildEventPopup(const Ctx& c) {
             EcoWidgets::Bottle(c.ui, c.eco, std::string("Bottle") + names[k], card, {x, -80.0f},
                                {96.0f, 150.0f}, c.eco.bottleColors[static_cast<std::size_t>(k)]);
         popup->UIBottleList.emplace_back(small);
-        c.ui.Label("name", small->transform(), names[k], 28.0f, c.s.ink.WithAlpha(0.6f), {0.0f, -105.0f},
-                   {150.0f, 40.0f});
+        c.ui.Label("name", small->transform(),
+                   {.text = names[k],
+                    .size = 28.0f,
+                    .color = c.s.ink.WithAlpha(0.6f),
+                    .position = {0.0f, -105.0f},
+                    .rectSize = {150.0f, 40.0f}});
         popup->bottleListPercentText.emplace_back(c.ui.Label(std::string("Percent") + names[k],
-                                                             small->transform(), "0%", 34.0f, c.s.ink,
-                                                             {0.0f, -145.0f}, {150.0f, 44.0f}, true));
+                                                             small->transform(),
+                                                             {.text = "0%",
+                                                              .size = 34.0f,
+                                                              .color = c.s.ink,
+                                                              .position = {0.0f, -145.0f},
+                                                              .rectSize = {150.0f, 44.0f},
+                                                              .bold = true}));
     }
-    popup->claimButton = c.w.Pill("EcoClaimButton", card, {0.0f, -380.0f}, {620.0f, 140.0f},
-                                  c.s.chapterColors[2], "CLAIM CERTIFICATE", 48.0f);
-    engine::Button* inbox = c.w.Pill("InboxButton", card, {0.0f, -550.0f}, {520.0f, 110.0f},
-                                     c.s.chapterColors.front(), "MY CERTIFICATES", 40.0f);
+    popup->claimButton = c.w.Pill("EcoClaimButton", card,
+                                  {.position = {0.0f, -380.0f},
+                                   .size = {620.0f, 140.0f},
+                                   .color = c.s.chapterColors[2],
+                                   .text = captions::EcoClaimCertificate,
+                                   .fontSize = 48.0f});
+    engine::Button* inbox = c.w.Pill("InboxButton", card,
+                                     {.position = {0.0f, -550.0f},
+                                      .size = {520.0f, 110.0f},
+                                      .color = c.s.chapterColors.front(),
+                                      .text = captions::EcoMyCertificates,
+                                      .fontSize = 40.0f});
     inbox->onClick.AddListener(popup, [] {
         if (zentu::PopupManager::Exists()) zentu::PopupManager::Instance()->Show(EcoScene::InboxPopupId);
     });
@@ -178,66 +204,89 @@ void BuildEventPopup(const Ctx& c) {
 
 void BuildForm(const Ctx& c) {
     auto* popup = PopupRoot<VuzoEcoCertificateUserDetailsPopup>(c, VuzoEcoManager::FormPopupId);
-    engine::RectTransform* card = c.w.PopupCard(*popup, {900.0f, 1100.0f});
-    c.w.Ribbon(card, 460.0f, "YOUR DETAILS");
+    engine::RectTransform* card = PopupFrame::Card(c.w, *popup, {900.0f, 1100.0f});
+    PopupFrame::Title(c.w, card, 460.0f, captions::EcoYourDetails);
     CloseCross(c, card, popup);
 
     engine::RectTransform* form = c.ui.Stretch("FormPage", card);
     popup->formCanvasGroup = form->gameObject()->AddComponent<engine::CanvasGroup>();
     popup->bodyText = Body(c, form, "Whose name goes on the certificate?", {0.0f, 300.0f}, {760.0f, 80.0f});
-    c.ui.Label("nameLabel", form, "Name", 34.0f, c.s.ink.WithAlpha(0.6f), {-250.0f, 200.0f}, {240.0f, 50.0f},
-               true, engine::TextAnchor::MiddleLeft);
+    c.ui.Label("nameLabel", form,
+               {.text = captions::EcoName,
+                .size = 34.0f,
+                .color = c.s.ink.WithAlpha(0.6f),
+                .position = {-250.0f, 200.0f},
+                .rectSize = {240.0f, 50.0f},
+                .bold = true,
+                .alignment = engine::TextAnchor::MiddleLeft});
     popup->usernameInput =
         EcoWidgets::Field(c.ui, "NameInput", form, {0.0f, 120.0f}, {740.0f, 110.0f}, "Your name", c.s.ink);
-    c.ui.Label("emailLabel", form, "E-mail (optional)", 34.0f, c.s.ink.WithAlpha(0.6f), {-150.0f, -10.0f},
-               {440.0f, 50.0f}, true, engine::TextAnchor::MiddleLeft);
+    c.ui.Label("emailLabel", form,
+               {.text = captions::EcoEmail,
+                .size = 34.0f,
+                .color = c.s.ink.WithAlpha(0.6f),
+                .position = {-150.0f, -10.0f},
+                .rectSize = {440.0f, 50.0f},
+                .bold = true,
+                .alignment = engine::TextAnchor::MiddleLeft});
     popup->emailInput = EcoWidgets::Field(c.ui, "EmailInput", form, {0.0f, -90.0f}, {740.0f, 110.0f},
                                           "name@example.org", c.s.ink);
-    popup->validateInputButton = c.w.Pill("ContinueButton", form, {0.0f, -330.0f}, {480.0f, 130.0f},
-                                          c.s.chapterColors[2], "CONTINUE", 52.0f);
+    popup->validateInputButton = c.w.Pill("ContinueButton", form,
+                                          {.position = {0.0f, -330.0f},
+                                           .size = {480.0f, 130.0f},
+                                           .color = c.s.chapterColors[2],
+                                           .text = captions::Continue,
+                                           .fontSize = 52.0f});
 
     engine::RectTransform* claim = c.ui.Stretch("ClaimPage", card);
     popup->claimMenuGroup = claim->gameObject()->AddComponent<engine::CanvasGroup>();
     EcoWidgets::Bottle(c.ui, c.eco, "bottle", claim, {0.0f, 250.0f}, {140.0f, 210.0f}, c.eco.bottleColors[0])
         ->setValueOnStart = 1.0f;
-    Body(c, claim,
-         "Claim one impact: a turtle hatchling saved by our partner. Your name and e-mail are sent to the "
-         "partner only to make your certificate.",
-         {0.0f, 0.0f}, {760.0f, 220.0f});
-    popup->claimFreeButton = c.w.Pill("ClaimFreeButton", claim, {0.0f, -230.0f}, {480.0f, 130.0f},
-                                      c.s.chapterColors[2], "CLAIM", 56.0f);
-    popup->claimMenuBackButton = c.w.Pill("ClaimBackButton", claim, {0.0f, -390.0f}, {360.0f, 100.0f},
-                                          c.s.ink.WithAlpha(0.45f), "BACK", 40.0f);
+    Body(c, claim, captions::EcoClaimText, {0.0f, 0.0f}, {760.0f, 220.0f});
+    popup->claimFreeButton = c.w.Pill("ClaimFreeButton", claim,
+                                      {.position = {0.0f, -230.0f},
+                                       .size = {480.0f, 130.0f},
+                                       .color = c.s.chapterColors[2],
+                                       .text = captions::Claim,
+                                       .fontSize = 56.0f});
+    popup->claimMenuBackButton = c.w.Pill("ClaimBackButton", claim,
+                                          {.position = {0.0f, -390.0f},
+                                           .size = {360.0f, 100.0f},
+                                           .color = c.s.ink.WithAlpha(0.45f),
+                                           .text = captions::Back,
+                                           .fontSize = 40.0f});
 }
 
 void BuildThanks(const Ctx& c) {
     auto* popup = PopupRoot<VuzoEcoThanksRewardPopup>(c, VuzoEcoManager::ThanksPopupId);
-    engine::RectTransform* card = c.w.PopupCard(*popup, {860.0f, 860.0f});
-    c.w.Ribbon(card, 340.0f, "THANK YOU");
-    Body(c, card, "Your certificate is in your inbox. Here is a head start for the next round of bottles.",
-         {0.0f, 90.0f}, {740.0f, 200.0f});
+    engine::RectTransform* card = PopupFrame::Card(c.w, *popup, {860.0f, 860.0f});
+    PopupFrame::Title(c.w, card, 340.0f, captions::ThankYou);
+    Body(c, card, captions::EcoThanksText, {0.0f, 90.0f}, {740.0f, 200.0f});
     for (int k = 0; k < 5; ++k) {
         EcoWidgets::Bottle(c.ui, c.eco, "bottle" + std::to_string(k), card,
                            {-280.0f + 140.0f * static_cast<float>(k), -90.0f}, {80.0f, 120.0f},
                            c.eco.bottleColors[static_cast<std::size_t>(k)])
             ->setValueOnStart = k == 0 ? 0.4f : 0.2f;
     }
-    popup->claimButton = c.w.Pill("ThanksClaimButton", card, {0.0f, -300.0f}, {480.0f, 130.0f},
-                                  c.s.chapterColors[2], "COLLECT", 56.0f);
+    popup->claimButton = c.w.Pill("ThanksClaimButton", card,
+                                  {.position = {0.0f, -300.0f},
+                                   .size = {480.0f, 130.0f},
+                                   .color = c.s.chapterColors[2],
+                                   .text = captions::Collect,
+                                   .fontSize = 56.0f});
 }
 
 void BuildInbox(const Ctx& c) {
     auto* popup = PopupRoot<zentu::Popup>(c, EcoScene::InboxPopupId);
-    engine::RectTransform* card = c.w.PopupCard(*popup, {860.0f, 1200.0f});
-    c.w.Ribbon(card, 520.0f, "CERTIFICATES");
+    engine::RectTransform* card = PopupFrame::Card(c.w, *popup, {860.0f, 1200.0f});
+    PopupFrame::Title(c.w, card, 520.0f, captions::EcoCertificates);
     CloseCross(c, card, popup);
     engine::RectTransform* list = c.ui.Rect("List", card, {0.0f, -40.0f}, {760.0f, 960.0f});
     auto* stack = list->gameObject()->AddComponent<engine::VerticalLayoutGroup>();
     stack->spacing = 18.0f;
     stack->childForceExpandHeight = false;
     stack->childAlignment = engine::TextAnchor::UpperCenter;
-    engine::Text* none = Body(c, card, "No certificates yet: fill all five bottles to earn one.",
-                              {0.0f, 0.0f}, {700.0f, 160.0f});
+    engine::Text* none = Body(c, card, captions::EcoNoCertificates, {0.0f, 0.0f}, {700.0f, 160.0f});
     auto* inbox = card->gameObject()->AddComponent<UIInboxListManager>();
     inbox->listParent = list->transform();
     inbox->noCertificatesObject = none->gameObject();
@@ -248,17 +297,26 @@ void BuildInbox(const Ctx& c) {
         "certificate_row", [ui, s, eco](engine::GameObject& go) {
             auto* rt = go.AddComponent<engine::RectTransform>();
             rt->SetSizeDelta({760.0f, 130.0f});
-            engine::Image* face = ui.Panel(go, s.ink.WithAlpha(0.07f), 40.0f, true);
+            engine::Image* face = ui.Panel(go, s.ink.WithAlpha(0.07f), 40.0f, Presses::Taken);
             auto* row = go.AddComponent<UICertificateDisplayComponent>();
             auto* button = go.AddComponent<engine::Button>();
             button->targetGraphic = face;
             row->viewButton = button;
             EcoWidgets::Bottle(ui, eco, "bottle", rt, {-320.0f, 0.0f}, {56.0f, 88.0f}, eco.bottleColors[0])
                 ->setValueOnStart = 1.0f;
-            row->impactText = ui.Label("impact", rt, "", 42.0f, s.ink, {-60.0f, 0.0f}, {360.0f, 60.0f}, true,
-                                       engine::TextAnchor::MiddleLeft);
-            row->dateText = ui.Label("date", rt, "", 34.0f, s.ink.WithAlpha(0.6f), {230.0f, 0.0f},
-                                     {260.0f, 60.0f}, false, engine::TextAnchor::MiddleRight);
+            row->impactText = ui.Label("impact", rt,
+                                       {.size = 42.0f,
+                                        .color = s.ink,
+                                        .position = {-60.0f, 0.0f},
+                                        .rectSize = {360.0f, 60.0f},
+                                        .bold = true,
+                                        .alignment = engine::TextAnchor::MiddleLeft});
+            row->dateText = ui.Label("date", rt,
+                                     {.size = 34.0f,
+                                      .color = s.ink.WithAlpha(0.6f),
+                                      .position = {230.0f, 0.0f},
+                                      .rectSize = {260.0f, 60.0f},
+                                      .alignment = engine::TextAnchor::MiddleRight});
         }};
     popup->OnShowEvent.AddListener(inbox, [inbox = engine::Ref<UIInboxListManager>(inbox)] {
         if (inbox) inbox->UpdateUI();

@@ -2,12 +2,14 @@
 
 #include <memory>
 
+#include "game/menus/ScreenIds.h"
+#include "scenes/common/PlayScreenStyle.h"
+#include "scenes/common/UiBuilder.h"
 #include "scenes/eco/EcoStyle.h"
-#include "scenes/main/PlayScreenStyle.h"
-#include "scenes/main/UiBuilder.h"
 
 namespace engine {
 class Font;
+class Localization;
 class RectTransform;
 }  // namespace engine
 
@@ -42,12 +44,13 @@ class EcoScene {
 public:
     static constexpr const char* HudButtonName = "VuzoEcoButton";
     /// The list of earned certificates, opened from the event popup.
-    static constexpr const char* InboxPopupId = "dotsecoInbox";
+    static constexpr const char* InboxPopupId = Glyphor::PopupIds::EcoInbox;
 
     static void Build(const EcoSceneParts& parts);
     /// Registers "CertificateDisplay" under the current engine context.
     static void RegisterCertificateScene(std::shared_ptr<const engine::Font> font,
-                                         const PlayScreenStyle& style, const EcoStyle& eco = {});
+                                         const PlayScreenStyle& style, const EcoStyle& eco = {},
+                                         engine::Localization* localization = nullptr);
 };
 
 }  // namespace scenes

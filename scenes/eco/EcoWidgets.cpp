@@ -62,13 +62,21 @@ engine::InputField* EcoWidgets::Field(const UiBuilder& ui, const std::string& na
                                       engine::Vector2 position, engine::Vector2 size,
                                       const std::string& placeholder, engine::Color ink) {
     engine::RectTransform* rt = ui.Rect(name, parent, position, size);
-    ui.Panel(*rt->gameObject(), ink.WithAlpha(0.08f), size.y * 0.3f, true);
+    ui.Panel(*rt->gameObject(), ink.WithAlpha(0.08f), size.y * 0.3f, Presses::Taken);
     auto* field = rt->gameObject()->AddComponent<engine::InputField>();
-    field->textComponent = ui.Label("text", rt, "", size.y * 0.42f, ink, {0.0f, 0.0f},
-                                    {size.x - 60.0f, size.y}, false, engine::TextAnchor::MiddleLeft);
-    field->placeholder =
-        ui.Label("placeholder", rt, placeholder, size.y * 0.42f, ink.WithAlpha(0.35f), {0.0f, 0.0f},
-                 {size.x - 60.0f, size.y}, false, engine::TextAnchor::MiddleLeft);
+    field->textComponent = ui.Label("text", rt,
+                                    {.size = size.y * 0.42f,
+                                     .color = ink,
+                                     .position = {0.0f, 0.0f},
+                                     .rectSize = {size.x - 60.0f, size.y},
+                                     .alignment = engine::TextAnchor::MiddleLeft});
+    field->placeholder = ui.Label("placeholder", rt,
+                                  {.text = placeholder,
+                                   .size = size.y * 0.42f,
+                                   .color = ink.WithAlpha(0.35f),
+                                   .position = {0.0f, 0.0f},
+                                   .rectSize = {size.x - 60.0f, size.y},
+                                   .alignment = engine::TextAnchor::MiddleLeft});
     field->SetCharacterLimit(60);
     return field;
 }

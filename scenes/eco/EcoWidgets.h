@@ -4,8 +4,8 @@
 
 #include "engine/core/Math.h"
 #include "engine/core/Prefab.h"
+#include "scenes/common/UiBuilder.h"
 #include "scenes/eco/EcoStyle.h"
-#include "scenes/main/UiBuilder.h"
 
 namespace engine {
 class InputField;

@@ -8,6 +8,7 @@
 #include "engine/audio/AudioDevice.h"
 #include "engine/core/Application.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/Prefab.h"
 #include "engine/core/RectTransform.h"
 #include "engine/core/Resources.h"
 #include "engine/core/SceneManager.h"
@@ -17,14 +18,12 @@
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/ContentSizeFitter.h"
 #include "engine/ui/EventSystem.h"
-#include "engine/ui/GridLayoutGroup.h"
 #include "engine/ui/Image.h"
-#include "engine/ui/Slider.h"
 #include "engine/ui/StackLayoutGroup.h"
 #include "engine/ui/Text.h"
 #include "game/content/BundleJsonParser.h"
 #include "game/content/CSVLevelParser.h"
-#include "game/framework/LineGraphic.h"
+#include "game/framework/glyphor/LineGraphic.h"
 #include "game/framework/PopupManager.h"
 #include "game/framework/SaveManager.h"
 #include "game/framework/Screen.h"
@@ -40,19 +39,20 @@
 #include "game/puzzle/SelectedLetters.h"
 #include "game/puzzle/UIPoolFactory.h"
 #include "game/puzzle/WordBoardGrid.h"
-#include "game/services/Firebase_RemoteConfig.h"
 #include "game/startup/StartupLanguage.h"
 #include "scenes/ads/AdsScene.h"
+#include "scenes/common/ButtonSounds.h"
+#include "scenes/common/MenuWidgets.h"
+#include "scenes/common/RewardCoins.h"
+#include "scenes/common/UiBuilder.h"
 #include "scenes/daily/DailyScene.h"
 #include "scenes/eco/EcoScene.h"
-#include "scenes/main/ButtonSounds.h"
 #include "scenes/main/EngineSoundSource.h"
 #include "scenes/main/MainSceneStartup.h"
+#include "scenes/main/PlayPopups.h"
 #include "scenes/main/PlayScreenHud.h"
 #include "scenes/main/PlayTemplates.h"
-#include "scenes/main/RewardCoins.h"
 #include "scenes/main/TutorialHand.h"
-#include "scenes/main/UiBuilder.h"
 #include "scenes/menus/MenuFeatures.h"
 #include "scenes/menus/MenuScene.h"
 
@@ -78,29 +78,47 @@ struct Built {
     TutorialHand* hand = nullptr;
 };
 
-/// A round-cornered button with a glyph, and a price tag under it when `price` is set.
+/// A side button: where it sits and the glyph on it.
+struct SideButtonDef {
+    Vector2 position{};
+    std::string glyph{};
+};
+
+/// A round-cornered button with a glyph, and a price tag under it when `price` is asked for.
 engine::Button* SideButton(const UiBuilder& ui, const PlayScreenStyle& style, const std::string& name,
-                           engine::Transform* parent, Vector2 position, const std::string& glyph,
-                           engine::Text** price, PlayScreenHud& hud) {
+                           engine::Transform* parent, const SideButtonDef& def, PlayScreenHud& hud,
+                           engine::Text** price = nullptr) {
+    const Vector2 position = def.position;
+    const std::string& glyph = def.glyph;
     const float edge = style.buttonEdge;
     // The shadow is drawn first, so the face is a sibling above it rather than its parent.
     engine::RectTransform* rt = ui.Rect(name, parent, position, {edge, edge});
     engine::RectTransform* shadow = ui.Rect("shadow", rt, {0.0f, -8.0f}, {edge, edge});
     ui.Panel(*shadow->gameObject(), {0.0f, 0.0f, 0.0f, 0.28f}, style.radius + 4.0f);
     engine::RectTransform* faceRect = ui.Stretch("face", rt);
-    engine::Image* face = ui.Panel(*faceRect->gameObject(), style.wheelDisc, style.radius + 4.0f, true);
+    engine::Image* face =
+        ui.Panel(*faceRect->gameObject(), style.wheelDisc, style.radius + 4.0f, Presses::Taken);
     auto* button = faceRect->gameObject()->AddComponent<engine::Button>();
     button->targetGraphic = face;
     rt = faceRect;
-    engine::Text* label = ui.Label("glyph", rt, glyph, edge * 0.50f, style.chapterColors.front(),
-                                   {0.0f, 6.0f}, {edge, edge}, true);
+    engine::Text* label = ui.Label("glyph", rt,
+                                   {.text = glyph,
+                                    .size = edge * 0.50f,
+                                    .color = style.chapterColors.front(),
+                                    .position = {0.0f, 6.0f},
+                                    .rectSize = {edge, edge},
+                                    .bold = true});
     hud.accents.emplace_back(label);
     if (price != nullptr) {
         engine::RectTransform* tag = ui.Rect("price", rt, {0.0f, -edge * 0.5f}, {edge * 0.78f, 56.0f});
         ui.Panel(*tag->gameObject(), style.ink, 28.0f);
         ui.Coin("coin", tag, {-edge * 0.22f, 0.0f}, 36.0f, style.gold, style.goldRim);
-        *price =
-            ui.Label("amount", tag, "", 34.0f, style.gold, {edge * 0.10f, 0.0f}, {edge * 0.5f, 56.0f}, true);
+        *price = ui.Label("amount", tag,
+                          {.size = 34.0f,
+                           .color = style.gold,
+                           .position = {edge * 0.10f, 0.0f},
+                           .rectSize = {edge * 0.5f, 56.0f},
+                           .bold = true});
     }
     return button;
 }
@@ -116,20 +134,40 @@ void BuildTopBar(const UiBuilder& ui, const PlayScreenStyle& style, engine::Tran
     engine::RectTransform* badge =
         ui.Rect("LevelBadge", bar, {-w * 0.5f + h * 0.5f + 6.0f, 0.0f}, {h - 28.0f, h - 28.0f});
     out.hud->accents.emplace_back(ui.Panel(*badge->gameObject(), style.chapterColors.front(), h));
-    ui.Label("star", badge, "\xE2\x98\x85", 64.0f, style.text, {0.0f, 2.0f}, {h, h}, true);
-    out.hud->levelTitle =
-        ui.Label("LevelTitle", bar, "LEVEL", 58.0f, style.text, {-w * 0.5f + h + 190.0f, 18.0f},
-                 {360.0f, 70.0f}, true, engine::TextAnchor::MiddleLeft);
-    out.hud->chapterTitle =
-        ui.Label("ChapterTitle", bar, "", 34.0f, style.textSoft, {-w * 0.5f + h + 190.0f, -34.0f},
-                 {360.0f, 44.0f}, false, engine::TextAnchor::MiddleLeft);
+    ui.Label("star", badge,
+             {.text = "\xE2\x98\x85",
+              .size = 64.0f,
+              .color = style.text,
+              .position = {0.0f, 2.0f},
+              .rectSize = {h, h},
+              .bold = true});
+    out.hud->levelTitle = ui.Label("LevelTitle", bar,
+                                   {.text = "LEVEL",
+                                    .size = 58.0f,
+                                    .color = style.text,
+                                    .position = {-w * 0.5f + h + 190.0f, 18.0f},
+                                    .rectSize = {360.0f, 70.0f},
+                                    .bold = true,
+                                    .alignment = engine::TextAnchor::MiddleLeft});
+    out.hud->chapterTitle = ui.Label("ChapterTitle", bar,
+                                     {.size = 34.0f,
+                                      .color = style.textSoft,
+                                      .position = {-w * 0.5f + h + 190.0f, -34.0f},
+                                      .rectSize = {360.0f, 44.0f},
+                                      .alignment = engine::TextAnchor::MiddleLeft});
 
     // Coin counter on the right: a pill with the coin icon the flights land on.
     engine::RectTransform* pill = ui.Rect("CoinCounter", bar, {w * 0.5f - 190.0f, 0.0f}, {330.0f, h - 36.0f});
     ui.Panel(*pill->gameObject(), style.ink.WithAlpha(0.85f), (h - 36.0f) * 0.5f);
     out.coinIcon = ui.Coin("CoinIcon", pill, {-165.0f + 50.0f, 0.0f}, 96.0f, style.gold, style.goldRim);
-    engine::Text* amount = ui.Label("CoinsText", pill, "0", 54.0f, style.text, {40.0f, 2.0f}, {220.0f, 80.0f},
-                                    true, engine::TextAnchor::MiddleCenter);
+    engine::Text* amount = ui.Label("CoinsText", pill,
+                                    {.text = "0",
+                                     .size = 54.0f,
+                                     .color = style.text,
+                                     .position = {40.0f, 2.0f},
+                                     .rectSize = {220.0f, 80.0f},
+                                     .bold = true,
+                                     .alignment = engine::TextAnchor::MiddleCenter});
     auto* coins = pill->gameObject()->AddComponent<Glyphor::CoinController>();
     coins->coinsText = amount;
     coins->animateTo = out.coinIcon->transform();
@@ -170,8 +208,12 @@ void BuildSelectedLetters(const UiBuilder& ui, const PlayScreenStyle& style, eng
     row->childControlHeight = true;
     auto* fit = plate->gameObject()->AddComponent<engine::ContentSizeFitter>();
     fit->horizontalFit = engine::ContentSizeFitter::FitMode::PreferredSize;
-    engine::Text* letters = ui.Label("letters", plate, "", 76.0f, style.text, {0.0f, 0.0f},
-                                     {100.0f, style.selectedLettersHeight}, true);
+    engine::Text* letters = ui.Label("letters", plate,
+                                     {.size = 76.0f,
+                                      .color = style.text,
+                                      .position = {0.0f, 0.0f},
+                                      .rectSize = {100.0f, style.selectedLettersHeight},
+                                      .bold = true});
     selected->container = container->gameObject();
     selected->backgroundImage = background;
     selected->selectedLettersText = letters;
@@ -184,7 +226,7 @@ void BuildWheel(const UiBuilder& ui, const PlayScreenStyle& style, engine::Trans
     // drawn letter whole; the wheel above it in the hierarchy handles them.
     engine::RectTransform* halo = ui.Stretch("halo", rt, -style.wheelRim - 16.0f);
     out.hud->accents.emplace_back(
-        ui.Panel(*halo->gameObject(), style.chapterColors.front().WithAlpha(0.35f), 2000.0f, true));
+        ui.Panel(*halo->gameObject(), style.chapterColors.front().WithAlpha(0.35f), 2000.0f, Presses::Taken));
     engine::RectTransform* disc = ui.Stretch("disc", rt, -style.wheelRim);
     ui.Panel(*disc->gameObject(), style.wheelDisc, 2000.0f);
     engine::RectTransform* lineRect = ui.Stretch("line", rt);
@@ -211,20 +253,25 @@ void BuildButtons(const UiBuilder& ui, const PlayScreenStyle& style, engine::Tra
     PlayScreenHud& hud = *out.hud;
 
     engine::Button* shuffle =
-        SideButton(ui, style, "ShuffleButton", screen, {-x, y}, "\xE2\x86\xBB", nullptr, hud);
+        SideButton(ui, style, "ShuffleButton", screen, {.position = {-x, y}, .glyph = "\xE2\x86\xBB"}, hud);
     shuffle->onClick.AddListener(shuffle, [wheel = engine::Ref<Glyphor::LetterWheel>(out.wheel)] {
         if (wheel) wheel->Scramble();
     });
 
     // Extra words: the counter the found extra words fly to, on a button that opens their list.
-    engine::Button* extra = SideButton(ui, style, "ExtraWordsButton", screen, {-x, y - 2.0f * step},
-                                       "\xE2\x9C\xA6", nullptr, hud);
+    engine::Button* extra = SideButton(ui, style, "ExtraWordsButton", screen,
+                                       {.position = {-x, y - 2.0f * step}, .glyph = "\xE2\x9C\xA6"}, hud);
     engine::RectTransform* badge =
         ui.Rect("ExtraWordsCounter", extra->GetRectTransform(), {52.0f, 52.0f}, {68.0f, 68.0f});
     ui.Panel(*badge->gameObject(), style.ink, 34.0f);
     auto* extraWords = badge->gameObject()->AddComponent<Glyphor::ExtraWords>();
-    extraWords->extraWordsText =
-        ui.Label("count", badge, "0", 36.0f, style.text, {0.0f, 1.0f}, {68.0f, 68.0f}, true);
+    extraWords->extraWordsText = ui.Label("count", badge,
+                                          {.text = "0",
+                                           .size = 36.0f,
+                                           .color = style.text,
+                                           .position = {0.0f, 1.0f},
+                                           .rectSize = {68.0f, 68.0f},
+                                           .bold = true});
     extra->onClick.AddListener(extra, [] {
         if (!zentu::PopupManager::Exists()) return;
         zentu::PopupManager* popups = zentu::PopupManager::Instance();
@@ -234,13 +281,14 @@ void BuildButtons(const UiBuilder& ui, const PlayScreenStyle& style, engine::Tra
     out.extraWords = extraWords;
 
     engine::Text* price = nullptr;
-    engine::Button* hint = SideButton(ui, style, "HintButton", screen, {x, y}, "?", &price, hud);
+    engine::Button* hint =
+        SideButton(ui, style, "HintButton", screen, {.position = {x, y}, .glyph = "?"}, hud, &price);
     hud.hintPrice = price;
     hint->onClick.AddListener(hint, [] {
         if (Glyphor::GameController::Exists()) Glyphor::GameController::Instance()->ShowHint();
     });
-    engine::Button* target =
-        SideButton(ui, style, "TargetHintButton", screen, {x, y - step}, "\xE2\x97\x8E", &price, hud);
+    engine::Button* target = SideButton(ui, style, "TargetHintButton", screen,
+                                        {.position = {x, y - step}, .glyph = "\xE2\x97\x8E"}, hud, &price);
     hud.targetHintPrice = price;
     engine::RectTransform* ring = ui.Stretch("picking", target->transform()->parent(), -10.0f);
     hud.targetHintHighlight =
@@ -252,206 +300,26 @@ void BuildButtons(const UiBuilder& ui, const PlayScreenStyle& style, engine::Tra
             Glyphor::GameController::Instance()->TogglePlayerSelectingHint();
     });
     engine::Button* multi =
-        SideButton(ui, style, "MultiHintButton", screen, {x, y - 2.0f * step}, "\xE2\x9C\xB8", &price, hud);
+        SideButton(ui, style, "MultiHintButton", screen,
+                   {.position = {x, y - 2.0f * step}, .glyph = "\xE2\x9C\xB8"}, hud, &price);
     hud.multiHintPrice = price;
     multi->onClick.AddListener(multi, [] {
         if (Glyphor::GameController::Exists()) Glyphor::GameController::Instance()->ShowMultiHint();
     });
 }
 
-Glyphor::LevelCompletePopup* BuildLevelCompletePopup(const UiBuilder& ui, const PlayScreenStyle& style,
-                                                     engine::Transform* popups, RewardCoins* coins,
-                                                     engine::Localization* localization, PlayScreenHud& hud) {
-    engine::RectTransform* rt = ui.Stretch(MainScene::LevelCompletePopupId, popups);
-    ui.Panel(*rt->gameObject(), Color{0.0f, 0.0f, 0.0f, 0.0f}, 0.0f, true);
-    auto* popup = rt->gameObject()->AddComponent<Glyphor::LevelCompletePopup>();
-    // The finished landmark's picture behind the card, less dimmed than in play; the top bar stays
-    // in sight so that the coins are seen landing on its counter.
-    engine::RectTransform* pictureRect = ui.Stretch("picture", rt);
-    pictureRect->SetOffsetMax({0.0f, -(style.topBarMargin * 2.0f + style.topBarHeight)});
-    auto* picture = pictureRect->gameObject()->AddComponent<engine::Image>();
-    picture->raycastTarget = false;
-    picture->SetSprite(Glyphor::BundleJsonParser::GetImageFromAtlas(
-        "Images/" + Tovo::Firebase_RemoteConfig::BG_MAIN_ATLAS, Tovo::Firebase_RemoteConfig::BG_MAIN_NAME));
-    popup->backgroundImage = picture;
-    ui.Panel(*ui.Stretch("dim", rt)->gameObject(), style.dim.WithAlpha(style.popupPictureDim));
-    popup->coins = coins;
-    popup->localization = localization;
-    popup->animDuration = style.popupFade;
-    popup->animType = zentu::Popup::AnimType::Zoom;
-    // A zoom that overshoots a little before it settles.
-    popup->animCurve = engine::AnimationCurve(
-        {{0.0f, 0.6f, 0.0f, 2.2f}, {0.7f, 1.05f, 0.0f, 0.0f}, {1.0f, 1.0f, 0.0f, 0.0f}});
-
-    engine::RectTransform* card = ui.Rect("card", rt, {0.0f, 40.0f}, {860.0f, 1080.0f});
-    ui.Panel(*card->gameObject(), style.wheelDisc, 64.0f);
-    popup->animContainer = card;
-    engine::Image* accent = nullptr;
-    popup->packNameText =
-        ui.Title("ribbon", card, 440.0f, "", style.ink, style.chapterColors.front(), &accent);
-    hud.accents.emplace_back(accent);
-    popup->levelText = ui.Label("level", card, "", 64.0f, style.ink, {0.0f, 325.0f}, {800.0f, 90.0f}, true);
-
-    // Points won: the global and the weekly score.
-    for (int i = 0; i < 2; ++i) {
-        const float px = i == 0 ? -190.0f : 190.0f;
-        engine::RectTransform* box =
-            ui.Rect(i == 0 ? "points" : "weekly", card, {px, 150.0f}, {330.0f, 150.0f});
-        ui.Panel(*box->gameObject(), style.ink.WithAlpha(0.07f), 40.0f);
-        ui.Label("caption", box, i == 0 ? "POINTS" : "THIS WEEK", 30.0f, style.ink.WithAlpha(0.6f),
-                 {0.0f, 40.0f}, {300.0f, 40.0f}, true);
-        engine::Text* value =
-            ui.Label("value", box, "", 60.0f, style.ink, {0.0f, -20.0f}, {300.0f, 70.0f}, true);
-        if (i == 0)
-            popup->gamePointsText = value;
-        else
-            popup->gameWeekPointsText = value;
-    }
-
-    // The landmark's progress with its coin prize at the end.
-    popup->categoryText =
-        ui.Label("category", card, "", 38.0f, style.ink.WithAlpha(0.75f), {0.0f, 20.0f}, {760.0f, 50.0f});
-    engine::RectTransform* track = ui.Rect("progress", card, {-30.0f, -50.0f}, {640.0f, 44.0f});
-    ui.Panel(*track->gameObject(), style.ink.WithAlpha(0.12f), 22.0f);
-    auto* slider = track->gameObject()->AddComponent<engine::Slider>();
-    slider->SetInteractable(false);
-    engine::RectTransform* fill = ui.Stretch("fill", track);
-    hud.accents.emplace_back(ui.Panel(*fill->gameObject(), style.chapterColors.front(), 22.0f));
-    slider->fillRect = fill;
-    popup->categoryProgressSlider = slider;
-    popup->categoryCoinPrizeIcon = ui.Coin("prize", card, {340.0f, -50.0f}, 90.0f, style.gold, style.goldRim);
-
-    engine::RectTransform* extra = ui.Rect("extra", card, {0.0f, -170.0f}, {640.0f, 90.0f});
-    ui.Panel(*extra->gameObject(), style.gold.WithAlpha(0.18f), 45.0f);
-    popup->extraWordsContainer = extra->gameObject();
-    popup->extraWordsText =
-        ui.Label("text", extra, "", 38.0f, style.ink, {30.0f, 0.0f}, {540.0f, 80.0f}, true);
-    popup->extraWordsCoinMarker = ui.Coin("marker", extra, {-270.0f, 0.0f}, 64.0f, style.gold, style.goldRim);
-
-    engine::RectTransform* play = ui.Rect("PlayNextButton", card, {0.0f, -350.0f}, {560.0f, 150.0f});
-    engine::RectTransform* playShadow = ui.Rect("shadow", play, {0.0f, -10.0f}, {560.0f, 150.0f});
-    ui.Panel(*playShadow->gameObject(), {0.0f, 0.0f, 0.0f, 0.22f}, 75.0f);
-    engine::RectTransform* playRect = ui.Stretch("face", play);
-    engine::Image* playFace = ui.Panel(*playRect->gameObject(), style.chapterColors.front(), 75.0f, true);
-    hud.accents.emplace_back(playFace);
-    auto* button = playRect->gameObject()->AddComponent<engine::Button>();
-    button->targetGraphic = playFace;
-    play = playRect;
-    popup->nextLevelButtonText =
-        ui.Label("label", play, "", 58.0f, style.text, {0.0f, 2.0f}, {520.0f, 120.0f}, true);
-    popup->_playButton = button;
-    button->onClick.AddListener(popup, [popup = engine::Ref<Glyphor::LevelCompletePopup>(popup)] {
-        if (popup) popup->OnPlayNextClicked();
-    });
-
-    // A way back to the menus instead of on into the next level; the back key does the same.
-    popup->canAndroidBackClosePopup = true;
-    engine::RectTransform* back = ui.Rect("LevelCompleteBackButton", card, {-372.0f, 478.0f}, {96.0f, 96.0f});
-    engine::Image* backFace = ui.Panel(*back->gameObject(), style.ink.WithAlpha(0.08f), 48.0f, true);
-    auto* backButton = back->gameObject()->AddComponent<engine::Button>();
-    backButton->targetGraphic = backFace;
-    ui.Label("glyph", back, "\xE2\x86\x90", 56.0f, style.ink, {0.0f, 4.0f}, {96.0f, 96.0f}, true);
-    backButton->onClick.AddListener(popup, [popup = engine::Ref<Glyphor::LevelCompletePopup>(popup)] {
-        if (popup) popup->OnBackClicked();
-    });
-    return popup;
-}
-
-Glyphor::ExtraWordsPopup* BuildExtraWordsPopup(const UiBuilder& ui, const PlayScreenStyle& style,
-                                               engine::Transform* popups, engine::Localization* localization,
-                                               PlayScreenHud& hud) {
-    engine::RectTransform* rt = ui.Stretch(MainScene::ExtraWordsPopupId, popups);
-    ui.Panel(*rt->gameObject(), style.dim, 0.0f, true);
-    auto* popup = rt->gameObject()->AddComponent<Glyphor::ExtraWordsPopup>();
-    popup->localization = localization;
-    popup->canAndroidBackClosePopup = true;
-    popup->animDuration = style.popupFade;
-    popup->animType = zentu::Popup::AnimType::Zoom;
-    popup->animCurve = engine::AnimationCurve(
-        {{0.0f, 0.6f, 0.0f, 2.2f}, {0.7f, 1.05f, 0.0f, 0.0f}, {1.0f, 1.0f, 0.0f, 0.0f}});
-
-    engine::RectTransform* card = ui.Rect("card", rt, {0.0f, 40.0f}, {860.0f, 900.0f});
-    ui.Panel(*card->gameObject(), style.wheelDisc, 64.0f);
-    popup->animContainer = card;
-    engine::Image* accent = nullptr;
-    ui.Title("ribbon", card, 360.0f, "EXTRA WORDS", style.ink, style.chapterColors.front(), &accent);
-    hud.accents.emplace_back(accent);
-    engine::Text* words =
-        ui.Label("words", card, "", 34.0f, style.ink.WithAlpha(0.7f), {0.0f, 270.0f}, {740.0f, 100.0f});
-    words->SetHorizontalOverflow(engine::HorizontalOverflow::Wrap);
-    popup->words = words;
-    engine::Text* none =
-        ui.Label("none", card, "-", 44.0f, style.ink.WithAlpha(0.35f), {0.0f, 20.0f}, {700.0f, 80.0f}, true);
-    popup->notFoundText = none->gameObject();
-
-    // Found words in rows of three pills.
-    engine::RectTransform* content = ui.Rect("content", card, {0.0f, 20.0f}, {760.0f, 380.0f});
-    auto* grid = content->gameObject()->AddComponent<engine::GridLayoutGroup>();
-    grid->cellSize = {236.0f, 84.0f};
-    grid->spacing = {26.0f, 22.0f};
-    grid->constraint = engine::GridConstraint::FixedColumnCount;
-    grid->constraintCount = 3;
-    grid->childAlignment = engine::TextAnchor::UpperCenter;
-    popup->content = content->transform();
-    popup->elementTemplate = {"extra_word", [ui, style](engine::GameObject& go) {
-                                  go.AddComponent<engine::RectTransform>()->SetSizeDelta({236.0f, 84.0f});
-                                  ui.Panel(go, style.ink.WithAlpha(0.08f), 42.0f);
-                                  auto* element = go.AddComponent<Glyphor::ExtraWordElement>();
-                                  element->word = ui.Label("word", go.transform(), "", 40.0f, style.ink,
-                                                           {0.0f, 0.0f}, {220.0f, 80.0f}, true);
-                              }};
-
-    engine::RectTransform* close = ui.Rect("CloseButton", card, {0.0f, -340.0f}, {420.0f, 130.0f});
-    engine::RectTransform* closeShadow = ui.Rect("shadow", close, {0.0f, -10.0f}, {420.0f, 130.0f});
-    ui.Panel(*closeShadow->gameObject(), {0.0f, 0.0f, 0.0f, 0.22f}, 65.0f);
-    engine::RectTransform* closeRect = ui.Stretch("face", close);
-    engine::Image* face = ui.Panel(*closeRect->gameObject(), style.chapterColors.front(), 65.0f, true);
-    hud.accents.emplace_back(face);
-    auto* button = closeRect->gameObject()->AddComponent<engine::Button>();
-    button->targetGraphic = face;
-    ui.Label("label", closeRect, "OK", 56.0f, style.text, {0.0f, 2.0f}, {380.0f, 110.0f}, true);
-    button->onClick.AddListener(popup, [popup = engine::Ref<Glyphor::ExtraWordsPopup>(popup)] {
-        if (popup) popup->HideWithAction("close");
-    });
-    return popup;
-}
-
-zentu::Popup* BuildNotEnoughCoinsPopup(const UiBuilder& ui, const PlayScreenStyle& style,
-                                       engine::Transform* popups, PlayScreenHud& hud) {
-    engine::RectTransform* rt = ui.Stretch(MainScene::NotEnoughCoinsPopupId, popups);
-    ui.Panel(*rt->gameObject(), style.dim, 0.0f, true);
-    auto* popup = rt->gameObject()->AddComponent<zentu::Popup>();
-    popup->canAndroidBackClosePopup = true;
-    popup->animDuration = style.popupFade;
-    popup->animType = zentu::Popup::AnimType::Zoom;
-    popup->animCurve = engine::AnimationCurve(
-        {{0.0f, 0.6f, 0.0f, 2.2f}, {0.7f, 1.05f, 0.0f, 0.0f}, {1.0f, 1.0f, 0.0f, 0.0f}});
-    engine::RectTransform* card = ui.Rect("card", rt, {0.0f, 40.0f}, {820.0f, 640.0f});
-    ui.Panel(*card->gameObject(), style.wheelDisc, 64.0f);
-    popup->animContainer = card;
-    ui.Coin("coin", card, {0.0f, 200.0f}, 150.0f, style.gold, style.goldRim);
-    ui.Label("title", card, "Not enough coins", 60.0f, style.ink, {0.0f, 60.0f}, {760.0f, 80.0f}, true);
-    ui.Label("text", card, "Find words and finish levels to earn more.", 36.0f, style.ink.WithAlpha(0.7f),
-             {0.0f, -20.0f}, {760.0f, 60.0f});
-    engine::RectTransform* ok = ui.Rect("OkButton", card, {0.0f, -190.0f}, {420.0f, 130.0f});
-    engine::RectTransform* okShadow = ui.Rect("shadow", ok, {0.0f, -10.0f}, {420.0f, 130.0f});
-    ui.Panel(*okShadow->gameObject(), {0.0f, 0.0f, 0.0f, 0.22f}, 65.0f);
-    engine::RectTransform* okRect = ui.Stretch("face", ok);
-    engine::Image* face = ui.Panel(*okRect->gameObject(), style.chapterColors.front(), 65.0f, true);
-    hud.accents.emplace_back(face);
-    auto* button = okRect->gameObject()->AddComponent<engine::Button>();
-    button->targetGraphic = face;
-    ui.Label("label", okRect, "OK", 56.0f, style.text, {0.0f, 2.0f}, {380.0f, 110.0f}, true);
-    button->onClick.AddListener(popup, [popup = engine::Ref<zentu::Popup>(popup)] {
-        if (popup) popup->HideWithAction("close");
-    });
-    AdsScene::AddRewardButtons(ui, style, rt, popup);
-    return popup;
-}
+/// A burst of sparks: how many, how fast they fly (canvas units a second) and how long they last.
+struct SparksDef {
+    int count = 10;
+    float minSpeed = 100.0f;
+    float maxSpeed = 200.0f;
+    float lifetime = 0.3f;
+};
 
 /// A burst of gold sparks, shown each time the effect is played.
 engine::ParticleEmitter* Sparks(const UiBuilder& ui, const PlayScreenStyle& style, engine::Transform* parent,
-                                int count, float minSpeed, float maxSpeed, float lifetime) {
+                                const SparksDef& def) {
+    const float lifetime = def.lifetime;
     auto* sparks = ui.Rect("sparks", parent, {0.0f, 0.0f}, {10.0f, 10.0f})
                        ->gameObject()
                        ->AddComponent<engine::ParticleEmitter>();
@@ -460,11 +328,11 @@ engine::ParticleEmitter* Sparks(const UiBuilder& ui, const PlayScreenStyle& styl
     sparks->looping = false;
     sparks->duration = lifetime;
     sparks->rateOverTime = 0.0f;
-    sparks->bursts = {{0.0f, count}};
+    sparks->bursts = {{0.0f, def.count}};
     sparks->minLifetime = lifetime * 0.6f;
     sparks->maxLifetime = lifetime;
-    sparks->minSpeed = minSpeed;
-    sparks->maxSpeed = maxSpeed;
+    sparks->minSpeed = def.minSpeed;
+    sparks->maxSpeed = def.maxSpeed;
     sparks->minSize = 12.0f;
     sparks->maxSize = 24.0f;
     sparks->sizeOverLifetime = engine::AnimationCurve({{0.0f, 1.0f, 0.0f, -1.0f}, {1.0f, 0.0f, -1.0f, 0.0f}});
@@ -499,9 +367,22 @@ std::string PrivacyPolicyUrl(const MainSceneSettings& settings) {
     return notice.empty() ? std::string() : "file://" + std::filesystem::absolute(notice).string();
 }
 
+/// Hands the first level to the menus: their controller (on the features' object) starts once the
+/// game is up, and runs the first-run flow.
+void HandFirstLevelToMenus(MainSceneStartup& startup, MenuFeatures* menus) {
+    startup.startNextLevel = false;
+    auto create = startup.createGame;
+    startup.createGame = [create, menus = engine::Ref<MenuFeatures>(menus)]() -> Glyphor::GameController* {
+        Glyphor::GameController* game = create ? create() : nullptr;
+        // The menus read the catalogue from the controller, so they start after it.
+        if (menus) menus->gameObject()->SetActive(true);
+        return game;
+    };
+}
+
 void Build(const MainSceneSettings& settings) {
     const PlayScreenStyle& style = settings.style;
-    const UiBuilder ui(settings.font);
+    const UiBuilder ui(settings.font, settings.localization);
     PlayTemplates::RegisterAll(ui, style);
     Built out;
 
@@ -509,7 +390,6 @@ void Build(const MainSceneSettings& settings) {
 
     // Managers that live as long as the scene.
     engine::GameObject* managers = engine::GameObject::Create("Managers");
-    managers->SetActive(false);
     // A start-up chain hands over the parsers it kept alive; a scene loaded on its own makes its own.
     Glyphor::CSVLevelParser* levelParser = engine::FindObjectOfType<Glyphor::CSVLevelParser>();
     Glyphor::BundleJsonParser* world = engine::FindObjectOfType<Glyphor::BundleJsonParser>();
@@ -558,22 +438,20 @@ void Build(const MainSceneSettings& settings) {
 
     // Board items and flying coins: pooled under their own layers, coins above everything.
     engine::RectTransform* items = ui.Stretch("UIPoolFactory", canvasRect);
-    items->gameObject()->SetActive(false);
     items->gameObject()->AddComponent<UIPoolFactory>()->coinTemplate = PlayTemplates::CoinItem(ui, style);
-    items->gameObject()->SetActive(true);
 
     engine::RectTransform* popupsRect = ui.Stretch("Popups", canvasRect);
-    popupsRect->gameObject()->SetActive(false);
     auto* rewardCoins = popupsRect->gameObject()->AddComponent<RewardCoins>();
     rewardCoins->counter = out.coins;
     auto* popups = popupsRect->gameObject()->AddComponent<zentu::PopupManager>();
+    const MenuWidgets widgets(ui, style);
     Glyphor::LevelCompletePopup* complete =
-        BuildLevelCompletePopup(ui, style, popupsRect, rewardCoins, settings.localization, *hud);
+        PlayPopups::LevelComplete(widgets, popupsRect, rewardCoins, settings.localization, *hud);
     popups->popupInfos.push_back({MainScene::LevelCompletePopupId, complete});
     popups->popupInfos.push_back({MainScene::ExtraWordsPopupId,
-                                  BuildExtraWordsPopup(ui, style, popupsRect, settings.localization, *hud)});
+                                  PlayPopups::ExtraWords(widgets, popupsRect, settings.localization, *hud)});
     popups->popupInfos.push_back(
-        {MainScene::NotEnoughCoinsPopupId, BuildNotEnoughCoinsPopup(ui, style, popupsRect, *hud)});
+        {MainScene::NotEnoughCoinsPopupId, PlayPopups::NotEnoughCoins(widgets, popupsRect, *hud)});
     MenuFeatures* menus =
         MenuScene::Build({&ui, &style, canvasRect, gameRect, popupsRect, popups, screens, rewardCoins,
                           complete, settings.localization, PrivacyPolicyUrl(settings)});
@@ -582,7 +460,6 @@ void Build(const MainSceneSettings& settings) {
                        settings.localization, {}});
 
     engine::RectTransform* flights = ui.Stretch("CoinFlights", canvasRect);
-    flights->gameObject()->SetActive(false);
     auto* spawner = flights->gameObject()->AddComponent<PathMoverSpawner>();
     spawner->_moverTemplate = PlayTemplates::FlyingCoin(ui, style);
     spawner->_coinIcon = out.coinIcon->transform();
@@ -591,13 +468,14 @@ void Build(const MainSceneSettings& settings) {
     spawner->_spawnOffset = {40.0f, 40.0f};
     // A ring of sparks where a burst of coins takes off, and a small one where each lands.
     engine::RectTransform* burstHolder = ui.Rect("SpawnBurst", flights, {0.0f, 0.0f}, {10.0f, 10.0f});
-    spawner->_spawnVFX = Sparks(ui, style, burstHolder, 22, 260.0f, 520.0f, 0.45f);
-    spawner->_coinVFX = Sparks(ui, style, out.coinIcon, 9, 120.0f, 260.0f, 0.3f);
-    flights->gameObject()->SetActive(true);
+    spawner->_spawnVFX = Sparks(ui, style, burstHolder,
+                                {.count = 22, .minSpeed = 260.0f, .maxSpeed = 520.0f, .lifetime = 0.45f});
+    spawner->_coinVFX = Sparks(ui, style, out.coinIcon,
+                               {.count = 9, .minSpeed = 120.0f, .maxSpeed = 260.0f, .lifetime = 0.3f});
 
     // Until the game is up no screen is whole: this takes every press meanwhile.
     engine::RectTransform* blocker = ui.Stretch(MainScene::InputBlockerName, canvasRect);
-    ui.Panel(*blocker->gameObject(), Color{0.0f, 0.0f, 0.0f, 0.0f}, 0.0f, true);
+    ui.Panel(*blocker->gameObject(), Color{0.0f, 0.0f, 0.0f, 0.0f}, 0.0f, Presses::Taken);
 
     // The start order runs from here; the controller comes once the catalogue is ready.
     auto* startup = managers->AddComponent<MainSceneStartup>();
@@ -616,27 +494,26 @@ void Build(const MainSceneSettings& settings) {
                            features = engine::Ref<MenuFeatures>(menus),
                            blocker = engine::Ref<engine::GameObject>(blocker->gameObject()),
                            localization = settings.localization]() -> Glyphor::GameController* {
-        engine::GameObject* go = engine::GameObject::Create("GameController");
-        go->SetActive(false);
-        auto* game = go->AddComponent<Glyphor::GameController>();
-        if (board) game->wordBoardGrid = board.Get();
-        if (wheel) game->letterWheel = wheel.Get();
-        if (selected) game->selectedLetters = selected.Get();
-        if (extraWords) game->extraWords = extraWords.Get();
-        if (coins) game->coinController = coins.Get();
-        if (overlay) game->gameDarkOverlay = overlay.Get();
-        if (hand) game->tutorialHand = hand.Get();
-        game->localization = localization;
-        if (features) game->features = features.Get();
-        go->SetActive(true);
+        // Made after the scene's load, from a template, so that it wakes only once it knows its views.
+        const engine::Prefab controller{"GameController", [&](engine::GameObject& go) {
+                                            auto* game = go.AddComponent<Glyphor::GameController>();
+                                            if (board) game->wordBoardGrid = board.Get();
+                                            if (wheel) game->letterWheel = wheel.Get();
+                                            if (selected) game->selectedLetters = selected.Get();
+                                            if (extraWords) game->extraWords = extraWords.Get();
+                                            if (coins) game->coinController = coins.Get();
+                                            if (overlay) game->gameDarkOverlay = overlay.Get();
+                                            if (hand) game->tutorialHand = hand.Get();
+                                            game->localization = localization;
+                                            if (features) game->features = features.Get();
+                                        }};
+        auto* game = engine::Instantiate<Glyphor::GameController>(controller);
         if (blocker) blocker->SetActive(false);
         return game;
     };
     AdsScene::Build({&ui, &style, canvasRect, out.gameScreen, popupsRect, popups, rewardCoins});
-    MenuScene::TakeOver(*startup, menus);
+    HandFirstLevelToMenus(*startup, menus);
     AddButtonSounds(*canvasObject);
-    managers->SetActive(true);
-    popupsRect->gameObject()->SetActive(true);
 }
 
 }  // namespace
@@ -644,7 +521,7 @@ void Build(const MainSceneSettings& settings) {
 void MainScene::Register(MainSceneSettings settings) {
     auto shared = std::make_shared<const MainSceneSettings>(std::move(settings));
     engine::SceneManager::Register(Name, [shared](engine::Scene&) { Build(*shared); });
-    EcoScene::RegisterCertificateScene(shared->font, shared->style);
+    EcoScene::RegisterCertificateScene(shared->font, shared->style, {}, shared->localization);
 }
 
 }  // namespace scenes

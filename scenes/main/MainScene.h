@@ -3,7 +3,8 @@
 #include <memory>
 #include <string>
 
-#include "scenes/main/PlayScreenStyle.h"
+#include "game/menus/ScreenIds.h"
+#include "scenes/common/PlayScreenStyle.h"
 
 namespace engine {
 class Font;
@@ -29,10 +30,10 @@ struct MainSceneSettings {
 class MainScene {
 public:
     static constexpr const char* Name = "Main";
-    static constexpr const char* GameScreenId = "game";
-    static constexpr const char* LevelCompletePopupId = "level_complete";
-    static constexpr const char* ExtraWordsPopupId = "extrawords";
-    static constexpr const char* NotEnoughCoinsPopupId = "not_enough_coins";
+    static constexpr const char* GameScreenId = Glyphor::ScreenIds::Game;
+    static constexpr const char* LevelCompletePopupId = Glyphor::PopupIds::LevelComplete;
+    static constexpr const char* ExtraWordsPopupId = Glyphor::PopupIds::ExtraWords;
+    static constexpr const char* NotEnoughCoinsPopupId = Glyphor::PopupIds::NotEnoughCoins;
     /// The object over everything that takes the presses until the game is up.
     static constexpr const char* InputBlockerName = "StartupInputBlocker";
     /// The sound ids and files under "Sounds/"; "music" loops from the start.

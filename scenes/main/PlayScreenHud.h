@@ -6,7 +6,7 @@
 #include "engine/core/Behaviour.h"
 #include "engine/core/Ref.h"
 #include "game/puzzle/GameplayEvents.h"
-#include "scenes/main/PlayScreenStyle.h"
+#include "scenes/common/PlayScreenStyle.h"
 
 namespace engine {
 class Graphic;

@@ -26,8 +26,12 @@ engine::Prefab PlayTemplates::Letter(const UiBuilder& ui, const PlayScreenStyle&
                 letter->selectedIndicator =
                     ui.Panel(*indicator->gameObject(), style.chapterColors.front(), style.letterEdge * 0.5f);
                 indicator->gameObject()->SetActive(false);
-                letter->letterText = ui.Label("letter", rt, "", style.letterEdge * 0.62f, style.ink,
-                                              {0.0f, 4.0f}, {style.letterEdge, style.letterEdge}, true);
+                letter->letterText = ui.Label("letter", rt,
+                                              {.size = style.letterEdge * 0.62f,
+                                               .color = style.ink,
+                                               .position = {0.0f, 4.0f},
+                                               .rectSize = {style.letterEdge, style.letterEdge},
+                                               .bold = true});
             }};
 }
 
@@ -37,7 +41,7 @@ engine::Prefab PlayTemplates::Cell(const UiBuilder& ui, const PlayScreenStyle& s
             const float edge = style.cellEdge;
             auto* rt = go.AddComponent<engine::RectTransform>();
             rt->SetSizeDelta({edge, edge});
-            engine::Image* tile = ui.Panel(go, style.tile, style.cellRadius, true);
+            engine::Image* tile = ui.Panel(go, style.tile, style.cellRadius, Presses::Taken);
             auto* cell = go.AddComponent<Glyphor::WordBoardCell>();
             // A tap picks the cell for a target hint.
             auto* button = go.AddComponent<engine::Button>();
@@ -48,8 +52,12 @@ engine::Prefab PlayTemplates::Cell(const UiBuilder& ui, const PlayScreenStyle& s
             engine::RectTransform* face = ui.Stretch("background", rt);
             cell->letterBackground =
                 ui.Panel(*face->gameObject(), style.chapterColors.front(), style.cellRadius);
-            cell->letterText =
-                ui.Label("letter", rt, "", edge * 0.66f, style.ink, {0.0f, 4.0f}, {edge, edge}, true);
+            cell->letterText = ui.Label("letter", rt,
+                                        {.size = edge * 0.66f,
+                                         .color = style.ink,
+                                         .position = {0.0f, 4.0f},
+                                         .rectSize = {edge, edge},
+                                         .bold = true});
             cell->normalTextColor = style.ink;
             cell->foundTextColor = style.text;
             cell->cellItem =

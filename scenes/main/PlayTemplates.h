@@ -1,8 +1,8 @@
 #pragma once
 
 #include "engine/core/Prefab.h"
-#include "scenes/main/PlayScreenStyle.h"
-#include "scenes/main/UiBuilder.h"
+#include "scenes/common/PlayScreenStyle.h"
+#include "scenes/common/UiBuilder.h"
 
 namespace scenes {
 

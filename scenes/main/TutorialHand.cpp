@@ -3,8 +3,8 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/RectTransform.h"
 #include "engine/ui/CanvasGroup.h"
-#include "scenes/main/PlayScreenStyle.h"
-#include "scenes/main/UiBuilder.h"
+#include "scenes/common/PlayScreenStyle.h"
+#include "scenes/common/UiBuilder.h"
 
 namespace scenes {
 

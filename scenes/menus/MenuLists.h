@@ -3,6 +3,7 @@
 #include <string>
 
 #include "engine/core/Behaviour.h"
+#include "game/menus/ScreenIds.h"
 
 namespace scenes {
 
@@ -13,8 +14,8 @@ namespace scenes {
 /// opens at the chapter the player is in.
 class MenuLists : public engine::Behaviour {
 public:
-    static constexpr const char* PackScreenId = "pack";
-    static constexpr const char* LevelScreenId = "level";
+    static constexpr const char* PackScreenId = Glyphor::ScreenIds::Pack;
+    static constexpr const char* LevelScreenId = Glyphor::ScreenIds::Level;
 
 protected:
     void Start() override;

@@ -24,10 +24,12 @@
 #include "game/puzzle/LevelCompletePopup.h"
 #include "game/saves/CloudSaveController.h"
 #include "game/services/ServiceKits.h"
-#include "scenes/main/ButtonSounds.h"
-#include "scenes/main/RewardCoins.h"
+#include "scenes/common/ButtonSounds.h"
+#include "scenes/common/Captions.h"
+#include "scenes/common/MenuWidgets.h"
+#include "scenes/common/PopupFrame.h"
+#include "scenes/common/RewardCoins.h"
 #include "scenes/menus/MenuScene.h"
-#include "scenes/menus/MenuWidgets.h"
 
 namespace scenes {
 
@@ -38,34 +40,21 @@ constexpr const char* ChosenMarkName = "chosen";
 
 using engine::Vector2;
 
-/// The popup's full-screen object: dimmed, taking the presses behind it.
+/// The popup's full-screen object under the scene's popups.
 engine::RectTransform* PopupRoot(const MenuWidgets& w, const MenuSceneParts& parts, const char* id) {
-    engine::RectTransform* rt = w.ui.Stretch(id, parts.popups);
-    w.ui.Panel(*rt->gameObject(), w.style.dim, 0.0f, true);
-    return rt;
+    return PopupFrame::Root(w, parts.popups, id);
 }
 
 void Register(const MenuSceneParts& parts, const char* id, zentu::Popup* popup) {
     parts.popupManager->popupInfos.push_back({id, popup});
 }
 
-/// A close cross at the card's top right; hides the popup as cancelled.
-engine::Button* CloseCross(const MenuWidgets& w, engine::RectTransform* card, const std::string& name,
-                           zentu::Popup* popup) {
-    const Vector2 size = card->sizeDelta();
-    engine::Button* b = w.Round(name, card, {size.x * 0.5f - 70.0f, size.y * 0.5f - 70.0f}, 100.0f,
-                                engine::Color{0.93f, 0.94f, 0.97f, 1.0f}, "\xE2\x9C\x95", w.style.ink);
-    b->onClick.AddListener(popup, [p = engine::Ref<zentu::Popup>(popup)] {
-        if (p) p->Hide(true);
-    });
-    return b;
-}
-
 /// A switch: a track whose colour follows the state and a white knob sliding along it.
 zentu::ToggleSlider* Switch(const MenuWidgets& w, engine::Transform* parent, const std::string& name,
                             Vector2 at) {
     engine::RectTransform* track = w.ui.Rect(name, parent, at, {190.0f, 96.0f});
-    engine::Image* trackImage = w.ui.Panel(*track->gameObject(), w.style.ink.WithAlpha(0.25f), 48.0f, true);
+    engine::Image* trackImage =
+        w.ui.Panel(*track->gameObject(), w.style.ink.WithAlpha(0.25f), 48.0f, Presses::Taken);
     engine::RectTransform* area = w.ui.Rect("slide", track, {0.0f, 0.0f}, {94.0f, 96.0f});
     engine::RectTransform* knob = w.ui.Rect("handle", area, {0.0f, 0.0f}, {80.0f, 80.0f});
     w.ui.Panel(*knob->gameObject(), w.style.wheelDisc, 40.0f);
@@ -83,9 +72,9 @@ void BuildLanguages(const MenuWidgets& w, const MenuSceneParts& parts) {
     engine::RectTransform* rt = PopupRoot(w, parts, MenuScene::LanguagePopupId);
     auto* popup = rt->gameObject()->AddComponent<Glyphor::LanguagePopup>();
     popup->localization = parts.localization;
-    engine::RectTransform* card = w.PopupCard(*popup, {820.0f, 640.0f});
-    w.Ribbon(card, 200.0f, "LANGUAGE");
-    popup->closeButtons.emplace_back(CloseCross(w, card, "LanguageCloseButton", popup));
+    engine::RectTransform* card = PopupFrame::Card(w, *popup, {820.0f, 640.0f});
+    PopupFrame::Title(w, card, 200.0f, captions::Language);
+    popup->closeButtons.emplace_back(PopupFrame::CloseCross(w, card, "LanguageCloseButton", *popup));
 
     engine::RectTransform* content = w.ui.Rect("content", card, {0.0f, -90.0f}, {620.0f, 380.0f});
     auto* column = content->gameObject()->AddComponent<engine::VerticalLayoutGroup>();
@@ -97,7 +86,7 @@ void BuildLanguages(const MenuWidgets& w, const MenuSceneParts& parts) {
     popup->buttonTemplate = {
         "language_button", [ui = w.ui, style = w.style](engine::GameObject& go) {
             go.AddComponent<engine::RectTransform>()->SetSizeDelta({620.0f, 120.0f});
-            engine::Image* face = ui.Panel(go, style.chapterColors.front(), 60.0f, true);
+            engine::Image* face = ui.Panel(go, style.chapterColors.front(), 60.0f, Presses::Taken);
             auto* button = go.AddComponent<engine::Button>();
             button->targetGraphic = face;
             // The current language cannot be pressed, yet it reads as chosen, not
@@ -106,12 +95,22 @@ void BuildLanguages(const MenuWidgets& w, const MenuSceneParts& parts) {
             AddButtonSounds(go);
             auto* language = go.AddComponent<Glyphor::LanguageButton>();
             language->button = button;
-            language->textUI = ui.Label("label", go.transform(), "", 52.0f, style.text, {0.0f, 2.0f},
-                                        {580.0f, 110.0f}, true);
+            language->textUI = ui.Label("label", go.transform(),
+                                        {.size = 52.0f,
+                                         .color = style.text,
+                                         .position = {0.0f, 2.0f},
+                                         .rectSize = {580.0f, 110.0f},
+                                         .bold = true});
             engine::RectTransform* chosen =
                 ui.Rect(ChosenMarkName, go.transform(), {-250.0f, 0.0f}, {84.0f, 84.0f});
             ui.Panel(*chosen->gameObject(), style.gold, 42.0f);
-            ui.Label("check", chosen, "\xE2\x9C\x93", 56.0f, style.ink, {0.0f, 2.0f}, {84.0f, 84.0f}, true);
+            ui.Label("check", chosen,
+                     {.text = "\xE2\x9C\x93",
+                      .size = 56.0f,
+                      .color = style.ink,
+                      .position = {0.0f, 2.0f},
+                      .rectSize = {84.0f, 84.0f},
+                      .bold = true});
             chosen->gameObject()->SetActive(false);
         }};
     // The buttons are made before the start-up settles the saved language: mark them on each show.
@@ -133,19 +132,25 @@ void BuildSettings(const MenuWidgets& w, const MenuSceneParts& parts) {
     auto* popup = rt->gameObject()->AddComponent<Glyphor::SettingsPopup>();
     popup->canAndroidBackClosePopup = true;
     popup->privacyPolicyUrl = parts.privacyPolicyUrl;
-    engine::RectTransform* card = w.PopupCard(*popup, {820.0f, 1060.0f});
-    w.Ribbon(card, 410.0f, "SETTINGS");
-    CloseCross(w, card, "SettingsCloseButton", popup);
+    engine::RectTransform* card = PopupFrame::Card(w, *popup, {820.0f, 1060.0f});
+    PopupFrame::Title(w, card, 410.0f, captions::Settings);
+    PopupFrame::CloseCross(w, card, "SettingsCloseButton", *popup);
 
-    const char* names[] = {"Music", "Sound effects"};
+    const Caption names[] = {captions::SettingsMusic, captions::SettingsSoundEffects};
     const char* toggles[] = {"MusicToggle", "SoundToggle"};
     for (int i = 0; i < 2; ++i) {
         const float y = 230.0f - 170.0f * static_cast<float>(i);
         engine::RectTransform* row =
             w.ui.Rect(toggles[i] + std::string("Row"), card, {0.0f, y}, {680.0f, 140.0f});
         w.ui.Panel(*row->gameObject(), s.ink.WithAlpha(0.06f), 44.0f);
-        w.ui.Label("name", row, names[i], 48.0f, s.ink, {-100.0f, 0.0f}, {420.0f, 80.0f}, true,
-                   engine::TextAnchor::MiddleLeft);
+        w.ui.Label("name", row,
+                   {.text = names[i],
+                    .size = 48.0f,
+                    .color = s.ink,
+                    .position = {-100.0f, 0.0f},
+                    .rectSize = {420.0f, 80.0f},
+                    .bold = true,
+                    .alignment = engine::TextAnchor::MiddleLeft});
         zentu::ToggleSlider* toggle = Switch(w, row, toggles[i], {220.0f, 0.0f});
         if (i == 0)
             popup->musicToggle = toggle;
@@ -153,27 +158,44 @@ void BuildSettings(const MenuWidgets& w, const MenuSceneParts& parts) {
             popup->soundToggle = toggle;
     }
 
-    engine::Button* privacy = w.Pill("PrivacyButton", card, {0.0f, -130.0f}, {560.0f, 120.0f},
-                                     s.chapterColors.front(), "PRIVACY POLICY", 44.0f);
+    engine::Button* privacy = w.Pill("PrivacyButton", card,
+                                     {.position = {0.0f, -130.0f},
+                                      .size = {560.0f, 120.0f},
+                                      .color = s.chapterColors.front(),
+                                      .text = captions::SettingsPrivacyPolicy,
+                                      .fontSize = 44.0f});
     privacy->onClick.AddListener(popup, [p = engine::Ref<Glyphor::SettingsPopup>(popup)] {
         if (p) p->OnPrivacyPolicyClicked();
     });
 
-    engine::Button* consent = w.Pill("PrivacyConsentButton", card, {0.0f, -250.0f}, {560.0f, 90.0f},
-                                     s.ink.WithAlpha(0.55f), "AD CONSENT", 38.0f);
+    engine::Button* consent = w.Pill("PrivacyConsentButton", card,
+                                     {.position = {0.0f, -250.0f},
+                                      .size = {560.0f, 90.0f},
+                                      .color = s.ink.WithAlpha(0.55f),
+                                      .text = captions::SettingsAdConsent,
+                                      .fontSize = 38.0f});
     popup->privacyConsentButton = consent;
 
     engine::RectTransform* version = w.ui.Rect("VersionButton", card, {0.0f, -345.0f}, {400.0f, 70.0f});
-    w.ui.Panel(*version->gameObject(), s.ink.WithAlpha(0.0f), 0.0f, true);
+    w.ui.Panel(*version->gameObject(), s.ink.WithAlpha(0.0f), 0.0f, Presses::Taken);
     auto* versionButton = version->gameObject()->AddComponent<engine::Button>();
     popup->versionButton = versionButton;
-    popup->versionText = w.ui.Label("text", version, "Version 1.0", 36.0f, s.ink.WithAlpha(0.55f),
-                                    {0.0f, 0.0f}, {400.0f, 70.0f});
+    popup->versionText = w.ui.Label("text", version,
+                                    {.text = "Version 1.0",
+                                     .size = 36.0f,
+                                     .color = s.ink.WithAlpha(0.55f),
+                                     .position = {0.0f, 0.0f},
+                                     .rectSize = {400.0f, 70.0f}});
     versionButton->onClick.AddListener(popup, [p = engine::Ref<Glyphor::SettingsPopup>(popup)] {
         if (p) p->TappedVersion();
     });
-    popup->specialThanks = w.ui.Label("SpecialThanks", card, "Thank you for playing!", 40.0f,
-                                      s.chapterColors[1], {0.0f, -430.0f}, {700.0f, 60.0f}, true)
+    popup->specialThanks = w.ui.Label("SpecialThanks", card,
+                                      {.text = captions::SettingsThanks,
+                                       .size = 40.0f,
+                                       .color = s.chapterColors[1],
+                                       .position = {0.0f, -430.0f},
+                                       .rectSize = {700.0f, 60.0f},
+                                       .bold = true})
                                ->gameObject();
     Register(parts, MenuScene::SettingsPopupId, popup);
 }
@@ -184,23 +206,36 @@ void BuildCloud(const MenuWidgets& w, const MenuSceneParts& parts) {
     auto* popup = rt->gameObject()->AddComponent<Glyphor::CloudPopup>();
     popup->canAndroidBackClosePopup = true;
     popup->coins = parts.coins;
-    engine::RectTransform* card = w.PopupCard(*popup, {820.0f, 820.0f});
-    w.Ribbon(card, 290.0f, "CLOUD SAVE");
-    CloseCross(w, card, "CloudCloseButton", popup);
+    engine::RectTransform* card = PopupFrame::Card(w, *popup, {820.0f, 820.0f});
+    PopupFrame::Title(w, card, 290.0f, captions::CloudSave);
+    PopupFrame::CloseCross(w, card, "CloudCloseButton", *popup);
     if (engine::GameObject* home = engine::GameObject::Find(MenuScene::HomeScreenId))
         popup->mainScreen = home->GetComponent<zentu::MainScreen>();
 
     engine::RectTransform* off = w.ui.Stretch("loggedOff", card);
-    w.ui.Label("text", off, "Sign in to keep your progress safe in the cloud.", 40.0f, s.ink.WithAlpha(0.75f),
-               {0.0f, 140.0f}, {700.0f, 60.0f})
+    w.ui.Label("text", off,
+               {.text = captions::CloudSignInText,
+                .size = 40.0f,
+                .color = s.ink.WithAlpha(0.75f),
+                .position = {0.0f, 140.0f},
+                .rectSize = {700.0f, 60.0f}})
         ->SetHorizontalOverflow(engine::HorizontalOverflow::Wrap);
-    popup->loginButton_Google = w.Pill("GoogleSignInButton", off, {0.0f, -205.0f}, {600.0f, 130.0f},
-                                       s.chapterColors.front(), "SIGN IN", 52.0f);
+    popup->loginButton_Google = w.Pill("GoogleSignInButton", off,
+                                       {.position = {0.0f, -205.0f},
+                                        .size = {600.0f, 130.0f},
+                                        .color = s.chapterColors.front(),
+                                        .text = captions::CloudSignIn,
+                                        .fontSize = 52.0f});
     engine::RectTransform* reward = w.ui.Rect("firstLoginReward", off, {0.0f, 40.0f}, {620.0f, 100.0f});
     w.ui.Panel(*reward->gameObject(), s.gold.WithAlpha(0.25f), 45.0f);
     w.ui.Coin("coin", reward, {-262.0f, 0.0f}, 70.0f, s.gold, s.goldRim);
-    w.ui.Label("amount", reward, "+500 on your first sign-in", 36.0f, s.ink, {36.0f, 0.0f}, {500.0f, 80.0f},
-               true);
+    w.ui.Label("amount", reward,
+               {.text = captions::CloudFirstSignInReward,
+                .size = 36.0f,
+                .color = s.ink,
+                .position = {36.0f, 0.0f},
+                .rectSize = {500.0f, 80.0f},
+                .bold = true});
     popup->firstLoginReward = reward->gameObject();
     popup->loggedOffPannel = off->gameObject();
 
@@ -208,9 +243,15 @@ void BuildCloud(const MenuWidgets& w, const MenuSceneParts& parts) {
     engine::RectTransform* field = w.ui.Rect("AccountName", off, {0.0f, -78.0f}, {600.0f, 90.0f});
     w.ui.Panel(*field->gameObject(), s.ink.WithAlpha(0.08f), 30.0f);
     auto* input = field->gameObject()->AddComponent<engine::InputField>();
-    input->textComponent = w.ui.Label("text", field, "", 38.0f, s.ink, {0.0f, 0.0f}, {560.0f, 80.0f});
-    input->placeholder = w.ui.Label("placeholder", field, "Account name", 38.0f, s.ink.WithAlpha(0.4f),
-                                    {0.0f, 0.0f}, {560.0f, 80.0f});
+    input->textComponent =
+        w.ui.Label("text", field,
+                   {.size = 38.0f, .color = s.ink, .position = {0.0f, 0.0f}, .rectSize = {560.0f, 80.0f}});
+    input->placeholder = w.ui.Label("placeholder", field,
+                                    {.text = captions::CloudAccountName,
+                                     .size = 38.0f,
+                                     .color = s.ink.WithAlpha(0.4f),
+                                     .position = {0.0f, 0.0f},
+                                     .rectSize = {560.0f, 80.0f}});
     input->SetCharacterLimit(64);
     popup->accountNameField = input;
     field->gameObject()->SetActive(false);
@@ -224,33 +265,62 @@ void BuildCloud(const MenuWidgets& w, const MenuSceneParts& parts) {
     }
 
     engine::RectTransform* on = w.ui.Stretch("loggedIn", card);
-    popup->statusText = w.ui.Label("status", on, "", 44.0f, s.ink, {0.0f, 190.0f}, {700.0f, 60.0f}, true);
+    popup->statusText = w.ui.Label("status", on,
+                                   {.size = 44.0f,
+                                    .color = s.ink,
+                                    .position = {0.0f, 190.0f},
+                                    .rectSize = {700.0f, 60.0f},
+                                    .bold = true});
     popup->statusText->SetRichText(true);
-    popup->emailText =
-        w.ui.Label("email", on, "", 36.0f, s.ink.WithAlpha(0.7f), {0.0f, 110.0f}, {700.0f, 50.0f});
-    popup->userIdText =
-        w.ui.Label("user", on, "", 36.0f, s.ink.WithAlpha(0.7f), {0.0f, 50.0f}, {700.0f, 50.0f});
-    popup->logoutButton =
-        w.Pill("LogoutButton", on, {0.0f, -120.0f}, {480.0f, 120.0f}, s.chapterColors[1], "SIGN OUT", 48.0f);
+    popup->emailText = w.ui.Label("email", on,
+                                  {.size = 36.0f,
+                                   .color = s.ink.WithAlpha(0.7f),
+                                   .position = {0.0f, 110.0f},
+                                   .rectSize = {700.0f, 50.0f}});
+    popup->userIdText = w.ui.Label("user", on,
+                                   {.size = 36.0f,
+                                    .color = s.ink.WithAlpha(0.7f),
+                                    .position = {0.0f, 50.0f},
+                                    .rectSize = {700.0f, 50.0f}});
+    popup->logoutButton = w.Pill("LogoutButton", on,
+                                 {.position = {0.0f, -120.0f},
+                                  .size = {480.0f, 120.0f},
+                                  .color = s.chapterColors[1],
+                                  .text = captions::CloudSignOut,
+                                  .fontSize = 48.0f});
     engine::RectTransform* confirm = w.ui.Rect("confirm", on, {0.0f, -120.0f}, {700.0f, 120.0f});
-    popup->cancelLogoutButton = w.Pill("CancelLogoutButton", confirm, {-175.0f, 0.0f}, {320.0f, 110.0f},
-                                       s.ink.WithAlpha(0.4f), "CANCEL", 44.0f);
-    popup->confirmLogoutButton = w.Pill("ConfirmLogoutButton", confirm, {175.0f, 0.0f}, {320.0f, 110.0f},
-                                        s.chapterColors[1], "SIGN OUT", 44.0f);
+    popup->cancelLogoutButton = w.Pill("CancelLogoutButton", confirm,
+                                       {.position = {-175.0f, 0.0f},
+                                        .size = {320.0f, 110.0f},
+                                        .color = s.ink.WithAlpha(0.4f),
+                                        .text = captions::Cancel,
+                                        .fontSize = 44.0f});
+    popup->confirmLogoutButton = w.Pill("ConfirmLogoutButton", confirm,
+                                        {.position = {175.0f, 0.0f},
+                                         .size = {320.0f, 110.0f},
+                                         .color = s.chapterColors[1],
+                                         .text = captions::CloudSignOut,
+                                         .fontSize = 44.0f});
     confirm->gameObject()->SetActive(false);
     popup->confirmButtonsContainer = confirm->gameObject();
     popup->loggedInPannel = on->gameObject();
     on->gameObject()->SetActive(false);
 
-    auto feedback = [&](const char* name, const char* text, engine::Color color) {
-        engine::Text* t = w.ui.Label(name, card, text, 40.0f, color, {0.0f, -320.0f}, {700.0f, 60.0f}, true);
+    auto feedback = [&](const char* name, Caption text, engine::Color color) {
+        engine::Text* t = w.ui.Label(name, card,
+                                     {.text = text,
+                                      .size = 40.0f,
+                                      .color = color,
+                                      .position = {0.0f, -320.0f},
+                                      .rectSize = {700.0f, 60.0f},
+                                      .bold = true});
         auto* group = t->gameObject()->AddComponent<engine::CanvasGroup>();
         t->gameObject()->SetActive(false);
         return group;
     };
-    popup->loadingIndicatorGroup = feedback("loading", "Signing in...", s.ink.WithAlpha(0.6f));
-    popup->loginSuccessGroup = feedback("success", "Signed in!", s.chapterColors[2]);
-    popup->loginFailedGroup = feedback("failed", "Sign-in failed", s.chapterColors[1]);
+    popup->loadingIndicatorGroup = feedback("loading", captions::CloudSigningIn, s.ink.WithAlpha(0.6f));
+    popup->loginSuccessGroup = feedback("success", captions::CloudSignedIn, s.chapterColors[2]);
+    popup->loginFailedGroup = feedback("failed", captions::CloudSignInFailed, s.chapterColors[1]);
     popup->coinSpawnOrigin = card->transform();
     Register(parts, MenuScene::CloudPopupId, popup);
 }
@@ -261,22 +331,35 @@ void BuildDaily(const MenuWidgets& w, const MenuSceneParts& parts) {
     auto* popup = rt->gameObject()->AddComponent<Glyphor::LevelCompletePopupDaily>();
     popup->localization = parts.localization;
     popup->coins = parts.coins;
-    engine::RectTransform* card = w.PopupCard(*popup, {860.0f, 1000.0f});
+    engine::RectTransform* card = PopupFrame::Card(w, *popup, {860.0f, 1000.0f});
     popup->_gameOverParent = card;
-    popup->packNameText = w.Ribbon(card, 400.0f, "");
-    popup->levelText = w.ui.Label("level", card, "", 60.0f, s.ink, {0.0f, 280.0f}, {800.0f, 90.0f}, true);
+    popup->packNameText = PopupFrame::Title(w, card, 400.0f, "");
+    popup->levelText = w.ui.Label("level", card,
+                                  {.size = 60.0f,
+                                   .color = s.ink,
+                                   .position = {0.0f, 280.0f},
+                                   .rectSize = {800.0f, 90.0f},
+                                   .bold = true});
     for (int i = 0; i < 2; ++i) {
         engine::RectTransform* box = w.ui.Rect(i == 0 ? "points" : "weekly", card,
                                                {i == 0 ? -190.0f : 190.0f, 130.0f}, {330.0f, 130.0f});
         w.ui.Panel(*box->gameObject(), s.ink.WithAlpha(0.07f), 40.0f);
-        engine::Text* value = w.ui.Label("value", box, "", 56.0f, s.ink, {0.0f, 0.0f}, {300.0f, 70.0f}, true);
+        engine::Text* value = w.ui.Label("value", box,
+                                         {.size = 56.0f,
+                                          .color = s.ink,
+                                          .position = {0.0f, 0.0f},
+                                          .rectSize = {300.0f, 70.0f},
+                                          .bold = true});
         if (i == 0)
             popup->gamePointsText = value;
         else
             popup->gameWeekPointsText = value;
     }
-    popup->categoryText =
-        w.ui.Label("category", card, "", 38.0f, s.ink.WithAlpha(0.75f), {0.0f, 10.0f}, {760.0f, 50.0f});
+    popup->categoryText = w.ui.Label("category", card,
+                                     {.size = 38.0f,
+                                      .color = s.ink.WithAlpha(0.75f),
+                                      .position = {0.0f, 10.0f},
+                                      .rectSize = {760.0f, 50.0f}});
     engine::RectTransform* track = w.ui.Rect("progress", card, {-30.0f, -60.0f}, {640.0f, 44.0f});
     w.ui.Panel(*track->gameObject(), s.ink.WithAlpha(0.12f), 22.0f);
     auto* slider = track->gameObject()->AddComponent<engine::Slider>();
@@ -289,12 +372,21 @@ void BuildDaily(const MenuWidgets& w, const MenuSceneParts& parts) {
     engine::RectTransform* extra = w.ui.Rect("extra", card, {0.0f, -170.0f}, {640.0f, 90.0f});
     w.ui.Panel(*extra->gameObject(), s.gold.WithAlpha(0.18f), 45.0f);
     popup->extraWordsContainer = extra->gameObject();
-    popup->extraWordsText = w.ui.Label("text", extra, "", 38.0f, s.ink, {30.0f, 0.0f}, {540.0f, 80.0f}, true);
+    popup->extraWordsText = w.ui.Label("text", extra,
+                                       {.size = 38.0f,
+                                        .color = s.ink,
+                                        .position = {30.0f, 0.0f},
+                                        .rectSize = {540.0f, 80.0f},
+                                        .bold = true});
     popup->extraWordsCoinMarker = w.ui.Coin("marker", extra, {-270.0f, 0.0f}, 64.0f, s.gold, s.goldRim);
 
     engine::Text* label = nullptr;
-    engine::Button* next = w.Pill("DailyContinueButton", card, {0.0f, -340.0f}, {560.0f, 150.0f},
-                                  s.chapterColors.front(), "", 56.0f, nullptr, &label);
+    engine::Button* next = w.Pill("DailyContinueButton", card,
+                                  {.position = {0.0f, -340.0f},
+                                   .size = {560.0f, 150.0f},
+                                   .color = s.chapterColors.front(),
+                                   .fontSize = 56.0f},
+                                  nullptr, &label);
     popup->nextLevelButtonText = label;
     // Continuing leaves the finished board for the daily screen.
     next->onClick.AddListener(popup, [p = engine::Ref<Glyphor::LevelCompletePopupDaily>(popup)] {
@@ -312,22 +404,34 @@ void BuildDoubleRewards(const MenuWidgets& w, const MenuSceneParts& parts) {
     const PlayScreenStyle& s = w.style;
     engine::RectTransform* rt = PopupRoot(w, parts, MenuScene::DoubleRewardsPopupId);
     auto* popup = rt->gameObject()->AddComponent<zentu::Popup>();
-    engine::RectTransform* card = w.PopupCard(*popup, {820.0f, 760.0f});
-    w.Ribbon(card, 260.0f, "LANDMARK DONE");
+    engine::RectTransform* card = PopupFrame::Card(w, *popup, {820.0f, 760.0f});
+    PopupFrame::Title(w, card, 260.0f, captions::LandmarkDone);
     auto* rewards = rt->gameObject()->AddComponent<DoubleRewardsPopup>();
     rewards->popup = popup;
     rewards->coins = parts.coins;
     rewards->localization = parts.localization;
     w.ui.Coin("coin", card, {-120.0f, 90.0f}, 130.0f, s.gold, s.goldRim);
-    rewards->amountCoinsText =
-        w.ui.Label("amount", card, "", 80.0f, s.ink, {70.0f, 90.0f}, {300.0f, 110.0f}, true);
+    rewards->amountCoinsText = w.ui.Label("amount", card,
+                                          {.size = 80.0f,
+                                           .color = s.ink,
+                                           .position = {70.0f, 90.0f},
+                                           .rectSize = {300.0f, 110.0f},
+                                           .bold = true});
     rewards->coinStartLocation = card->transform();
     engine::Text* label = nullptr;
-    rewards->doubleButton = w.Pill("DoubleButton", card, {0.0f, -90.0f}, {560.0f, 130.0f}, s.chapterColors[4],
-                                   "", 52.0f, nullptr, &label);
+    rewards->doubleButton = w.Pill("DoubleButton", card,
+                                   {.position = {0.0f, -90.0f},
+                                    .size = {560.0f, 130.0f},
+                                    .color = s.chapterColors[4],
+                                    .fontSize = 52.0f},
+                                   nullptr, &label);
     rewards->doubleButtonText = label;
-    rewards->claimButton = w.Pill("ClaimButton", card, {0.0f, -250.0f}, {560.0f, 130.0f},
-                                  s.chapterColors.front(), "", 52.0f, nullptr, &label);
+    rewards->claimButton = w.Pill("ClaimButton", card,
+                                  {.position = {0.0f, -250.0f},
+                                   .size = {560.0f, 130.0f},
+                                   .color = s.chapterColors.front(),
+                                   .fontSize = 52.0f},
+                                  nullptr, &label);
     rewards->claimButtonText = label;
     popup->OnShowEvent.AddListener(rewards, [r = engine::Ref<DoubleRewardsPopup>(rewards)] {
         if (r) r->OnShow();

@@ -7,12 +7,12 @@
 #include "engine/ui/LayoutElement.h"
 #include "engine/ui/StackLayoutGroup.h"
 #include "engine/ui/Text.h"
-#include "game/framework/UIAnimation.h"
+#include "game/framework/glyphor/UIAnimation.h"
 #include "game/menus/CategoryItemUI.h"
 #include "game/menus/LevelItemUI.h"
 #include "game/menus/LevelPreviewText.h"
 #include "game/menus/PackItemUI.h"
-#include "scenes/main/ButtonSounds.h"
+#include "scenes/common/ButtonSounds.h"
 
 namespace scenes {
 
@@ -24,7 +24,13 @@ engine::GameObject* Badge(const UiBuilder& ui, engine::Transform* parent, const 
                           engine::Color glyphColor) {
     engine::RectTransform* rt = ui.Rect(name, parent, at, {edge, edge});
     ui.Panel(*rt->gameObject(), disc, edge * 0.5f);
-    ui.Label("glyph", rt, glyph, edge * 0.5f, glyphColor, {0.0f, 3.0f}, {edge, edge}, true);
+    ui.Label("glyph", rt,
+             {.text = glyph,
+              .size = edge * 0.5f,
+              .color = glyphColor,
+              .position = {0.0f, 3.0f},
+              .rectSize = {edge, edge},
+              .bold = true});
     rt->gameObject()->SetActive(false);
     return rt->gameObject();
 }
@@ -72,8 +78,12 @@ engine::Prefab MenuRows::Pack(const UiBuilder& ui, const PlayScreenStyle& style,
                 header->gameObject()->AddComponent<engine::LayoutElement>()->preferredHeight = 110.0f;
                 row->coloredGraphics.emplace_back(
                     ui.Panel(*header->gameObject(), style.chapterColors.front(), 55.0f));
-                row->displayNameText = ui.Label("title", header, "", 58.0f, style.text, {0.0f, 2.0f},
-                                                {ListWidth - 80.0f, 100.0f}, true);
+                row->displayNameText = ui.Label("title", header,
+                                                {.size = 58.0f,
+                                                 .color = style.text,
+                                                 .position = {0.0f, 2.0f},
+                                                 .rectSize = {ListWidth - 80.0f, 100.0f},
+                                                 .bold = true});
 
                 engine::RectTransform* list =
                     ui.Rect("landmarks", go.transform(), {0.0f, 0.0f}, {ListWidth, 0.0f});
@@ -93,7 +103,7 @@ engine::Prefab MenuRows::Landmark(const UiBuilder& ui, const PlayScreenStyle& st
                 auto* rt = go.AddComponent<engine::RectTransform>();
                 rt->SetSizeDelta({ListWidth - 36.0f, LandmarkHeight});
                 go.AddComponent<engine::LayoutElement>()->preferredHeight = LandmarkHeight;
-                engine::Image* face = ui.Panel(go, style.panelStrong, style.radius, true);
+                engine::Image* face = ui.Panel(go, style.panelStrong, style.radius, Presses::Taken);
                 auto* button = go.AddComponent<engine::Button>();
                 button->targetGraphic = face;
                 AddButtonSounds(go);
@@ -106,12 +116,19 @@ engine::Prefab MenuRows::Landmark(const UiBuilder& ui, const PlayScreenStyle& st
                     ui.Rect("stripe", rt, {-w * 0.5f + 14.0f, 0.0f}, {14.0f, LandmarkHeight - 44.0f});
                 row->coloredGraphics.emplace_back(
                     ui.Panel(*stripe->gameObject(), style.chapterColors.front(), 7.0f));
-                row->categoryNameText =
-                    ui.Label("name", rt, "", 50.0f, style.text, {-w * 0.5f + 60.0f + 300.0f, 24.0f},
-                             {600.0f, 64.0f}, true, engine::TextAnchor::MiddleLeft);
-                row->numberOfLevelsText =
-                    ui.Label("levels", rt, "", 36.0f, style.textSoft, {-w * 0.5f + 60.0f + 300.0f, -34.0f},
-                             {600.0f, 50.0f}, false, engine::TextAnchor::MiddleLeft);
+                row->categoryNameText = ui.Label("name", rt,
+                                                 {.size = 50.0f,
+                                                  .color = style.text,
+                                                  .position = {-w * 0.5f + 60.0f + 300.0f, 24.0f},
+                                                  .rectSize = {600.0f, 64.0f},
+                                                  .bold = true,
+                                                  .alignment = engine::TextAnchor::MiddleLeft});
+                row->numberOfLevelsText = ui.Label("levels", rt,
+                                                   {.size = 36.0f,
+                                                    .color = style.textSoft,
+                                                    .position = {-w * 0.5f + 60.0f + 300.0f, -34.0f},
+                                                    .rectSize = {600.0f, 50.0f},
+                                                    .alignment = engine::TextAnchor::MiddleLeft});
                 const engine::Vector2 badgeAt{w * 0.5f - 80.0f, 0.0f};
                 row->playIcon = Badge(ui, rt, "play", badgeAt, 96.0f, style.chapterColors.front(),
                                       "\xE2\x96\xB6", style.text);
@@ -127,7 +144,7 @@ engine::Prefab MenuRows::Level(const UiBuilder& ui, const PlayScreenStyle& style
     return {"level_item", [ui, style, localization](engine::GameObject& go) {
                 auto* rt = go.AddComponent<engine::RectTransform>();
                 rt->SetSizeDelta({LevelEdge, LevelEdge});
-                engine::Image* face = ui.Panel(go, style.panelStrong, style.radius + 8.0f, true);
+                engine::Image* face = ui.Panel(go, style.panelStrong, style.radius + 8.0f, Presses::Taken);
                 auto* button = go.AddComponent<engine::Button>();
                 button->targetGraphic = face;
                 AddButtonSounds(go);
@@ -141,12 +158,19 @@ engine::Prefab MenuRows::Level(const UiBuilder& ui, const PlayScreenStyle& style
                     ui.Panel(*ring->gameObject(), style.chapterColors.front(), 98.0f));
                 engine::RectTransform* disc = ui.Stretch("disc", ring, 10.0f);
                 ui.Panel(*disc->gameObject(), style.wheelDisc, 88.0f);
-                row->displayNameText =
-                    ui.Label("title", rt, "", 38.0f, style.text, {0.0f, LevelEdge * 0.5f - 34.0f},
-                             {LevelEdge - 20.0f, 50.0f}, true);
+                row->displayNameText = ui.Label("title", rt,
+                                                {.size = 38.0f,
+                                                 .color = style.text,
+                                                 .position = {0.0f, LevelEdge * 0.5f - 34.0f},
+                                                 .rectSize = {LevelEdge - 20.0f, 50.0f},
+                                                 .bold = true});
 
-                engine::Text* letters =
-                    ui.Label("preview", rt, "", 40.0f, style.ink, {0.0f, -26.0f}, {40.0f, 40.0f}, true);
+                engine::Text* letters = ui.Label("preview", rt,
+                                                 {.size = 40.0f,
+                                                  .color = style.ink,
+                                                  .position = {0.0f, -26.0f},
+                                                  .rectSize = {40.0f, 40.0f},
+                                                  .bold = true});
                 auto* preview = letters->gameObject()->AddComponent<Glyphor::LevelPreviewText>();
                 preview->radius = 60.0f;
                 row->levelPreview = preview;

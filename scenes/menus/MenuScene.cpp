@@ -27,13 +27,13 @@
 #include "game/startup/AppRateComponent.h"
 #include "game/startup/StartupLanguage.h"
 #include "scenes/boards/BoardsScene.h"
-#include "scenes/main/MainSceneStartup.h"
+#include "scenes/common/Captions.h"
+#include "scenes/common/MenuWidgets.h"
 #include "scenes/menus/MenuFeatures.h"
 #include "scenes/menus/MenuLists.h"
 #include "scenes/menus/MenuPopups.h"
 #include "scenes/menus/MenuRows.h"
 #include "scenes/menus/MenuShowcase.h"
-#include "scenes/menus/MenuWidgets.h"
 #include "scenes/startup/DeviceServiceViews.h"
 
 namespace scenes {
@@ -52,19 +52,29 @@ void AddScreen(zentu::Screen* screen, zentu::ScreenManager& screens) {
 
 /// A screen's header: a back button and a title; the title returned.
 engine::Text* Header(const MenuWidgets& w, engine::Transform* screen, const std::string& name,
-                     const std::string& title) {
+                     const LabelText& title) {
     const PlayScreenStyle& s = w.style;
     const float h = s.topBarHeight;
     engine::RectTransform* bar = w.ui.Rect("Header", screen, {0.0f, -s.topBarMargin - h * 0.5f},
                                            {1080.0f - 2.0f * s.topBarMargin, h}, {0.5f, 1.0f});
     w.ui.Panel(*bar->gameObject(), s.night.WithAlpha(0.55f), h * 0.5f);
     const float bw = bar->sizeDelta().x;
-    engine::Button* back =
-        w.Round(name, bar, {-bw * 0.5f + h * 0.5f + 6.0f, 0.0f}, h - 28.0f, s.wheelDisc, BackGlyph, s.ink);
+    engine::Button* back = w.Round(name, bar,
+                                   {.position = {-bw * 0.5f + h * 0.5f + 6.0f, 0.0f},
+                                    .edge = h - 28.0f,
+                                    .color = s.wheelDisc,
+                                    .glyph = BackGlyph,
+                                    .glyphColor = s.ink});
     back->onClick.AddListener(back, [] {
         if (zentu::ScreenManager* screens = zentu::ScreenManager::Instance()) screens->Back();
     });
-    return w.ui.Label("title", bar, title, 58.0f, s.text, {0.0f, 2.0f}, {bw - 2.0f * h, h}, true);
+    return w.ui.Label("title", bar,
+                      {.text = title,
+                       .size = 58.0f,
+                       .color = s.text,
+                       .position = {0.0f, 2.0f},
+                       .rectSize = {bw - 2.0f * h, h},
+                       .bold = true});
 }
 
 /// A vertical scroll view under the header; its content grows with its rows.
@@ -72,7 +82,7 @@ engine::RectTransform* ScrollList(const MenuWidgets& w, engine::Transform* scree
     engine::RectTransform* view = w.ui.Stretch("Scroll", screen);
     view->SetOffsetMin({0.0f, 0.0f});
     view->SetOffsetMax({0.0f, -top});
-    w.ui.Panel(*view->gameObject(), {1.0f, 1.0f, 1.0f, 0.0f}, 0.0f, true);
+    w.ui.Panel(*view->gameObject(), {1.0f, 1.0f, 1.0f, 0.0f}, 0.0f, Presses::Taken);
     view->gameObject()->AddComponent<engine::Mask>()->showMaskGraphic = false;
     auto* scroll = view->gameObject()->AddComponent<engine::ScrollRect>();
     scroll->horizontal = false;
@@ -97,21 +107,53 @@ void BuildHome(const MenuWidgets& w, engine::RectTransform* rt, Glyphor::UIContr
     // The title on a soft plate, over the landmark picture.
     engine::RectTransform* plate = ui.Rect("Logo", rt, {0.0f, 520.0f}, {860.0f, 300.0f});
     ui.Panel(*plate->gameObject(), s.night.WithAlpha(0.45f), 80.0f);
-    ui.Label("shadow", plate, "GLYPHOR", 150.0f, s.ink.WithAlpha(0.6f), {6.0f, 34.0f}, {820.0f, 170.0f},
-             true);
-    ui.Label("title", plate, "GLYPHOR", 150.0f, s.text, {0.0f, 40.0f}, {820.0f, 170.0f}, true);
-    ui.Label("tagline", plate, "WORD PUZZLE", 44.0f, s.gold, {0.0f, -80.0f}, {820.0f, 60.0f}, true);
+    ui.Label("shadow", plate,
+             {.text = "GLYPHOR",
+              .size = 150.0f,
+              .color = s.ink.WithAlpha(0.6f),
+              .position = {6.0f, 34.0f},
+              .rectSize = {820.0f, 170.0f},
+              .bold = true});
+    ui.Label("title", plate,
+             {.text = "GLYPHOR",
+              .size = 150.0f,
+              .color = s.text,
+              .position = {0.0f, 40.0f},
+              .rectSize = {820.0f, 170.0f},
+              .bold = true});
+    ui.Label("tagline", plate,
+             {.text = captions::Tagline,
+              .size = 44.0f,
+              .color = s.gold,
+              .position = {0.0f, -80.0f},
+              .rectSize = {820.0f, 60.0f},
+              .bold = true});
 
     // The global score.
     engine::RectTransform* points = ui.Rect("Points", rt, {0.0f, 250.0f}, {360.0f, 100.0f});
     ui.Panel(*points->gameObject(), s.night.WithAlpha(0.55f), 50.0f);
-    ui.Label("star", points, "\xE2\x98\x85", 56.0f, s.gold, {-120.0f, 2.0f}, {80.0f, 80.0f}, true);
-    menus.gamePointsText =
-        ui.Label("GamePointsText", points, "0", 56.0f, s.text, {30.0f, 2.0f}, {240.0f, 80.0f}, true);
+    ui.Label("star", points,
+             {.text = "\xE2\x98\x85",
+              .size = 56.0f,
+              .color = s.gold,
+              .position = {-120.0f, 2.0f},
+              .rectSize = {80.0f, 80.0f},
+              .bold = true});
+    menus.gamePointsText = ui.Label("GamePointsText", points,
+                                    {.text = "0",
+                                     .size = 56.0f,
+                                     .color = s.text,
+                                     .position = {30.0f, 2.0f},
+                                     .rectSize = {240.0f, 80.0f},
+                                     .bold = true});
 
     engine::Text* label = nullptr;
-    engine::Button* play = w.Pill("PlayButton", rt, {0.0f, -260.0f}, {680.0f, 200.0f},
-                                  s.chapterColors.front(), "", 84.0f, nullptr, &label);
+    engine::Button* play = w.Pill("PlayButton", rt,
+                                  {.position = {0.0f, -260.0f},
+                                   .size = {680.0f, 200.0f},
+                                   .color = s.chapterColors.front(),
+                                   .fontSize = 84.0f},
+                                  nullptr, &label);
     menus.playButton = play->gameObject();
     menus.playButtonText = label;
     play->onClick.AddListener(play, [] {
@@ -131,8 +173,12 @@ void BuildHome(const MenuWidgets& w, engine::RectTransform* rt, Glyphor::UIContr
                              {"CloudButton", "\xE2\x98\x81", MenuScene::CloudPopupId, true}};
     float x = -345.0f;
     for (const Entry& e : entries) {
-        engine::Button* b =
-            w.Round(e.name, rt, {x, -560.0f}, 170.0f, s.wheelDisc, e.glyph, s.chapterColors.front());
+        engine::Button* b = w.Round(e.name, rt,
+                                    {.position = {x, -560.0f},
+                                     .edge = 170.0f,
+                                     .color = s.wheelDisc,
+                                     .glyph = e.glyph,
+                                     .glyphColor = s.chapterColors.front()});
         const std::string target = e.target;
         if (e.popup) {
             b->onClick.AddListener(b, [target] {
@@ -153,12 +199,20 @@ void BuildTopBar(const MenuWidgets& w, engine::RectTransform* canvas, Glyphor::U
     engine::RectTransform* bar = w.ui.Stretch("MenuTopBar", canvas);
     // The level screen's titles, under its header's back button.
     const float y = -s.topBarMargin - h * 0.5f;
-    engine::Text* pack =
-        w.ui.Label("PackTitle", bar, "", 40.0f, s.textSoft, {0.0f, y + 30.0f}, {700.0f, 50.0f}, true);
+    engine::Text* pack = w.ui.Label("PackTitle", bar,
+                                    {.size = 40.0f,
+                                     .color = s.textSoft,
+                                     .position = {0.0f, y + 30.0f},
+                                     .rectSize = {700.0f, 50.0f},
+                                     .bold = true});
     pack->GetRectTransform()->SetAnchorMin({0.5f, 1.0f});
     pack->GetRectTransform()->SetAnchorMax({0.5f, 1.0f});
-    engine::Text* category =
-        w.ui.Label("CategoryTitle", bar, "", 56.0f, s.text, {0.0f, y - 22.0f}, {700.0f, 70.0f}, true);
+    engine::Text* category = w.ui.Label("CategoryTitle", bar,
+                                        {.size = 56.0f,
+                                         .color = s.text,
+                                         .position = {0.0f, y - 22.0f},
+                                         .rectSize = {700.0f, 70.0f},
+                                         .bold = true});
     category->GetRectTransform()->SetAnchorMin({0.5f, 1.0f});
     category->GetRectTransform()->SetAnchorMax({0.5f, 1.0f});
     for (engine::Text* t : {pack, category})
@@ -168,8 +222,12 @@ void BuildTopBar(const MenuWidgets& w, engine::RectTransform* canvas, Glyphor::U
 
     // In play: a way back over the level badge.
     const float bw = 1080.0f - 2.0f * s.topBarMargin;
-    engine::Button* back = w.Round("GameBackButton", bar, {-bw * 0.5f + h * 0.5f + 6.0f, y}, h - 28.0f,
-                                   s.wheelDisc, BackGlyph, s.ink);
+    engine::Button* back = w.Round("GameBackButton", bar,
+                                   {.position = {-bw * 0.5f + h * 0.5f + 6.0f, y},
+                                    .edge = h - 28.0f,
+                                    .color = s.wheelDisc,
+                                    .glyph = BackGlyph,
+                                    .glyphColor = s.ink});
     back->GetRectTransform()->SetAnchorMin({0.5f, 1.0f});
     back->GetRectTransform()->SetAnchorMax({0.5f, 1.0f});
     auto* group = back->gameObject()->AddComponent<engine::CanvasGroup>();
@@ -225,7 +283,7 @@ MenuFeatures* MenuScene::Build(const MenuSceneParts& parts) {
     engine::RectTransform* packRect = screenRect(PackScreenId);
     ui.Panel(*packRect->gameObject(), style.night.WithAlpha(0.45f));
     AddScreen(packRect->gameObject()->AddComponent<zentu::Screen>(), *parts.screens);
-    Header(w, packRect, "PackBackButton", "CHAPTERS");
+    Header(w, packRect, "PackBackButton", captions::Chapters);
     engine::RectTransform* packList = ScrollList(w, packRect, 2.0f * style.topBarMargin + style.topBarHeight);
     auto* packColumn = packList->gameObject()->AddComponent<engine::VerticalLayoutGroup>();
     packColumn->spacing = 24.0f;
@@ -269,17 +327,6 @@ MenuFeatures* MenuScene::Build(const MenuSceneParts& parts) {
     BoardsScene::Build(w, parts);
     if (parts.levelComplete != nullptr) MenuPopups::AddCountdown(w, *parts.levelComplete);
     return features;
-}
-
-void MenuScene::TakeOver(MainSceneStartup& startup, MenuFeatures* menus) {
-    startup.startNextLevel = false;
-    auto create = startup.createGame;
-    startup.createGame = [create, menus = engine::Ref<MenuFeatures>(menus)]() -> Glyphor::GameController* {
-        Glyphor::GameController* game = create ? create() : nullptr;
-        // The menus read the catalogue from the controller, so they start after it.
-        if (menus) menus->gameObject()->SetActive(true);
-        return game;
-    };
 }
 
 }  // namespace scenes

@@ -2,8 +2,9 @@
 
 #include <string>
 
-#include "scenes/main/PlayScreenStyle.h"
-#include "scenes/main/UiBuilder.h"
+#include "game/menus/ScreenIds.h"
+#include "scenes/common/PlayScreenStyle.h"
+#include "scenes/common/UiBuilder.h"
 
 namespace engine {
 class Localization;
@@ -21,7 +22,6 @@ class LevelCompletePopup;
 
 namespace scenes {
 
-class MainSceneStartup;
 class MenuFeatures;
 class RewardCoins;
 
@@ -49,20 +49,17 @@ struct MenuSceneParts {
 /// backgrounds, the menu and end-of-level popups, and the menus' controller.
 class MenuScene {
 public:
-    static constexpr const char* HomeScreenId = "main";
-    static constexpr const char* PackScreenId = "pack";
-    static constexpr const char* LevelScreenId = "level";
-    static constexpr const char* LanguagePopupId = "languages";
-    static constexpr const char* SettingsPopupId = "settings";
-    static constexpr const char* CloudPopupId = "cloud";
-    static constexpr const char* DailyCompletePopupId = "level_complete_daily";
-    static constexpr const char* DoubleRewardsPopupId = "DoubleRewardsPopup";
+    static constexpr const char* HomeScreenId = Glyphor::ScreenIds::Home;
+    static constexpr const char* PackScreenId = Glyphor::ScreenIds::Pack;
+    static constexpr const char* LevelScreenId = Glyphor::ScreenIds::Level;
+    static constexpr const char* LanguagePopupId = Glyphor::PopupIds::Languages;
+    static constexpr const char* SettingsPopupId = Glyphor::PopupIds::Settings;
+    static constexpr const char* CloudPopupId = Glyphor::PopupIds::Cloud;
+    static constexpr const char* DailyCompletePopupId = Glyphor::PopupIds::LevelCompleteDaily;
+    static constexpr const char* DoubleRewardsPopupId = Glyphor::PopupIds::DoubleRewards;
 
     /// Builds everything; returns what the game controller reports play to.
     static MenuFeatures* Build(const MenuSceneParts& parts);
-    /// Hands the first level to the menus: their controller (on the features' object) starts once
-    /// the game is up, and runs the first-run flow.
-    static void TakeOver(MainSceneStartup& startup, MenuFeatures* menus);
 };
 
 }  // namespace scenes

@@ -6,6 +6,7 @@
 #include "game/content/PackInfo.h"
 #include "game/framework/PopupManager.h"
 #include "game/framework/ScreenManager.h"
+#include "game/menus/ScreenIds.h"
 #include "game/menus/UIController.h"
 #include "game/puzzle/GameController.h"
 
@@ -25,7 +26,7 @@ void MenuShowcase::Update() {
     done_ = true;
     if (view == "pack" || view == "level") {
         menus->UpdatePackListUI();
-        zentu::ScreenManager::Instance()->Show("pack");
+        zentu::ScreenManager::Instance()->Show(Glyphor::ScreenIds::Pack);
         // The landmark being played: the first not completed.
         if (view == "level" && !game->packInfos.empty()) {
             Glyphor::PackInfo* pack = game->packInfos.front().get();

@@ -25,8 +25,9 @@
 #include "game/startup/TovoPreStartup.h"
 #include "game/startup/TovoStartupNew.h"
 #include "scenes/ads/AdsScene.h"
-#include "scenes/main/PlayScreenStyle.h"
-#include "scenes/main/UiBuilder.h"
+#include "scenes/common/Captions.h"
+#include "scenes/common/PlayScreenStyle.h"
+#include "scenes/common/UiBuilder.h"
 
 namespace scenes {
 namespace {
@@ -39,7 +40,7 @@ struct Screen {
 
 /// The start-up screen: backdrop, the game's name, and a bar that starts at `fill`.
 Screen BuildScreen(const StartupSceneSettings& s, float fill, bool bar) {
-    const UiBuilder ui(s.font);
+    const UiBuilder ui(s.font, s.localization);
     engine::GameObject* canvasObject = engine::GameObject::Create("Canvas");
     Screen out;
     out.root = canvasObject->AddComponent<engine::RectTransform>();
@@ -52,10 +53,26 @@ Screen BuildScreen(const StartupSceneSettings& s, float fill, bool bar) {
     ui.Panel(*ui.Stretch("Backdrop", out.root)->gameObject(), s.backdrop);
     engine::RectTransform* tile = ui.Rect("Tile", out.root, {0.0f, 330.0f}, {260.0f, 260.0f});
     ui.Panel(*tile->gameObject(), s.accent, 48.0f);
-    ui.Label("Glyph", tile, "G", 190.0f, s.text, {0.0f, 6.0f}, {260.0f, 260.0f}, true);
-    ui.Label("Title", out.root, s.title, 150.0f, s.text, {0.0f, 40.0f}, {1000.0f, 190.0f}, true);
-    ui.Label("Subtitle", out.root, s.subtitle, 46.0f, s.text.WithAlpha(0.6f), {0.0f, -90.0f},
-             {1000.0f, 70.0f});
+    ui.Label("Glyph", tile,
+             {.text = "G",
+              .size = 190.0f,
+              .color = s.text,
+              .position = {0.0f, 6.0f},
+              .rectSize = {260.0f, 260.0f},
+              .bold = true});
+    ui.Label("Title", out.root,
+             {.text = s.title,
+              .size = 150.0f,
+              .color = s.text,
+              .position = {0.0f, 40.0f},
+              .rectSize = {1000.0f, 190.0f},
+              .bold = true});
+    ui.Label("Subtitle", out.root,
+             {.text = s.subtitle,
+              .size = 46.0f,
+              .color = s.text.WithAlpha(0.6f),
+              .position = {0.0f, -90.0f},
+              .rectSize = {1000.0f, 70.0f}});
     if (bar) {
         engine::RectTransform* track = ui.Rect("ProgressBar", out.root, {0.0f, -520.0f}, {720.0f, 44.0f});
         ui.Panel(*track->gameObject(), s.track, 22.0f);
@@ -66,8 +83,12 @@ Screen BuildScreen(const StartupSceneSettings& s, float fill, bool bar) {
         out.fill->SetFillOrigin(0);
         out.fill->SetFillAmount(fill);
     } else {
-        ui.Label("Caption", out.root, "Loading", 46.0f, s.text.WithAlpha(0.6f), {0.0f, -520.0f},
-                 {1000.0f, 70.0f});
+        ui.Label("Caption", out.root,
+                 {.text = captions::StartupLoading,
+                  .size = 46.0f,
+                  .color = s.text.WithAlpha(0.6f),
+                  .position = {0.0f, -520.0f},
+                  .rectSize = {1000.0f, 70.0f}});
     }
     return out;
 }
@@ -83,7 +104,6 @@ Content KeptContent(const StartupSceneSettings& s) {
         return {parser, Glyphor::BundleJsonParser::Instance()};
     engine::GameObject* go = engine::GameObject::Create("Content");
     go->SetTag(Tovo::KeepAliveTag);
-    go->SetActive(false);
     Content out;
     out.parser = go->AddComponent<Glyphor::CSVLevelParser>();
     out.world = go->AddComponent<Glyphor::BundleJsonParser>();
@@ -99,7 +119,6 @@ Content KeptContent(const StartupSceneSettings& s) {
     go->AddComponent<Tovo::Attribution::SingularController>()->bAutoStart = false;
     AdsScene::AddManager(*go);
     engine::SceneManager::KeepAlive(go);
-    go->SetActive(true);
     return out;
 }
 
@@ -114,7 +133,6 @@ void BuildBoot(const StartupSceneSettings& s) {
 void BuildStartup(const StartupSceneSettings& s) {
     Screen screen = BuildScreen(s, 0.5f, true);
     engine::GameObject* go = engine::GameObject::Create("Startup");
-    go->SetActive(false);
     auto* startup = go->AddComponent<Tovo::TovoStartupNew>();
     startup->fillImage = screen.fill;
     startup->contentTimeout = s.contentTimeout;
@@ -129,21 +147,18 @@ void BuildStartup(const StartupSceneSettings& s) {
         starter->world = content.world;
         starter->localization = s.localization;
     }
-    go->SetActive(true);
 }
 
 void BuildLoading(const StartupSceneSettings& s) {
     Screen screen = BuildScreen(s, 0.0f, false);
     Content content = KeptContent(s);
     engine::GameObject* go = engine::GameObject::Create("Loading");
-    go->SetActive(false);
     auto* loading = go->AddComponent<Tovo::LoadingController>();
     loading->canvasGroup = screen.group;
     loading->levelParser = content.parser;
     loading->world = content.world;
     loading->localization = s.localization;
     loading->contentTimeout = s.contentTimeout;
-    go->SetActive(true);
 }
 
 void BuildRestart(const StartupSceneSettings& s) {

@@ -9,7 +9,7 @@
 #include <vector>
 
 #include "engine/data/Md5.h"
-#include "game/framework/Utilities.h"
+#include "game/framework/glyphor/Utilities.h"
 
 namespace {
 

@@ -8,7 +8,7 @@
 #include "engine/core/Log.h"
 #include "engine/data/JsonNode.h"
 #include "game/content/LevelData.h"
-#include "game/framework/Utilities.h"
+#include "game/framework/glyphor/Utilities.h"
 
 namespace {
 

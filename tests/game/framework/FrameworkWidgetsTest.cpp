@@ -12,8 +12,8 @@
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
-#include "game/framework/ClickableListItem.h"
-#include "game/framework/FrameworkUIComponentBase.h"
+#include "game/framework/zentu/ClickableListItem.h"
+#include "game/framework/zentu/UIComponentBase.h"
 #include "game/framework/ObjectSpawner.h"
 #include "game/framework/ProgressBar.h"
 #include "game/framework/RoutineStarter.h"
@@ -167,11 +167,34 @@ TEST(FrameworkWidgetsTest, ProgressDisplays) {
 
     auto* bar = go->AddComponent<zentu::ProgressBar>();
     bar->barFillArea = MakeRect("Track", nullptr, {460, 20});
-    bar->bar = MakeRect("Fill", bar->barFillArea, {10, 20});
+    bar->bar = MakeRect("Fill", bar->barFillArea.Get(), {10, 20});
     bar->SetProgress(0.5f);
     EXPECT_EQ(bar->bar->sizeDelta().x, 10.0f);  // waits for the end of the frame
     host.RunFrame();
     EXPECT_EQ(bar->bar->sizeDelta(), (engine::Vector2{260.0f, 20.0f}));
+}
+
+// A part destroyed by its scene reads as gone, so a later progress leaves it alone.
+TEST(FrameworkWidgetsTest, ProgressDisplaysSkipAPartThatWasDestroyed) {
+    engine::TestHost host;
+    auto* go = GameObject::Create("Displays");
+    auto* ring = go->AddComponent<zentu::ProgressRing>();
+    ring->firstHalf = MakeRect("First");
+    ring->secondHalf = MakeRect("Second");
+    auto* bar = go->AddComponent<zentu::ProgressBar>();
+    bar->barFillArea = MakeRect("Track", nullptr, {460, 20});
+    bar->bar = MakeRect("Fill", bar->barFillArea.Get(), {10, 20});
+
+    engine::Destroy(ring->firstHalf->gameObject());
+    engine::Destroy(bar->bar->gameObject());
+    host.RunFrames(2);
+    EXPECT_FALSE(ring->firstHalf);
+    EXPECT_FALSE(bar->bar);
+
+    ring->SetProgress(0.75f);
+    bar->SetProgress(0.5f);
+    host.RunFrame();
+    EXPECT_NEAR(ring->secondHalf->localEulerAngles().z, 90.0f, 1e-3f);
 }
 
 TEST(FrameworkWidgetsTest, ClickableListItemReportsOrWarns) {

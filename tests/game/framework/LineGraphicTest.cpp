@@ -1,5 +1,5 @@
-#include "game/framework/FrameworkLineGraphic.h"
-#include "game/framework/LineGraphic.h"
+#include "game/framework/zentu/LineGraphic.h"
+#include "game/framework/glyphor/LineGraphic.h"
 
 #include <cmath>
 #include <vector>

@@ -1,5 +1,5 @@
-#include "game/framework/FrameworkObjectPool.h"
-#include "game/framework/ObjectPool.h"
+#include "game/framework/zentu/ObjectPool.h"
+#include "game/framework/glyphor/ObjectPool.h"
 
 #include <memory>
 

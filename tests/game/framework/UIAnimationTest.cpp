@@ -1,5 +1,5 @@
-#include "game/framework/FrameworkUIAnimation.h"
-#include "game/framework/UIAnimation.h"
+#include "game/framework/zentu/UIAnimation.h"
+#include "game/framework/glyphor/UIAnimation.h"
 
 #include <functional>
 #include <string>

@@ -1,4 +1,4 @@
-#include "game/framework/Utilities.h"
+#include "game/framework/zentu/Utilities.h"
 
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>

@@ -1,4 +1,4 @@
-#include "game/framework/Worker.h"
+#include "game/framework/glyphor/Worker.h"
 
 #include <gtest/gtest.h>
 

@@ -182,6 +182,20 @@ TEST_F(GameControllerTest, TheLastWordCompletesTheLevelInsideItsVerdict) {
     EXPECT_EQ(log.back(), "screen.Back");
 }
 
+// The level-complete popup may close after its scene's controller has gone: the answer reaches nobody.
+TEST_F(GameControllerTest, APopupThatClosesAfterTheControllerHasGoneReachesNobody) {
+    CreateController(Packs(Pack({{CrossLevel()}, {ListLevel()}})), "tan\n")->StartLevel(1);
+    for (const char* word : {"TAN", "TO", "AN"}) wheel->OnWordSelected.Invoke(word);
+    host.RunFor(0.6f, 0.1f);
+    ASSERT_EQ(framework.popups.size(), 1u);
+    DestroyController();
+    host.RunFrames(2);
+
+    framework.popups[0].onClosed(false, {std::string("play_next")});
+    framework.popups[0].onClosed(true, {});
+    EXPECT_EQ(log, CallLog{});
+}
+
 TEST_F(GameControllerTest, CompletionHandsTheTwelveEntriesToThePopup) {
     struct Case {
         bool doubleFlow;

@@ -9,8 +9,8 @@
 #include "engine/core/Prefab.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
-#include "game/framework/LineGraphic.h"
-#include "game/framework/ObjectPool.h"
+#include "game/framework/glyphor/LineGraphic.h"
+#include "game/framework/glyphor/ObjectPool.h"
 #include "game/puzzle/LetterUI.h"
 #include "tests/game/puzzle/BoardCellKit.h"
 

@@ -10,7 +10,7 @@
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
-#include "game/framework/LineGraphic.h"
+#include "game/framework/glyphor/LineGraphic.h"
 #include "game/puzzle/CoinController.h"
 #include "game/puzzle/ExtraWords.h"
 #include "game/puzzle/GameController.h"

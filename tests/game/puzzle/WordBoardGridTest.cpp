@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "engine/core/Log.h"
-#include "game/framework/ObjectPool.h"
+#include "game/framework/glyphor/ObjectPool.h"
 #include "game/puzzle/CoinController.h"
 #include "tests/game/puzzle/BoardCellKit.h"
 

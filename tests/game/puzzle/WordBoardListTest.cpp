@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "game/framework/ObjectPool.h"
+#include "game/framework/glyphor/ObjectPool.h"
 #include "tests/game/puzzle/BoardCellKit.h"
 
 namespace Glyphor {

@@ -23,7 +23,7 @@
 #include "game/saves/SaveContainer.h"
 #include "game/services/Firebase_RemoteConfig.h"
 #include "scenes/boards/BoardLists.h"
-#include "scenes/menus/MenuWidgets.h"
+#include "scenes/common/MenuWidgets.h"
 
 namespace boards_views_test {
 namespace {

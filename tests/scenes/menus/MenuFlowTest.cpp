@@ -206,5 +206,30 @@ TEST_F(MenuFlow, TheLevelCompleteCountdownPlaysOnByItself) {
     EXPECT_FALSE(zentu::PopupManager::Instance()->IsPopupShowing(scenes::MainScene::LevelCompletePopupId));
 }
 
+TEST_F(MenuFlow, TheMenusCaptionsFollowTheLanguageAndReadAsEnglishWhereATermIsMissing) {
+    Boot();
+    ASSERT_TRUE(
+        localization->LoadCsv("Key,de\nSettings/Title,EINSTELLUNGEN\nSettings/Music,Musik\n", "de.csv"));
+    BackKey();
+    ASSERT_EQ(ScreenId(), MenuScene::HomeScreenId);
+    TapAndSettle("SettingsButton");
+    auto* popups = zentu::PopupManager::Instance();
+    ASSERT_TRUE(popups->IsPopupShowing(MenuScene::SettingsPopupId));
+    engine::Transform* card = popups->GetPopupById(MenuScene::SettingsPopupId)->transform()->Find("card");
+    ASSERT_NE(card, nullptr);
+    const auto text = [card](const char* path) {
+        engine::Transform* t = card->Find(path);
+        return t != nullptr ? t->gameObject()->GetComponent<engine::Text>()->GetText() : std::string("?");
+    };
+    EXPECT_EQ(text("ribbon/title"), "SETTINGS");
+    localization->SetCurrentLanguage("de");
+    EXPECT_EQ(text("ribbon/title"), "EINSTELLUNGEN");
+    EXPECT_EQ(text("MusicToggleRow/name"), "Musik");
+    EXPECT_EQ(text("SoundToggleRow/name"), "Sound effects") << "no German term: English, not the key";
+    localization->SetCurrentLanguage("en");
+    EXPECT_EQ(text("ribbon/title"), "SETTINGS");
+    EXPECT_EQ(text("MusicToggleRow/name"), "Music");
+}
+
 }  // namespace
 }  // namespace menus_test

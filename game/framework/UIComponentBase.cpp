@@ -1,7 +1,0 @@
-#include "game/framework/UIComponentBase.h"
-
-#include "engine/core/RectTransform.h"
-
-engine::RectTransform* UIComponentBase::RectT() const {
-    return dynamic_cast<engine::RectTransform*>(transform());
-}

@@ -1,0 +1,7 @@
+#include "game/framework/detail/UIComponentBase.h"
+
+#include "engine/core/RectTransform.h"
+
+engine::RectTransform* UIComponentBase::RectT() const {
+    return dynamic_cast<engine::RectTransform*>(transform());
+}
