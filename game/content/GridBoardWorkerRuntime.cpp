@@ -583,7 +583,15 @@ void GridBoardWorkerRuntime::Search::TryPlaceWords(const LiveCell& live, const L
             grid.CanPlaceAnyWordHorizontally(r, c, startLimit, endLimit);
         }
     }
+    // Candidates not yet tried, as entry positions (small entries only).
+    uint64_t left = entry.small ? entry.unplacedMask : 0;
     for (int32_t i = 0; i < n; ++i) {
+        if (entry.small && (left & live.passing) == 0) {
+            // None of the rest can be laid, so the rest of the loop only draws: once per step, or
+            // once when the cap has been reached.
+            pendingDraws += ShouldEnd() ? 1 : n - i;
+            break;
+        }
         // Also the draws owed by the cells of the search step that has just returned.
         FlushDraws();
         // Shuffle as we go: one draw per step, made before the cap test, so an
@@ -594,6 +602,7 @@ void GridBoardWorkerRuntime::Search::TryPlaceWords(const LiveCell& live, const L
             break;
         }
         const int32_t position = candidates[static_cast<size_t>(i)];
+        left &= ~(uint64_t{1} << (position & 63));
         const GridWordLetter candidate = entry.letters[static_cast<size_t>(position)];
         const int32_t r = grid.RowOrigin() + cell.row;
         const int32_t c = grid.ColOrigin() + cell.col;
