@@ -68,6 +68,17 @@ public:
         MarkLetter(top + r, left + c, true);
         return 1;
     }
+    /// Grows the grid at the end as PlaceRun of length letters from (r, c) would, writing nothing.
+    void GrowForRun(int32_t r, int32_t c, int32_t length, bool vertical) {
+        if (length == 0) {
+            return;
+        }
+        const int32_t lastRow = vertical ? r + length - 1 : r;
+        const int32_t lastCol = vertical ? c : c + length - 1;
+        if (lastRow >= numRows || lastCol >= numCols) {
+            GrowToInclude(lastRow, lastCol);
+        }
+    }
     /// PlaceLetter for each letter of text from (r, c) down or right; onWritten(i) is called
     /// for each letter i newly written. Returns the number written.
     template <typename OnWritten>

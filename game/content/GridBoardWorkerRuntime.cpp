@@ -395,6 +395,17 @@ void GridBoardWorkerRuntime::Search::PlaceWordAndCreateBoards(int32_t word, int3
         return;
     }
     GridWord& gridWord = words[static_cast<size_t>(word)];
+    if (numPlacedWords + 1 == static_cast<int32_t>(words.size())) {
+        // The last word completes a board and is taken off at once: the board reads only its
+        // position, so its letters are not written; the grid grows as laying it would.
+        const bool vertical = direction == Direction::Vertical;
+        grid.GrowForRun(r, c, gridWord.length, vertical);
+        gridWord.isVertical = vertical;
+        gridWord.rowOriginOffset = r - grid.RowOrigin();
+        gridWord.colOriginOffset = c - grid.ColOrigin();
+        CreateBoard();
+        return;
+    }
     const int32_t written = PlaceWord(gridWord, r, c, direction);
     lastWritten = written;
     SetPlaced(gridWord, true);
