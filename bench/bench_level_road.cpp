@@ -107,6 +107,28 @@ void BM_LevelRoadEnglishChapters(benchmark::State& state) {
 }
 BENCHMARK(BM_LevelRoadEnglishChapters)->Unit(benchmark::kMillisecond)->Iterations(1);
 
+// The English chapter's slowest bonus level on its own, for comparing changes to the search.
+void BM_LevelRoadSlowestEnglishBonus(benchmark::State& state) {
+    std::ifstream in(GLYPHOR_SOURCE_DIR "/assets/Chapters/CHAPTERS_EN.txt", std::ios::binary);
+    std::stringstream text;
+    text << in.rdbuf();
+    const std::vector<LevelWordLists::WordList> levels = LevelWordLists::ParseFile(text.str());
+    constexpr int kLevel = 22806;
+    if (levels.size() < static_cast<size_t>(kLevel)) {
+        state.SkipWithError("the English chapter file is shorter than expected");
+        return;
+    }
+    LevelWordLists parser;
+    parser.levelsChapters.assign(static_cast<size_t>(kLevel), {});
+    for (auto _ : state) {
+        parser.levelsChapters.back() = levels[static_cast<size_t>(kLevel) - 1];
+        std::string level = parser.GetLevelFromFileIndex(kLevel, Glyphor::FileGameMode::CHAPTER);
+        benchmark::DoNotOptimize(level);
+    }
+    state.counters["level"] = kLevel;
+}
+BENCHMARK(BM_LevelRoadSlowestEnglishBonus)->Unit(benchmark::kMillisecond);
+
 const LevelWordLists::WordList kNoBoardLine = {"stone", "notes", "tones", "onset", "one",
                                                "ten",   "net",   "son",   "bulk"};
 

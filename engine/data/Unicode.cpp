@@ -179,6 +179,13 @@ std::string Unicode::ToLowerWord(std::string_view utf8) {
     return IsAscii(utf8) ? AsciiToLower(utf8) : MapCodePoints(utf8, &Unicode::ToLower);
 }
 
+std::string Unicode::ToUpperForLocale(std::string_view utf8, std::string_view locale) {
+    const icu::Locale rules = locale.empty() ? icu::Locale::getRoot() : icu::Locale(std::string(locale).c_str());
+    icu::UnicodeString text = ToIcu(utf8);
+    text.toUpper(rules);
+    return FromIcu(text);
+}
+
 std::string Unicode::AsciiToUpper(std::string_view text) {
     std::string out(text);
     for (char& c : out)

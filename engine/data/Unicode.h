@@ -63,6 +63,9 @@ public:
     /// locale, so the result has as many code points as the input (ß stays ß; i becomes I, never İ).
     static std::string ToUpperWord(std::string_view utf8);
     static std::string ToLowerWord(std::string_view utf8);
+    /// Full upper-case mapping by a language's own rules, for showing words only ("tr": i to İ; "el":
+    /// accents dropped; "" for the root rules). The result may have more code points than the input.
+    static std::string ToUpperForLocale(std::string_view utf8, std::string_view locale);
     /// Maps only A-Z / a-z, leaving every other byte as it is: for ids, paths and keys.
     static std::string AsciiToUpper(std::string_view text);
     static std::string AsciiToLower(std::string_view text);

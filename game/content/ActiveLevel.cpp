@@ -20,9 +20,8 @@ std::string ActiveLevel::GetBoardMissingWord() const {
                 found.push_back(engine::Unicode::ToLowerWord(word));
         }
         for (const WordData& word : levelData->Words()) {
-            std::string lower = engine::Unicode::ToLowerWord(word.Word);
-            if (std::find(found.begin(), found.end(), lower) == found.end())
-                missing.push_back(std::move(lower));
+            if (std::find(found.begin(), found.end(), engine::Unicode::ToLowerWord(word.Word)) == found.end())
+                missing.push_back(word.LowerWord());
         }
     }
     if (missing.empty()) {

@@ -63,7 +63,11 @@ bool BundleJsonParser::IsLanguageShipped(std::string_view language) {
         return !engine::Resources::Resolve(path, {".txt", ".json", ".csv", ".bytes", ""}).empty();
     };
     const std::string upper = engine::Unicode::AsciiToUpper(language);
-    return !language.empty() && ships("Chapters/CHAPTERS_" + upper) &&
+    const std::string lower = engine::Unicode::AsciiToLower(language);
+    // Only the content's own ids; "az" has no word content of its own, whatever files lie about.
+    const std::vector<std::string> ids = languageIds();
+    if (lower == "az" || std::find(ids.begin(), ids.end(), lower) == ids.end()) return false;
+    return ships("Chapters/CHAPTERS_" + upper) &&
            ships("Events/DailyChallenge/" + engine::Unicode::AsciiToLower(language)) &&
            ships("ExtraWords/" + upper);
 }

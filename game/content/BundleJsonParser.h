@@ -166,6 +166,7 @@ public:
     /// The language ids whose chapter, daily and extra-word files all ship, in the same order: the
     /// only ones a player may be offered.
     static std::vector<std::string> ShippedLanguageIds();
+    /// Whether a content language id (any letter case) has its three files; never for "az".
     static bool IsLanguageShipped(std::string_view language);
     /// `saved` when it ships; else the device's language when that ships; else English. A saved
     /// language without files would leave the game with raw term keys and no levels.

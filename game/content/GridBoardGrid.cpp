@@ -34,6 +34,26 @@ void GridBoardGrid::Reallocate(int32_t spareTop, int32_t spareBottom, int32_t sp
     for (std::size_t k = 0; k < placedLetters.size(); ++k) {
         placedCells[k] = Index(rowOrigin + placedLetters[k].row, colOrigin + placedLetters[k].col);
     }
+    RebuildBits();
+}
+
+void GridBoardGrid::RebuildBits() {
+    small = storageRows <= 64 && stride <= 64;
+    if (!small) {
+        return;
+    }
+    rowLetters.assign(static_cast<std::size_t>(storageRows), 0);
+    rowReserved.assign(static_cast<std::size_t>(storageRows), 0);
+    colLetters.assign(stride, 0);
+    colReserved.assign(stride, 0);
+    // Cells outside the grid are always empty and placeable.
+    for (int32_t r = 0; r < numRows; ++r) {
+        for (int32_t c = 0; c < numCols; ++c) {
+            const Cell& cell = cells[Index(r, c)];
+            if (cell.letter != 0) MarkLetter(top + r, left + c, true);
+            if (!cell.canPlaceLetter) MarkReserved(top + r, left + c, true);
+        }
+    }
 }
 
 void GridBoardGrid::AddRow(bool insertAtBeginning) {

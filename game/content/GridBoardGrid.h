@@ -1,5 +1,6 @@
 #pragma once
 
+#include <bit>
 #include <cstddef>
 #include <cstdint>
 #include <string_view>
@@ -31,8 +32,8 @@ public:
     int32_t RowOrigin() const { return rowOrigin; }
     int32_t ColOrigin() const { return colOrigin; }
 
-    /// Cell at grid row r, column c; both must be inside the grid.
-    Cell& At(int32_t r, int32_t c) { return cells[Index(r, c)]; }
+    /// Cell at grid row r, column c; both must be inside the grid. Cells change only through
+    /// the operations below, which keep the grid's bit sets in step.
     const Cell& At(int32_t r, int32_t c) const { return cells[Index(r, c)]; }
     bool Inside(int32_t r, int32_t c) const {
         return static_cast<uint32_t>(r) < static_cast<uint32_t>(numRows) &&
@@ -40,6 +41,12 @@ public:
     }
     /// Letter at grid row r, column c; 0 outside the grid.
     char16_t LetterAt(int32_t r, int32_t c) const { return Inside(r, c) ? cells[Index(r, c)].letter : char16_t{0}; }
+
+    /// Makes the cell at grid row r, column c unplaceable (no letter may be written there).
+    void Reserve(int32_t r, int32_t c) {
+        cells[Index(r, c)].canPlaceLetter = false;
+        MarkReserved(top + r, left + c, true);
+    }
 
     /// Adds an empty placeable row before the first or after the last; amortised
     /// constant time per added cell (spare storage on every side, doubled when used up).
@@ -51,14 +58,26 @@ public:
         if (r >= numRows || c >= numCols) {
             GrowToInclude(r, c);
         }
-        Cell& cell = At(r, c);
+        Cell& cell = cells[Index(r, c)];
         if (cell.letter != 0) {
             return 0;
         }
         cell.letter = letter;
         placedLetters.push_back({r - rowOrigin, c - colOrigin});
         placedCells.push_back(Index(r, c));
+        MarkLetter(top + r, left + c, true);
         return 1;
+    }
+    /// Grows the grid at the end as PlaceRun of length letters from (r, c) would, writing nothing.
+    void GrowForRun(int32_t r, int32_t c, int32_t length, bool vertical) {
+        if (length == 0) {
+            return;
+        }
+        const int32_t lastRow = vertical ? r + length - 1 : r;
+        const int32_t lastCol = vertical ? c : c + length - 1;
+        if (lastRow >= numRows || lastCol >= numCols) {
+            GrowToInclude(lastRow, lastCol);
+        }
     }
     /// PlaceLetter for each letter of text from (r, c) down or right; onWritten(i) is called
     /// for each letter i newly written. Returns the number written.
@@ -83,6 +102,7 @@ public:
                 cell->letter = text[static_cast<std::size_t>(i)];
                 placedLetters.push_back(offsets);
                 placedCells.push_back(static_cast<std::size_t>(cell - cells.data()));
+                MarkLetter(top + rowOrigin + offsets.row, left + colOrigin + offsets.col, true);
                 onWritten(i);
                 ++written;
             }
@@ -94,10 +114,15 @@ public:
     void ClearPlacedLetters(int32_t n) {
         for (int32_t i = 0; i < n; ++i) {
             Cell& cell = cells[placedCells.back()];
+            const Offsets offsets = placedLetters.back();
             placedCells.pop_back();
             placedLetters.pop_back();
             cell.canPlaceLetter = true;
             cell.letter = 0;
+            const int32_t row = top + rowOrigin + offsets.row;
+            const int32_t col = left + colOrigin + offsets.col;
+            MarkLetter(row, col, false);
+            MarkReserved(row, col, false);
         }
     }
 
@@ -124,11 +149,23 @@ public:
     /// endLimit get the usable cells above and below (-1 when the run reaches the
     /// grid's edge). False only when both limits are set and equal.
     bool CanPlaceAnyWordVertically(int32_t r, int32_t c, int32_t& startLimit, int32_t& endLimit) const {
+        if (small) {
+            const auto row = static_cast<std::size_t>(top + r);
+            const auto col = static_cast<std::size_t>(left + c);
+            return FreeRunBits(colLetters[col - 1], colLetters[col], colLetters[col + 1], colReserved[col],
+                               static_cast<int32_t>(row), top, top + numRows, startLimit, endLimit);
+        }
         return FreeRun(&cells[Index(r, c)], r, numRows, static_cast<std::ptrdiff_t>(stride), 1, startLimit,
                        endLimit);
     }
     /// The same test along the row: limits to the left and to the right.
     bool CanPlaceAnyWordHorizontally(int32_t r, int32_t c, int32_t& startLimit, int32_t& endLimit) const {
+        if (small) {
+            const auto row = static_cast<std::size_t>(top + r);
+            const auto col = static_cast<std::size_t>(left + c);
+            return FreeRunBits(rowLetters[row - 1], rowLetters[row], rowLetters[row + 1], rowReserved[row],
+                               static_cast<int32_t>(col), left, left + numCols, startLimit, endLimit);
+        }
         return FreeRun(&cells[Index(r, c)], c, numCols, 1, static_cast<std::ptrdiff_t>(stride), startLimit,
                        endLimit);
     }
@@ -183,6 +220,41 @@ private:
         return true;
     }
 
+    // The same test from bit sets of one line of storage and its two neighbours: side and line
+    // hold a bit per cell along the run with a letter, reserved one per unplaceable cell. at is
+    // the cell's storage index along the run; the grid covers [first, end) of it.
+    static bool FreeRunBits(uint64_t sideA, uint64_t line, uint64_t sideB, uint64_t reserved, int32_t at,
+                            int32_t first, int32_t end, int32_t& startLimit, int32_t& endLimit) {
+        const uint64_t blocked = sideA | line | sideB | reserved;
+        // A cell is unusable when blocked or when the next cell further along holds a letter.
+        const uint64_t below = (blocked | (line >> 1)) & ~((uint64_t{2} << at) - 1);
+        const uint64_t above = (blocked | (line << 1)) & ((uint64_t{1} << at) - 1);
+        const int32_t down = below == 0 ? 64 : std::countr_zero(below);
+        const int32_t up = above == 0 ? -1 : 63 - std::countl_zero(above);
+        endLimit = down >= end ? -1 : down - at - 1;
+        startLimit = up < first ? -1 : at - up - 1;
+        return !(startLimit != -1 && startLimit == endLimit);
+    }
+    // row and col are storage indices.
+    void MarkLetter(int32_t row, int32_t col, bool set) {
+        if (small) {
+            SetBit(rowLetters[static_cast<std::size_t>(row)], col, set);
+            SetBit(colLetters[static_cast<std::size_t>(col)], row, set);
+        }
+    }
+    void MarkReserved(int32_t row, int32_t col, bool set) {
+        if (small) {
+            SetBit(rowReserved[static_cast<std::size_t>(row)], col, set);
+            SetBit(colReserved[static_cast<std::size_t>(col)], row, set);
+        }
+    }
+    static void SetBit(uint64_t& bits, int32_t at, bool set) {
+        const uint64_t bit = uint64_t{1} << at;
+        bits = (bits & ~bit) | (set ? bit : 0);
+    }
+    // Rebuilds the bit sets from the cells after the storage has moved.
+    void RebuildBits();
+
     void GrowToInclude(int32_t r, int32_t c);
     // Moves the grid into storage with room for at least the given spare rows
     // and columns on each side.
@@ -197,6 +269,13 @@ private:
     int32_t numCols = 1;
     int32_t rowOrigin = 0;
     int32_t colOrigin = 0;
+    // While the storage is at most 64 cells each way: per storage row and column, bits of its
+    // cells that hold a letter and of those that are not placeable.
+    bool small = false;
+    std::vector<uint64_t> rowLetters;
+    std::vector<uint64_t> colLetters;
+    std::vector<uint64_t> rowReserved;
+    std::vector<uint64_t> colReserved;
     std::vector<Offsets> placedLetters;
     // Storage index of each placed cell; only a reallocation moves them.
     std::vector<std::size_t> placedCells;

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <bit>
 #include <cmath>
 #include <limits>
 #include <random>
@@ -18,10 +19,20 @@ namespace {
 using Offsets = GridBoardGrid::Offsets;
 using Direction = GridBoardWorkerRuntime::Direction;
 
+// Bits of one letter-map entry that a word's letters hold.
+struct EntryBits {
+    int32_t entry = 0;
+    int32_t count = 0;  // the word's letters in the entry
+    uint64_t bits = 0;  // those of them among the entry's first 64
+};
+
 struct GridWord {
     const std::u16string* word = nullptr;
     // Letter-map entry of each letter, in word order.
     std::vector<int32_t> entries;
+    // The entries' bits for this word's letters, one record per entry it touches.
+    std::vector<EntryBits> entryBits;
+    int32_t length = 0;  // of the word
     bool isPlaced = false;
     bool isVertical = false;
     int32_t rowOriginOffset = 0;
@@ -41,6 +52,25 @@ struct LetterMapEntry {
     std::vector<GridWordLetter> letters;
     // Letters of the entry whose word is not on the grid: a cell with none offers nothing.
     int32_t unplaced = 0;
+    // The same as bits, letter i of the entry at bit i; kept only for entries of up to 64 letters.
+    uint64_t unplacedMask = 0;
+    bool small = false;  // at most 64 letters: the mask is kept
+};
+
+// A placed letter whose cell may still offer a crossing, with what the cell tests found. The
+// tests read only the cells inside [rowLo, rowHi] x [colLo, colHi] (origin offsets), so the
+// finding holds deeper in the search until a word writes a letter inside that box.
+struct LiveCell {
+    int32_t k = 0;      // index into the placed letters
+    int32_t entry = 0;  // the letter-map entry of its letter
+    int32_t rowLo = 0;
+    int32_t rowHi = 0;
+    int32_t colLo = 0;
+    int32_t colHi = 0;
+    bool fits = false;
+    bool vertical = false;  // the direction a crossing word would take
+    // Letters of the cell's entry that pass the word-placing test here (all for large entries).
+    uint64_t passing = 0;
 };
 
 // A complete board as found: only its size and word positions, so that the many
@@ -48,6 +78,8 @@ struct LetterMapEntry {
 struct FoundBoard {
     int32_t numRows = 0;
     int32_t numCols = 0;
+    int32_t minRow = 0;  // the bounding box's corner in the grid
+    int32_t minCol = 0;
     size_t firstPlacement = 0;
 };
 
@@ -74,14 +106,21 @@ private:
     void BeginCreateBoards(int32_t word, int32_t r, int32_t c, int32_t budget);
     void PlaceWordAndCreateBoards(int32_t word, int32_t r, int32_t c, Direction direction);
     void CreateBoards();
-    void TryPlaceWords(Direction direction, GridWordLetter* candidates, int32_t n, Offsets cell,
-                       int32_t startLimit, int32_t endLimit);
+    bool Evaluate(int32_t k, LiveCell& live) const;
+    void ProcessCell(const LiveCell& cell, int32_t* candidates);
+    void TryPlaceWords(const LiveCell& live, const LetterMapEntry& entry, int32_t* candidates, int32_t n);
     bool CanPlaceWord(Direction direction, const GridWordLetter& candidate, int32_t r, int32_t c,
                       int32_t startLimit, int32_t endLimit) const;
 
     int32_t PlaceWord(GridWord& word, int32_t r, int32_t c, Direction direction);
     void ClearPlacedLetters(int32_t n);
     void SetPlaced(GridWord& word, bool placed);
+
+    // Draws owed by cells that could lay nothing; made before the generator is next used.
+    void FlushDraws() {
+        random.Skip(pendingDraws);
+        pendingDraws = 0;
+    }
 
     bool CapReached() const { return boardsFound >= owner.currentMaxBoards; }
     bool ShouldEnd() const { return owner.Stopping() || CapReached(); }
@@ -100,13 +139,27 @@ private:
     // Whether each word is on the grid, packed for the candidate filter.
     std::vector<uint8_t> wordPlaced;
     int32_t boardsFound = 0;
+    int64_t pendingDraws = 0;
     std::vector<LetterMapEntry> letterMap;
+    // Each entry's count of letters of unplaced words, packed for the cell lists.
+    std::vector<int32_t> entryUnplaced;
+    // The letters of each entry that fit a free run of given limits (see CreateGridWords).
+    std::vector<uint64_t> passTables;
+    size_t passStride = 0;
+    uint32_t passUnlimited = 0;
     // The letter-map entry of every tracked placed letter, beside the grid's stack of them.
     std::vector<int32_t> placedEntries;
     int32_t numPlacedWords = 0;
-    // One candidate list per search depth, reused so the search does not allocate.
-    std::vector<GridWordLetter> candidateStore;
+    // Letters the latest search step newly wrote: the last ones of the placed letters.
+    int32_t lastWritten = 0;
+    // One candidate list per search depth, reused so the search does not allocate: positions
+    // in the cell's letter-map entry.
+    std::vector<int32_t> candidateStore;
     size_t candidateStride = 0;
+    // One list of live cells per search depth, each built from the one above it.
+    std::vector<LiveCell> liveStore;
+    std::vector<int32_t> liveCount;
+    size_t liveStride = 0;
     std::vector<FoundBoard> boards;
     std::vector<Placement> placements;
 };
@@ -207,6 +260,7 @@ void GridBoardWorkerRuntime::Search::CreateGrid() {
         return;
     }
     bonusWord.word = &owner.BonusWord;
+    bonusWord.length = bonusWord.Length();
     bonusWord.entries.assign(owner.BonusWord.size(), -1);
     PlaceWord(bonusWord, 0, 0, Direction::Horizontal);
     grid.ForgetPlacedLetters();
@@ -220,7 +274,7 @@ void GridBoardWorkerRuntime::Search::CreateGrid() {
     const int32_t length = bonusWord.Length();
     for (int32_t r = 0; r <= 1; ++r) {
         for (int32_t c = 0; c <= length; ++c) {
-            grid.At(r, c).canPlaceLetter = false;
+            grid.Reserve(r, c);
         }
     }
     hasBonusWord = true;
@@ -232,6 +286,7 @@ void GridBoardWorkerRuntime::Search::CreateGridWords() {
     for (const std::u16string& word : owner.Words) {
         GridWord gridWord;
         gridWord.word = &word;
+        gridWord.length = gridWord.Length();
         words.push_back(gridWord);
     }
     size_t totalLetters = owner.BonusWord.size();
@@ -245,13 +300,57 @@ void GridBoardWorkerRuntime::Search::CreateGridWords() {
             auto entry = std::find_if(letterMap.begin(), letterMap.end(),
                                       [letter](const LetterMapEntry& e) { return e.letter == letter; });
             if (entry == letterMap.end()) {
-                letterMap.push_back({letter, {}, 0});
+                letterMap.push_back(LetterMapEntry{});
+                letterMap.back().letter = letter;
                 entry = letterMap.end() - 1;
             }
+            const auto position = entry->letters.size();
             entry->letters.push_back({w, i, static_cast<int32_t>(word.size()) - i - 1});
             ++entry->unplaced;
-            gridWord.entries.push_back(static_cast<int32_t>(entry - letterMap.begin()));
+            const auto entryIndex = static_cast<int32_t>(entry - letterMap.begin());
+            gridWord.entries.push_back(entryIndex);
+            const uint64_t bit = position < 64 ? uint64_t{1} << position : 0;
+            entry->unplacedMask |= bit;
+            auto bits = std::find_if(gridWord.entryBits.begin(), gridWord.entryBits.end(),
+                                     [entryIndex](const EntryBits& e) { return e.entry == entryIndex; });
+            if (bits == gridWord.entryBits.end()) {
+                gridWord.entryBits.push_back({entryIndex, 1, bit});
+            } else {
+                bits->count += 1;
+                bits->bits |= bit;
+            }
         }
+    }
+    size_t longest = 0;
+    for (const GridWord& gridWord : words) {
+        longest = std::max(longest, gridWord.word->size());
+    }
+    for (LetterMapEntry& entry : letterMap) {
+        entry.small = entry.letters.size() <= 64;
+    }
+    // Per entry: the letters whose position in their word is at most v, for v = 0 ... longest,
+    // then every letter; then the same for the letters after it. All bits for large entries.
+    passUnlimited = static_cast<uint32_t>(longest + 1);
+    passStride = 2 * (longest + 2);
+    passTables.assign(letterMap.size() * passStride, ~uint64_t{0});
+    for (size_t e = 0; e < letterMap.size(); ++e) {
+        const LetterMapEntry& entry = letterMap[e];
+        if (!entry.small) {
+            continue;
+        }
+        uint64_t* table = passTables.data() + e * passStride;
+        for (size_t v = 0; v <= longest; ++v) {
+            table[v] = 0;
+            table[passStride / 2 + v] = 0;
+            for (size_t l = 0; l < entry.letters.size(); ++l) {
+                const uint64_t bit = uint64_t{1} << l;
+                if (static_cast<size_t>(entry.letters[l].index) <= v) table[v] |= bit;
+                if (static_cast<size_t>(entry.letters[l].tail) <= v) table[passStride / 2 + v] |= bit;
+            }
+        }
+    }
+    for (const LetterMapEntry& entry : letterMap) {
+        entryUnplaced.push_back(entry.unplaced);
     }
     // Everything the search grows is sized here, so the search itself does not allocate.
     size_t widestEntry = 0;
@@ -260,6 +359,9 @@ void GridBoardWorkerRuntime::Search::CreateGridWords() {
     }
     candidateStride = widestEntry;
     candidateStore.resize((words.size() + 1) * widestEntry);
+    liveStride = totalLetters;
+    liveStore.resize((words.size() + 1) * liveStride);
+    liveCount.assign(words.size() + 1, 0);
     grid.ReservePlacedLetters(totalLetters);
     placedEntries.reserve(totalLetters);
     const auto boardCap = static_cast<size_t>(std::clamp(owner.MaxBoards, 0, 1 << 12));
@@ -293,7 +395,19 @@ void GridBoardWorkerRuntime::Search::PlaceWordAndCreateBoards(int32_t word, int3
         return;
     }
     GridWord& gridWord = words[static_cast<size_t>(word)];
+    if (numPlacedWords + 1 == static_cast<int32_t>(words.size())) {
+        // The last word completes a board and is taken off at once: the board reads only its
+        // position, so its letters are not written; the grid grows as laying it would.
+        const bool vertical = direction == Direction::Vertical;
+        grid.GrowForRun(r, c, gridWord.length, vertical);
+        gridWord.isVertical = vertical;
+        gridWord.rowOriginOffset = r - grid.RowOrigin();
+        gridWord.colOriginOffset = c - grid.ColOrigin();
+        CreateBoard();
+        return;
+    }
     const int32_t written = PlaceWord(gridWord, r, c, direction);
+    lastWritten = written;
     SetPlaced(gridWord, true);
     ++numPlacedWords;
     CreateBoards();
@@ -305,9 +419,11 @@ void GridBoardWorkerRuntime::Search::PlaceWordAndCreateBoards(int32_t word, int3
 void GridBoardWorkerRuntime::Search::SetPlaced(GridWord& word, bool placed) {
     word.isPlaced = placed;
     wordPlaced[static_cast<size_t>(&word - words.data())] = placed ? 1 : 0;
-    const int32_t step = placed ? -1 : 1;
-    for (const int32_t entry : word.entries) {
-        letterMap[static_cast<size_t>(entry)].unplaced += step;
+    const int32_t sign = placed ? -1 : 1;
+    // Placing clears the word's bits and taking it off sets them again.
+    for (const EntryBits& bits : word.entryBits) {
+        entryUnplaced[static_cast<size_t>(bits.entry)] += sign * bits.count;
+        letterMap[static_cast<size_t>(bits.entry)].unplacedMask ^= bits.bits;
     }
 }
 
@@ -316,49 +432,179 @@ void GridBoardWorkerRuntime::Search::ClearPlacedLetters(int32_t n) {
     placedEntries.resize(placedEntries.size() - static_cast<size_t>(n));
 }
 
+bool GridBoardWorkerRuntime::Search::Evaluate(int32_t k, LiveCell& live) const {
+    live.k = k;
+    live.entry = placedEntries[static_cast<size_t>(k)];
+    const GridBoardGrid::Cell* placed = grid.PlacedCell(static_cast<size_t>(k));
+    // Both only ever turn true deeper in the search, so such a cell is dropped for good.
+    if ((entryUnplaced[static_cast<size_t>(live.entry)] == 0) | grid.IsCrossed(placed)) {
+        return false;
+    }
+    const bool inVertical = grid.IsPartOfVerticalWord(placed);
+    const Offsets cell = grid.PlacedLetters()[static_cast<size_t>(k)];
+    const int32_t r = grid.RowOrigin() + cell.row;
+    const int32_t c = grid.ColOrigin() + cell.col;
+    live.vertical = !inVertical;
+    int32_t startLimit = -1;
+    int32_t endLimit = -1;
+    live.fits = inVertical ? grid.CanPlaceAnyWordHorizontally(r, c, startLimit, endLimit)
+                           : grid.CanPlaceAnyWordVertically(r, c, startLimit, endLimit);
+    // A scan that stopped at a blocked cell read up to the cell after it; one that reached the
+    // grid's edge would read any cell the grid grows there.
+    constexpr int32_t kFar = std::numeric_limits<int32_t>::max() / 4;
+    const int32_t before = startLimit == -1 ? kFar : startLimit + 2;
+    const int32_t after = endLimit == -1 ? kFar : endLimit + 2;
+    // A limit of -1 (none) reads the last mask of the table, which holds every letter.
+    const uint64_t* table = passTables.data() + static_cast<size_t>(live.entry) * passStride;
+    const auto atMost = [this, table](size_t half, int32_t limit) {
+        return table[half + std::min(static_cast<uint32_t>(limit), passUnlimited)];
+    };
+    // With a bonus word the origin never moves (nothing grows above or left of it), so the
+    // first-letter test is fixed for the cell as well.
+    const int32_t along = inVertical ? c : r;
+    live.passing = atMost(0, startLimit) & atMost(passStride / 2, endLimit) &
+                   (hasBonusWord ? atMost(0, along) : ~uint64_t{0});
+    if (inVertical) {
+        live.rowLo = cell.row - 1;
+        live.rowHi = cell.row + 1;
+        live.colLo = cell.col - before;
+        live.colHi = cell.col + after;
+    } else {
+        live.rowLo = cell.row - before;
+        live.rowHi = cell.row + after;
+        live.colLo = cell.col - 1;
+        live.colHi = cell.col + 1;
+    }
+    return true;
+}
+
 void GridBoardWorkerRuntime::Search::CreateBoards() {
     if (numPlacedWords >= static_cast<int32_t>(words.size())) {
         CreateBoard();
         return;
     }
-    GridWordLetter* candidates = candidateStore.data() + static_cast<size_t>(numPlacedWords) * candidateStride;
-    for (size_t k = 0; k < grid.PlacedLetters().size() && !owner.Stopping() && !CapReached(); ++k) {
-        // The cell tests draw nothing from the random source, so the cheap ones
-        // run first; only TryPlaceWords draws, and it is reached exactly as before.
-        // A cell offers nothing when no unplaced word carries its letter or it is already
-        // crossed; the tests are combined without short cuts, as one hard-to-predict branch.
-        const LetterMapEntry& entry = letterMap[static_cast<size_t>(placedEntries[k])];
-        const GridBoardGrid::Cell* placed = grid.PlacedCell(k);
-        if ((entry.unplaced == 0) | grid.IsCrossed(placed)) {
+    const auto depth = static_cast<size_t>(numPlacedWords);
+    // The cell tests draw nothing from the random source and the children restore the grid, so
+    // every cell is tested up front; the parent's findings stand for each cell that the word just
+    // laid (the placed letters past the parent's) wrote nothing near.
+    const auto placedCount = static_cast<int32_t>(grid.PlacedLetters().size());
+    const LiveCell* parent = liveStore.data() + (depth - 1) * liveStride;
+    const int32_t parentCount = liveCount[depth - 1];
+    const int32_t firstNew = placedCount - lastWritten;
+    int32_t newRowLo = std::numeric_limits<int32_t>::max();
+    int32_t newRowHi = std::numeric_limits<int32_t>::min();
+    int32_t newColLo = std::numeric_limits<int32_t>::max();
+    int32_t newColHi = std::numeric_limits<int32_t>::min();
+    for (int32_t k = firstNew; k < placedCount; ++k) {
+        const Offsets cell = grid.PlacedLetters()[static_cast<size_t>(k)];
+        newRowLo = std::min(newRowLo, cell.row);
+        newRowHi = std::max(newRowHi, cell.row);
+        newColLo = std::min(newColLo, cell.col);
+        newColHi = std::max(newColHi, cell.col);
+    }
+    LiveCell* live = liveStore.data() + depth * liveStride;
+    int32_t count = 0;
+    // Found while the list is built: the first cell that can lay a word, and the draws of the
+    // cells before it. Many steps have none, and then need no second pass.
+    int32_t firstActive = -1;
+    int64_t drawsBefore = 0;
+    const auto note = [&](const LiveCell& cell) {
+        if (firstActive < 0) {
+            const LetterMapEntry& entry = letterMap[static_cast<size_t>(cell.entry)];
+            if ((!entry.small) | (cell.fits & ((entry.unplacedMask & cell.passing) != 0))) {
+                firstActive = count;
+            } else {
+                drawsBefore += cell.fits ? entryUnplaced[static_cast<size_t>(cell.entry)] : 0;
+            }
+        }
+    };
+    for (int32_t p = 0; p < parentCount; ++p) {
+        const LiveCell& seen = parent[p];
+        if (entryUnplaced[static_cast<size_t>(seen.entry)] == 0) {
             continue;
         }
-        const bool inVertical = grid.IsPartOfVerticalWord(placed);
-        const Offsets cell = grid.PlacedLetters()[k];
-        const int32_t r = grid.RowOrigin() + cell.row;
-        const int32_t c = grid.ColOrigin() + cell.col;
-        int32_t startLimit = -1;
-        int32_t endLimit = -1;
-        const bool fits = inVertical ? grid.CanPlaceAnyWordHorizontally(r, c, startLimit, endLimit)
-                                     : grid.CanPlaceAnyWordVertically(r, c, startLimit, endLimit);
-        if (!fits) {
-            continue;
+        const bool near = (seen.rowLo <= newRowHi) & (newRowLo <= seen.rowHi) & (seen.colLo <= newColHi) &
+                          (newColLo <= seen.colHi);
+        if (!near) {
+            live[count] = seen;
+            note(seen);
+            ++count;
+        } else if (Evaluate(seen.k, live[count])) {
+            note(live[count]);
+            ++count;
         }
-        // Not empty: the entry still has letters of unplaced words. Written without a branch
-        // per letter; the list has room for the whole entry.
-        int32_t count = 0;
-        for (const GridWordLetter& letter : entry.letters) {
-            candidates[count] = letter;
-            count += wordPlaced[static_cast<size_t>(letter.gridWord)] == 0 ? 1 : 0;
+    }
+    for (int32_t k = firstNew; k < placedCount; ++k) {
+        if (Evaluate(k, live[count])) {
+            note(live[count]);
+            ++count;
         }
-        TryPlaceWords(inVertical ? Direction::Horizontal : Direction::Vertical, candidates, count, cell,
-                      startLimit, endLimit);
+    }
+    liveCount[depth] = count;
+    // The cap is not reached on entry (the step that led here tested it), so these draws are made.
+    pendingDraws += drawsBefore;
+    if (firstActive < 0) {
+        return;
+    }
+
+    int32_t* candidates = candidateStore.data() + depth * candidateStride;
+    for (int32_t i = firstActive; i < count && !owner.Stopping() && !CapReached(); ++i) {
+        ProcessCell(live[i], candidates);
     }
 }
 
-void GridBoardWorkerRuntime::Search::TryPlaceWords(Direction direction,
-                                                   GridWordLetter* candidates, int32_t n, Offsets cell,
-                                                   int32_t startLimit, int32_t endLimit) {
+void GridBoardWorkerRuntime::Search::ProcessCell(const LiveCell& cell, int32_t* candidates) {
+    const LetterMapEntry& entry = letterMap[static_cast<size_t>(cell.entry)];
+    // A cell none of whose candidates can be laid only draws, once per candidate: those draws
+    // are counted and made together before the next one that is used.
+    if (entry.small & !(cell.fits & ((entry.unplacedMask & cell.passing) != 0))) {
+        pendingDraws += cell.fits ? entryUnplaced[static_cast<size_t>(cell.entry)] : 0;
+        return;
+    }
+    if (!cell.fits) {
+        return;
+    }
+    int32_t n = 0;
+    if (entry.small) {
+        for (uint64_t bits = entry.unplacedMask; bits != 0; bits &= bits - 1) {
+            candidates[n++] = std::countr_zero(bits);
+        }
+    } else {
+        for (int32_t l = 0; l < static_cast<int32_t>(entry.letters.size()); ++l) {
+            candidates[n] = l;
+            n += wordPlaced[static_cast<size_t>(entry.letters[static_cast<size_t>(l)].gridWord)] == 0 ? 1 : 0;
+        }
+    }
+    TryPlaceWords(cell, entry, candidates, n);
+}
+
+void GridBoardWorkerRuntime::Search::TryPlaceWords(const LiveCell& live, const LetterMapEntry& entry,
+                                                   int32_t* candidates, int32_t n) {
+    const Direction direction = live.vertical ? Direction::Vertical : Direction::Horizontal;
+    const Offsets cell = grid.PlacedLetters()[static_cast<size_t>(live.k)];
+    // A large entry keeps no pass bits: its limits are read again (growth leaves them as they were).
+    int32_t startLimit = -1;
+    int32_t endLimit = -1;
+    if (!entry.small) {
+        const int32_t r = grid.RowOrigin() + cell.row;
+        const int32_t c = grid.ColOrigin() + cell.col;
+        if (live.vertical) {
+            grid.CanPlaceAnyWordVertically(r, c, startLimit, endLimit);
+        } else {
+            grid.CanPlaceAnyWordHorizontally(r, c, startLimit, endLimit);
+        }
+    }
+    // Candidates not yet tried, as entry positions (small entries only).
+    uint64_t left = entry.small ? entry.unplacedMask : 0;
     for (int32_t i = 0; i < n; ++i) {
+        if (entry.small && (left & live.passing) == 0) {
+            // None of the rest can be laid, so the rest of the loop only draws: once per step, or
+            // once when the cap has been reached.
+            pendingDraws += ShouldEnd() ? 1 : n - i;
+            break;
+        }
+        // Also the draws owed by the cells of the search step that has just returned.
+        FlushDraws();
         // Shuffle as we go: one draw per step, made before the cap test, so an
         // unwinding search still draws once at every open level.
         const int32_t j = random.Next(i, n);
@@ -366,10 +612,14 @@ void GridBoardWorkerRuntime::Search::TryPlaceWords(Direction direction,
         if (ShouldEnd()) {
             break;
         }
-        const GridWordLetter candidate = candidates[static_cast<size_t>(i)];
+        const int32_t position = candidates[static_cast<size_t>(i)];
+        left &= ~(uint64_t{1} << (position & 63));
+        const GridWordLetter candidate = entry.letters[static_cast<size_t>(position)];
         const int32_t r = grid.RowOrigin() + cell.row;
         const int32_t c = grid.ColOrigin() + cell.col;
-        if (!CanPlaceWord(direction, candidate, r, c, startLimit, endLimit)) {
+        const bool laid = entry.small ? ((live.passing >> position) & 1) != 0
+                                      : CanPlaceWord(direction, candidate, r, c, startLimit, endLimit);
+        if (!laid) {
             continue;
         }
         if (direction == Direction::Vertical) {
@@ -413,9 +663,20 @@ int32_t GridBoardWorkerRuntime::Search::PlaceWord(GridWord& word, int32_t r, int
 void GridBoardWorkerRuntime::Search::CreateBoard() {
     FoundBoard board;
     board.firstPlacement = placements.size();
-    const auto add = [this](const GridWord& word) {
-        placements.push_back({word.isVertical, grid.RowOrigin() + word.rowOriginOffset,
-                              grid.ColOrigin() + word.colOriginOffset});
+    int32_t minRow = std::numeric_limits<int32_t>::max();
+    int32_t minCol = std::numeric_limits<int32_t>::max();
+    int32_t maxRow = std::numeric_limits<int32_t>::min();
+    int32_t maxCol = std::numeric_limits<int32_t>::min();
+    // Positions are kept as found; only the chosen board is shifted into its bounding box.
+    const auto add = [&](const GridWord& word) {
+        const int32_t r = grid.RowOrigin() + word.rowOriginOffset;
+        const int32_t c = grid.ColOrigin() + word.colOriginOffset;
+        const int32_t last = word.length - 1;
+        placements.push_back({word.isVertical, r, c});
+        minRow = std::min(minRow, r);
+        minCol = std::min(minCol, c);
+        maxRow = std::max(maxRow, word.isVertical ? r + last : r);
+        maxCol = std::max(maxCol, word.isVertical ? c : c + last);
     };
     if (hasBonusWord) {
         add(bonusWord);
@@ -423,27 +684,8 @@ void GridBoardWorkerRuntime::Search::CreateBoard() {
     for (const GridWord& word : words) {
         add(word);
     }
-
-    int32_t minRow = std::numeric_limits<int32_t>::max();
-    int32_t minCol = std::numeric_limits<int32_t>::max();
-    int32_t maxRow = std::numeric_limits<int32_t>::min();
-    int32_t maxCol = std::numeric_limits<int32_t>::min();
-    for (size_t p = board.firstPlacement; p < placements.size(); ++p) {
-        const Placement& placement = placements[p];
-        const size_t w = p - board.firstPlacement;
-        const int32_t length =
-            (hasBonusWord && w == 0) ? bonusWord.Length() : words[w - (hasBonusWord ? 1 : 0)].Length();
-        minRow = std::min(minRow, placement.rowIndex);
-        minCol = std::min(minCol, placement.colIndex);
-        maxRow =
-            std::max(maxRow, placement.isVertical ? placement.rowIndex + length - 1 : placement.rowIndex);
-        maxCol =
-            std::max(maxCol, placement.isVertical ? placement.colIndex : placement.colIndex + length - 1);
-    }
-    for (size_t p = board.firstPlacement; p < placements.size(); ++p) {
-        placements[p].rowIndex -= minRow;
-        placements[p].colIndex -= minCol;
-    }
+    board.minRow = minRow;
+    board.minCol = minCol;
     board.numRows = maxRow - minRow + 1;
     board.numCols = maxCol - minCol + 1;
     boards.push_back(board);
@@ -463,6 +705,7 @@ std::optional<size_t> GridBoardWorkerRuntime::Search::GetBestBoard() {
         return std::nullopt;
     }
     const auto count = static_cast<int32_t>(boards.size());
+    FlushDraws();
     if (owner.PreferredRatio == 0.0f) {
         return static_cast<size_t>(random.Next(0, count));
     }
@@ -494,8 +737,8 @@ Board GridBoardWorkerRuntime::Search::BuildBoard(const FoundBoard& found) const 
     for (size_t w = 0; w < count; ++w) {
         const Placement& placement = placements[found.firstPlacement + w];
         const GridWord& word = (hasBonusWord && w == 0) ? bonusWord : words[w - (hasBonusWord ? 1 : 0)];
-        board.boardWords.push_back(
-            {*word.word, placement.isVertical, placement.rowIndex, placement.colIndex});
+        board.boardWords.push_back({*word.word, placement.isVertical, placement.rowIndex - found.minRow,
+                                    placement.colIndex - found.minCol});
     }
     board.letters.assign(static_cast<size_t>(board.numRows),
                          std::vector<char16_t>(static_cast<size_t>(board.numCols), char16_t{0}));

@@ -2,22 +2,20 @@
 
 #include <unicode/coll.h>
 #include <unicode/locid.h>
-#include <nlohmann/json.hpp>
 
 #include <algorithm>
+#include <charconv>
 #include <filesystem>
 #include <memory>
 #include <unordered_set>
+#include <utility>
 
 #include "engine/data/Md5.h"
 #include "game/content/WordText.h"
-#include "game/framework/glyphor/Utilities.h"
 
 namespace Glyphor {
 
 namespace {
-
-using Json = nlohmann::ordered_json;
 
 // Letters that two texts share, each occurrence matched once.
 int SharedLetterCount(std::u16string_view a, std::u16string b) {
@@ -66,36 +64,72 @@ std::string LevelBuilderUtilitiesRuntime::CreateLevelFileJson(const std::string&
                                                               const std::vector<std::string>& choosenWords,
                                                               const std::vector<bool>& starredChoosenWords,
                                                               std::string& levelId) {
-    Json root = Json::object();
-    Json words = Json::array();
-    if (boardType != 0 || board == nullptr) {
+    // Written directly, byte for byte what the framework's writer makes of the level's tree
+    // (keys in insertion order, texts unescaped): the level road writes one per request.
+    std::string text;
+    text.reserve(128 + 112 * (board != nullptr ? board->boardWords.size() : choosenWords.size()));
+    const auto number = [&text](int64_t value) {
+        char buffer[24];
+        const auto [end, error] = std::to_chars(buffer, buffer + sizeof buffer, value);
+        (void)error;  // 24 characters hold any 64-bit integer
+        text.append(buffer, end);
+    };
+    const auto flag = [&text](bool value) { text += value ? "true" : "false"; };
+    const bool list = boardType != 0 || board == nullptr;
+    text += '{';
+    if (!list) {
+        text += "\"rowCount\":";
+        number(board->numRows);
+        text += ",\"colCount\":";
+        number(board->numCols);
+        text += ',';
+    }
+    text += "\"type\":";
+    number(boardType);
+    text += ",\"letters\":\"";
+    text += letters;
+    text += "\",\"words\":[";
+    if (list) {
         for (size_t i = 0; i < choosenWords.size(); ++i) {
-            Json entry = Json::object();
-            entry["word"] = choosenWords[i];
-            entry["awardCoins"] = i < starredChoosenWords.size() && starredChoosenWords[i];
-            words.push_back(std::move(entry));
+            if (i > 0) text += ',';
+            text += "{\"word\":\"";
+            text += choosenWords[i];
+            text += "\",\"awardCoins\":";
+            flag(i < starredChoosenWords.size() && starredChoosenWords[i]);
+            text += '}';
         }
     } else {
+        bool first = true;
         for (const BoardWord& boardWord : board->boardWords) {
-            std::string text = WordText::ToUtf8(boardWord.word);
-            Json entry = Json::object();
-            entry["word"] = text;
-            entry["vertical"] = boardWord.isVertical;
-            entry["rowIndex"] = boardWord.rowIndex;
-            entry["colIndex"] = boardWord.colIndex;
-            entry["coinIndices"] = GetCoinIndicies(*board, boardWord, choosenWords, starredChoosenWords);
-            entry["awardCoins"] = IsWordStarred(text, choosenWords, starredChoosenWords);
-            words.push_back(std::move(entry));
+            const std::string word = WordText::ToUtf8(boardWord.word);
+            if (!std::exchange(first, false)) text += ',';
+            text += "{\"word\":\"";
+            text += word;
+            text += "\",\"vertical\":";
+            flag(boardWord.isVertical);
+            text += ",\"rowIndex\":";
+            number(boardWord.rowIndex);
+            text += ",\"colIndex\":";
+            number(boardWord.colIndex);
+            text += ",\"coinIndices\":[";
+            bool firstIndex = true;
+            for (const int index : GetCoinIndicies(*board, boardWord, choosenWords, starredChoosenWords)) {
+                if (!std::exchange(firstIndex, false)) text += ',';
+                number(index);
+            }
+            text += "],\"awardCoins\":";
+            flag(IsWordStarred(word, choosenWords, starredChoosenWords));
+            text += '}';
         }
-        root["rowCount"] = board->numRows;
-        root["colCount"] = board->numCols;
     }
-    root["type"] = boardType;
-    root["letters"] = letters;
-    root["words"] = std::move(words);
-    levelId = GetLevelId(Utilities::ConvertToJsonString(root, false));
-    root["id"] = levelId;
-    return Utilities::ConvertToJsonString(root, false);
+    text += "]}";
+    levelId = GetLevelId(text);
+    // The id is the last key: the same text with the id before its closing brace.
+    text.pop_back();
+    text += ",\"id\":\"";
+    text += levelId;
+    text += "\"}";
+    return text;
 }
 
 std::string LevelBuilderUtilitiesRuntime::GetLevelId(std::string_view json) {

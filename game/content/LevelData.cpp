@@ -31,6 +31,11 @@ const std::string& LevelData::Letters() {
     return letters;
 }
 
+const std::string& LevelData::LevelLetters() {
+    EnsureParsed();
+    return levelLetters;
+}
+
 const std::vector<WordData>& LevelData::Words() {
     EnsureParsed();
     return words;
@@ -56,7 +61,8 @@ void LevelData::ParseLevelFile() {
     }
     id = root["id"].AsString();
     levelType = static_cast<Type>(root["type"].AsInt());
-    letters = engine::Unicode::ToUpperWord(root["letters"].AsString());
+    levelLetters = root["letters"].AsString();
+    letters = engine::Unicode::ToUpperWord(levelLetters);
     words.clear();
     for (const engine::JsonNode& word : root["words"].Elements()) words.emplace_back(word, levelType);
     if (levelType == Type::Grid) {
@@ -106,9 +112,11 @@ void LevelData::TextAssetLoaded(const std::optional<engine::TextAsset>& asset,
 
 WordData* LevelData::GetLevelWordData(const std::string& word) {
     EnsureParsed();
+    // Against the level's own lower-case words: lower-casing the upper-cased form would make
+    // Turkish ı and i one letter.
     const std::string wanted = engine::Unicode::ToLowerWord(word);
     for (WordData& data : words) {
-        if (engine::Unicode::ToLowerWord(data.Word) == wanted) return &data;
+        if (data.LowerWord() == wanted) return &data;
     }
     return nullptr;
 }

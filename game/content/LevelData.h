@@ -45,6 +45,8 @@ public:
     Type LevelType();
     /// Upper-cased.
     const std::string& Letters();
+    /// The letters as the level text holds them (lower case): what the wheel's letters stand for.
+    const std::string& LevelLetters();
     const std::vector<WordData>& Words();
     int32_t BoardRows();
     int32_t BoardCols();
@@ -68,7 +70,7 @@ public:
     void TextAssetLoaded(const std::optional<engine::TextAsset>& asset,
                          const std::function<void(bool)>& callback);
 
-    /// The first word equal to the argument when both are lower-cased; null if none.
+    /// The first word whose own lower-case form equals the argument lower-cased; null if none.
     WordData* GetLevelWordData(const std::string& word);
     /// The first word of that orientation whose cells include (row, col); null if none or on a list level.
     WordData* GetLevelWordData(bool vertical, int32_t row, int32_t col);
@@ -84,6 +86,7 @@ private:
     std::string id;
     Type levelType = Type::Grid;
     std::string letters;
+    std::string levelLetters;
     std::vector<WordData> words;
     int32_t boardRows = 0;
     int32_t boardCols = 0;

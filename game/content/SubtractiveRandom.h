@@ -34,6 +34,12 @@ public:
         state[static_cast<std::size_t>(next)] = r;
         return r;
     }
+    /// Draws and drops count raw samples: what count calls of Next would do to the state.
+    void Skip(int64_t count) {
+        for (; count > 0; --count) {
+            Sample();
+        }
+    }
     /// lo + truncated (sample * (1 / M) * (hi - lo)) in double precision, M = 2^31 - 1;
     /// draws exactly one raw sample, also when hi - lo is 0 or 1. Requires lo <= hi.
     int32_t Next(int32_t lo, int32_t hi) {

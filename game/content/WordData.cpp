@@ -6,7 +6,8 @@
 namespace Glyphor {
 
 WordData::WordData(const engine::JsonNode& word, LevelDataType levelType) {
-    Word = engine::Unicode::ToUpperWord(word["word"].AsString());
+    LevelWord = word["word"].AsString();
+    Word = engine::Unicode::ToUpperWord(LevelWord);
     AwardCoins = word["awardCoins"].AsBool();
     if (levelType != LevelDataType::Grid) return;
     IsVerticalOnBoard = word["vertical"].AsBool();
@@ -17,6 +18,16 @@ WordData::WordData(const engine::JsonNode& word, LevelDataType levelType) {
     BoardRowEndIndex = IsVerticalOnBoard ? BoardRowStartIndex + length - 1 : BoardRowStartIndex;
     BoardColEndIndex = IsVerticalOnBoard ? BoardColStartIndex : BoardColStartIndex + length - 1;
     for (const engine::JsonNode& index : word["coinIndices"].Elements()) CoinIndices.push_back(index.AsInt());
+}
+
+std::string WordData::LowerWord() const {
+    return engine::Unicode::ToLowerWord(LevelWord.empty() ? Word : LevelWord);
+}
+
+std::u32string WordData::LettersToShow() const {
+    std::u32string letters = engine::Unicode::Decode(Word);
+    std::u32string own = engine::Unicode::Decode(LevelWord);
+    return own.size() == letters.size() ? own : letters;
 }
 
 bool WordData::Covers(int32_t row, int32_t col) const {

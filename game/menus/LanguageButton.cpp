@@ -13,7 +13,7 @@ void LanguageButton::InitButton(const std::string& code, LanguagePopup* owner) {
     language = code;
     popup = owner;
     button = GetComponent<engine::Button>();
-    if (textUI) textUI->SetText(engine::Unicode::ToUpperWord(LanguagePopup::GetLanguageName(code)));
+    if (textUI) textUI->SetText(LanguagePopup::GetLanguageLabel(code));
     if (button) button->onClick.AddListener(this, [this] { SetLanguage(); });
     UpdateUI();
 }

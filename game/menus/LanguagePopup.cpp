@@ -9,6 +9,7 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
 #include "game/content/BundleJsonParser.h"
+#include "game/content/LanguageLetters.h"
 #include "game/menus/LanguageButton.h"
 #include "game/saves/PlayerProfile.h"
 
@@ -37,6 +38,10 @@ std::string LanguagePopup::GetLanguageName(std::string_view code) {
         if (id == lower) return std::string(name);
     }
     return "";
+}
+
+std::string LanguagePopup::GetLanguageLabel(std::string_view code) {
+    return LanguageLetters::ToDisplay(GetLanguageName(code), code);
 }
 
 std::vector<std::string> LanguagePopup::GetAvailableLanguages() {
@@ -72,7 +77,7 @@ void LanguagePopup::UpdateButtons() {
 void LanguagePopup::UpdateLanguageNameText() {
     if (languageNameText) {
         languageNameText->SetText(
-            engine::Unicode::ToUpperWord(GetLanguageName(PlayerProfile::SavedLanguage())));
+            GetLanguageLabel(PlayerProfile::SavedLanguage()));
     }
 }
 

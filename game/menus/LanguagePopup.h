@@ -36,6 +36,8 @@ public:
 
     /// The language's own name, for a content language id in any letter case; "" for others.
     static std::string GetLanguageName(std::string_view code);
+    /// The name in capitals, by the language's own case rules (what its button shows).
+    static std::string GetLanguageLabel(std::string_view code);
     /// The languages offered: those whose chapter, daily and extra-word files all ship, in the
     /// content order.
     static std::vector<std::string> GetAvailableLanguages();

@@ -8,6 +8,7 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Graphic.h"
 #include "engine/ui/Text.h"
+#include "game/content/LanguageLetters.h"
 #include "game/content/LevelData.h"
 #include "game/framework/glyphor/UIAnimation.h"
 #include "game/menus/LevelPreviewText.h"
@@ -39,7 +40,7 @@ void LevelItemUI::Setup(LevelData* levelData, engine::Color packColor) {
 
     if (levelPreview) {
         const std::string& letters = levelData->Letters();
-        if (preview != nullptr) preview->SetText(letters);
+        if (preview != nullptr) preview->SetText(LanguageLetters::ToDisplay(levelData->LevelLetters()));
         const int count = static_cast<int>(engine::Unicode::CodePointCount(letters));
         float radius = defaultRadius;
         int fontSize = defaultFontSize;

@@ -53,10 +53,19 @@ bool BoardProgress::IsFound(const std::string& word) const {
     return Contains(progress_.foundWords, word);
 }
 
+bool BoardProgress::IsFoundExtraWord(const std::string& word) const {
+    // Extra words recorded before traced words kept the level's own letters were upper-cased.
+    const std::string lower = engine::Unicode::ToLowerWord(word);
+    return std::any_of(progress_.foundExtraWords.begin(), progress_.foundExtraWords.end(),
+                       [&](const std::string& found) {
+                           return found == word || engine::Unicode::ToLowerWord(found) == lower;
+                       });
+}
+
 WordVerdictOutcome BoardProgress::Judge(const std::string& word,
                                         const std::unordered_set<std::string>* dictionary) {
     const WordData* boardWord = level_.GetLevelWordData(word);
-    if (IsFound(word)) {
+    if (boardWord != nullptr ? IsFound(boardWord->Word) : IsFoundExtraWord(word)) {
         WordVerdictOutcome outcome;
         outcome.verdict = WordVerdict::AlreadyFound;
         outcome.word = boardWord;

@@ -55,7 +55,9 @@ public:
     BoardProgress(LevelData& level, LevelSaveData& progress) : level_(level), progress_(progress) {}
 
     /// Judges a traced word in order (already found, board word, extra word, invalid) and records
-    /// it. `dictionary` holds folded words, or is null while it loads.
+    /// it. The word is made of the level's own (lower-case) letters; `dictionary` holds folded words,
+    /// or is null while it loads. A board word is recorded under its upper-case `Word`, an extra word
+    /// as traced, so the two never meet (Turkish "kır" and "kir" are both "KIR" in simple capitals).
     WordVerdictOutcome Judge(const std::string& word, const std::unordered_set<std::string>* dictionary);
 
     /// Records a board word as found; on a crossword writes its letters and collects the crossing
@@ -72,6 +74,8 @@ public:
     void PlaceLetterOnCharacterGrid(const WordData& word, int letterIndex);
     bool IsBoardComplete() const;
     bool IsFound(const std::string& word) const;
+    /// Whether an extra word equal to the traced word, or to it lower-cased, was found.
+    bool IsFoundExtraWord(const std::string& word) const;
 
     /// The first letter of the word a hint would reveal: past hinted letters and, on a crossword,
     /// past cells already shown; -1 when the word is found or nothing is left.

@@ -3,12 +3,13 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/ui/Text.h"
+#include "game/content/LanguageLetters.h"
 #include "game/puzzle/LevelCompletePopupViews.h"
 
 namespace Glyphor {
 
 void ExtraWordElement::SetWord(const std::string& _word) {
-    if (word) word->SetText(_word);
+    if (word) word->SetText(LanguageLetters::ToDisplay(_word));
 }
 
 void ExtraWordsPopup::Initialize() {

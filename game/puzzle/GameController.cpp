@@ -361,7 +361,8 @@ std::vector<engine::Vector3> GameController::GetWordLocations(const std::string&
     std::string target = word;
     if (target.empty() && CurrentActiveLevel) {
         const auto& words = CurrentActiveLevel->levelData->Words();
-        if (!words.empty()) target = words.back().Word;
+        // In the level's own letters, which tell Turkish ı from i as the capitals cannot.
+        if (!words.empty()) target = words.back().LowerWord();
     }
     return letterWheel->GetLetterListPossition(target);
 }

@@ -12,6 +12,7 @@
 #include "engine/ui/RectUtility.h"
 #include "engine/ui/Text.h"
 #include "game/content/ActiveLevel.h"
+#include "game/content/LanguageLetters.h"
 #include "game/content/LevelData.h"
 #include "game/content/PackInfo.h"
 #include "game/framework/glyphor/LineGraphic.h"
@@ -35,6 +36,28 @@ std::string Upper(const std::string& text) {
 std::string TextOf(const LetterUI* letter) {
     const engine::Text* text = letter ? letter->letterText.Get() : nullptr;
     return text ? text->GetText() : std::string();
+}
+
+// The letter a wheel letter stands for; its label for one set up without one.
+std::string LetterOf(const LetterUI* letter) {
+    if (letter == nullptr) return {};
+    return letter->letter.empty() ? TextOf(letter) : letter->letter;
+}
+
+const LetterUI* Raw(const LetterUI* letter) { return letter; }
+const LetterUI* Raw(const engine::Ref<LetterUI>& letter) { return letter.Get(); }
+
+// The first free letter standing for the character: the same letter first, so that Turkish ı and i
+// (both I in the simple upper case) each find their own, then any letter equal ignoring case.
+template <typename Letters, typename Free>
+std::ptrdiff_t FindLetter(const Letters& letters, const std::string& character, Free isFree) {
+    const std::ptrdiff_t n = static_cast<std::ptrdiff_t>(letters.size());
+    for (std::ptrdiff_t i = 0; i < n; ++i)
+        if (isFree(i) && LetterOf(Raw(letters[static_cast<std::size_t>(i)])) == character) return i;
+    const std::string wanted = Upper(character);
+    for (std::ptrdiff_t i = 0; i < n; ++i)
+        if (isFree(i) && Upper(LetterOf(Raw(letters[static_cast<std::size_t>(i)]))) == wanted) return i;
+    return -1;
 }
 
 engine::Vector2 AnchoredOf(const LetterUI* letter) {
@@ -72,8 +95,8 @@ void LetterWheel::Setup(ActiveLevel& level) {
     LevelData* data = level.levelData;
     if (data == nullptr) return;
     std::vector<std::string> words;
-    for (const WordData& w : data->Words()) words.push_back(w.Word);
-    Setup(data->Letters(), words, level.packInfo ? level.packInfo->color : engine::Color::white());
+    for (const WordData& w : data->Words()) words.push_back(w.LowerWord());
+    Setup(data->LevelLetters(), words, level.packInfo ? level.packInfo->color : engine::Color::white());
 }
 
 void LetterWheel::Setup(const std::string& letters, const std::vector<std::string>& words,
@@ -103,8 +126,9 @@ void LetterWheel::Setup(const std::string& letters, const std::vector<std::strin
     for (char32_t c : characters) {
         LetterUI* letter = letterUIPool->GetObject<LetterUI>(transform());
         if (letter == nullptr) continue;
+        letter->letter = engine::Unicode::Encode(c);
         if (engine::Text* text = letter->letterText.Get()) {
-            text->SetText(engine::Unicode::Encode(c));
+            text->SetText(LanguageLetters::ToDisplay(letter->letter));
             text->SetColor(normalTextColor);
         }
         if (engine::Image* indicator = letter->selectedIndicator.Get()) {
@@ -175,14 +199,14 @@ void LetterWheel::Scramble(bool animate, const std::string& order) {
 void LetterWheel::SortByOrder(const std::string& order) {
     std::vector<engine::Ref<LetterUI>> remaining = letterUIs;
     std::vector<engine::Ref<LetterUI>> result;
-    for (char32_t c : engine::Unicode::Decode(Upper(order))) {
-        const std::string wanted = engine::Unicode::Encode(c);
-        auto it = std::find_if(remaining.begin(), remaining.end(), [&](const engine::Ref<LetterUI>& l) {
-            return Upper(TextOf(l.Get())) == wanted;
-        });
-        if (it == remaining.end()) continue;
-        result.push_back(*it);
-        remaining.erase(it);
+    for (char32_t c : engine::Unicode::Decode(order)) {
+        const std::ptrdiff_t i =
+            FindLetter(remaining, engine::Unicode::Encode(c), [&](std::ptrdiff_t k) {
+                return remaining[static_cast<std::size_t>(k)].Get() != nullptr;
+            });
+        if (i < 0) continue;
+        result.push_back(remaining[static_cast<std::size_t>(i)]);
+        remaining.erase(remaining.begin() + i);
     }
     result.insert(result.end(), remaining.begin(), remaining.end());
     letterUIs = std::move(result);
@@ -314,7 +338,7 @@ void LetterWheel::ClearSelection() {
 
 std::string LetterWheel::SelectedWord() const {
     std::string word;
-    for (const auto& ref : selectedLetterUIs) word += TextOf(ref.Get());
+    for (const auto& ref : selectedLetterUIs) word += LetterOf(ref.Get());
     return word;
 }
 
@@ -322,23 +346,20 @@ std::vector<engine::Vector3> LetterWheel::GetLetterListPossition(const std::stri
     std::vector<engine::Vector3> out;
     const std::vector<LetterUI*> letters = Letters();
     std::vector<bool> used(letters.size(), false);
-    for (char32_t c : engine::Unicode::Decode(Upper(word))) {
-        const std::string wanted = engine::Unicode::Encode(c);
-        for (std::size_t i = 0; i < letters.size(); ++i) {
-            if (used[i] || Upper(TextOf(letters[i])) != wanted) continue;
-            used[i] = true;
-            out.push_back(letters[i]->transform()->position());
-            break;
-        }
+    for (char32_t c : engine::Unicode::Decode(word)) {
+        const std::ptrdiff_t i = FindLetter(letters, engine::Unicode::Encode(c),
+                                            [&](std::ptrdiff_t k) { return !used[static_cast<std::size_t>(k)]; });
+        if (i < 0) continue;
+        used[static_cast<std::size_t>(i)] = true;
+        out.push_back(letters[static_cast<std::size_t>(i)]->transform()->position());
     }
     return out;
 }
 
 engine::Vector3 LetterWheel::GetLetterPossition(const std::string& letter) {
-    const std::string wanted = Upper(letter);
-    for (LetterUI* l : Letters())
-        if (Upper(TextOf(l)) == wanted) return l->transform()->position();
-    return engine::Vector3::zero();
+    const std::vector<LetterUI*> letters = Letters();
+    const std::ptrdiff_t i = FindLetter(letters, letter, [](std::ptrdiff_t) { return true; });
+    return i < 0 ? engine::Vector3::zero() : letters[static_cast<std::size_t>(i)]->transform()->position();
 }
 
 std::vector<engine::Vector2> LetterWheel::PickClockwisePositionsForLetters() {

@@ -76,7 +76,8 @@ public:
     /// At each level start: the level's letters in the chapter colour, the longest word reading
     /// clockwise from the top for players below the remote level threshold.
     void Setup(ActiveLevel& level) override;
-    /// The same from the letters (upper case), the level's words and the chapter colour.
+    /// The same from the level's letters (each letter shows upper-cased by the saved language's rules
+    /// and traces as given), the level's words and the chapter colour.
     void Setup(const std::string& letters, const std::vector<std::string>& words, engine::Color color);
 
     /// The animated shuffle.
@@ -110,7 +111,7 @@ public:
     std::vector<engine::Vector2> RandomPositions() const;
     /// The top point, then clockwise around (nearest neighbour after the first step).
     static std::vector<engine::Vector2> OrderByDistance(std::vector<engine::Vector2> points);
-    /// The selected letters' texts, in selection order.
+    /// The letters the selected ones stand for, in selection order.
     std::string SelectedWord() const;
 
 protected:

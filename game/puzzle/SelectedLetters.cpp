@@ -7,6 +7,7 @@
 #include "engine/ui/ContentSizeFitter.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
+#include "game/content/LanguageLetters.h"
 #include "game/framework/glyphor/UIAnimation.h"
 
 namespace Glyphor {
@@ -36,7 +37,7 @@ void SelectedLetters::SetSelectedLetters(const std::string& letters, engine::Col
     }
     if (engine::Text* text = selectedLettersText.Get()) {
         text->SetColor(text->GetColor().WithAlpha(1.0f));
-        text->SetText(letters);
+        text->SetText(LanguageLetters::ToDisplay(letters));
     }
 }
 

@@ -13,6 +13,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "game/content/ActiveLevel.h"
+#include "game/content/LanguageLetters.h"
 #include "game/content/LevelData.h"
 #include "game/content/LevelSaveData.h"
 #include "game/content/PackInfo.h"
@@ -94,7 +95,7 @@ void WordBoardGrid::Setup(ActiveLevel& level) {
     const engine::Color chapter = level.packInfo ? level.packInfo->color : engine::Color::white();
     const bool completed = GameController::IsLevelCompleted(*data);
     for (const WordData& word : data->Words()) {
-        const std::u32string letters = engine::Unicode::Decode(word.Word);
+        const std::u32string letters = word.LettersToShow();
         int i = 0;
         for (int r = word.BoardRowStartIndex; r <= word.BoardRowEndIndex; ++r) {
             for (int c = word.BoardColStartIndex; c <= word.BoardColEndIndex; ++c, ++i) {
@@ -102,7 +103,8 @@ void WordBoardGrid::Setup(ActiveLevel& level) {
                 if (cell == nullptr) continue;
                 if (engine::Text* text = cell->letterText.Get())
                     text->SetText(i < static_cast<int>(letters.size())
-                                      ? engine::Unicode::Encode(letters[static_cast<std::size_t>(i)])
+                                      ? LanguageLetters::ToDisplay(
+                                            engine::Unicode::Encode(letters[static_cast<std::size_t>(i)]))
                                       : "");
                 if (engine::Image* bg = cell->letterBackground.Get()) bg->SetColor(chapter);
                 const bool coinLetter =

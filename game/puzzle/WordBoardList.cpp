@@ -10,6 +10,7 @@
 #include "engine/ui/StackLayoutGroup.h"
 #include "engine/ui/Text.h"
 #include "game/content/ActiveLevel.h"
+#include "game/content/LanguageLetters.h"
 #include "game/content/LevelData.h"
 #include "game/content/PackInfo.h"
 #include "game/framework/glyphor/ObjectPool.h"
@@ -126,7 +127,7 @@ void WordBoardList::BuildList(ActiveLevel& level) {
 void WordBoardList::BuildWord(const WordData& word, int wordIndex, engine::Transform* row,
                               engine::Color chapter) {
     std::vector<engine::Ref<WordBoardCell>> cells;
-    const std::u32string letters = engine::Unicode::Decode(word.Word);
+    const std::u32string letters = word.LettersToShow();
     for (std::size_t i = 0; i < letters.size(); ++i) {
         engine::GameObject* holder = cellContainerPool->GetObject(row);
         if (holder == nullptr) break;
@@ -135,7 +136,7 @@ void WordBoardList::BuildWord(const WordData& word, int wordIndex, engine::Trans
         if (cell == nullptr) break;
         if (auto* holderRect = holder->GetComponent<engine::RectTransform>(); holderRect && cell->RectT())
             holderRect->SetSizeDelta(cell->RectT()->rect().size());
-        if (engine::Text* text = cell->letterText.Get()) text->SetText(engine::Unicode::Encode(letters[i]));
+        if (engine::Text* text = cell->letterText.Get()) text->SetText(LanguageLetters::ToDisplay(engine::Unicode::Encode(letters[i])));
         if (engine::Image* bg = cell->letterBackground.Get()) bg->SetColor(chapter);
         cell->SetState(WordBoardCell::State::Blank);
         if (word.AwardCoins) {

@@ -4,6 +4,7 @@
 
 #include "engine/core/ContextState.h"
 #include "engine/core/Log.h"
+#include "game/content/BundleJsonParser.h"
 #include "game/saves/PlayerProfile.h"
 
 namespace Tovo {
@@ -42,6 +43,8 @@ std::string StartupLanguage::GetSavedLanguage() {
     std::string language = PlayerProfile::SavedLanguage();
     if (language.empty()) {
         language = GetStartingLang();
+        // A device language whose word lists do not ship has no usable code either.
+        if (!language.empty() && !Glyphor::BundleJsonParser::IsLanguageShipped(language)) language.clear();
         if (language.empty()) {
             SetUnidentifiedLanguage(true);
             language = "en";

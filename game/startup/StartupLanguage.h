@@ -15,8 +15,8 @@ public:
     static std::string CodeFor(engine::SystemLanguage language);
     /// `CodeFor` of the device's language, logged as "Language Code: " and the code.
     static std::string GetStartingLang();
-    /// The saved language; on a first launch the device's, else "en" with the flag set. Stored in the
-    /// player profile and returned as stored.
+    /// The saved language; on a first launch the device's when its word lists ship, else "en" with the
+    /// flag set. Stored in the player profile and returned as stored.
     static std::string GetSavedLanguage();
     /// Set when a first launch found no code for the device language; read by the menus.
     static bool UnidentifiedLanguage();

@@ -56,7 +56,8 @@ def main():
     checked = os.path.join(CHECKED_DIR, f"{code}.tsv")
     if args.check:
         tool = os.path.abspath(args.check)
-        files, distinct, fixes = levels.check_and_fix(tool, lex, cfg=cfg, jobs=args.jobs, log_prefix=f"{code}: ")
+        files, distinct, fixes = levels.check_and_fix(tool, lex, rounds=cfg.check_rounds, cfg=cfg, jobs=args.jobs,
+                                                      log_prefix=f"{code}: ")
         levels.save_checked(checked, fixes)
     else:
         fixes = levels.load_checked(checked)

@@ -12,7 +12,8 @@ PACKAGES=(python3 python3-pil python3-numpy scowl npm
   hunspell-af myspell-sq hunspell-cs hunspell-de-de wngerman hunspell-da wdanish hunspell-es
   voikko-fi libvoikko1 python3-libvoikko hunspell-fr hunspell-hr hunspell-hu hunspell-id hunspell-it
   hunspell-lt hunspell-nl wdutch hunspell-no wnorwegian hunspell-pl hunspell-pt-br hunspell-ro
-  hunspell-sv wswedish hunspell-sk hunspell-sl hunspell-tr)
+  hunspell-sv wswedish hunspell-sk hunspell-sl hunspell-tr
+  hunspell-bg hunspell-el hunspell-kk hunspell-ru hunspell-uk edict)
 missing=()
 for p in "${PACKAGES[@]}"; do
   if ! dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed"; then

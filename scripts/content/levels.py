@@ -41,6 +41,7 @@ class Settings:
         # "fill": every other line a pool of long wheels can give first, then whole repeats of that pool
         self.rest = "reuse"
         self.daily_shares_wheels = False       # daily wheels may also appear in the chapters
+        self.check_rounds = 10                 # board-check rounds before giving up
         self.daily_words = {5: 5, 6: 6}        # words of a daily line by wheel length
         self.accent_within = None              # level by which a wheel shows a letter beyond a-z
         for k, v in kw.items():

@@ -430,3 +430,165 @@ def voikko_accepts(words):
         return {w for w in sorted(set(words)) if w and v.spell(w)}
     finally:
         v.terminate()
+
+
+# --- forms of dictionaries whose affixes unmunch misreads -----------------------------------------
+# unmunch strips and matches affix conditions byte by byte, so in a UTF-8 dictionary it drops forms
+# hunspell accepts (ru "берем", "боюсь") and makes others it refuses; these read the affix file
+# themselves. They cover single-character flags and one affix level (no continuation classes).
+
+def _dictionary_text(path, encoding):
+    with open(path, "rb") as f:
+        data = f.read()
+    if data.startswith(b"\xef\xbb\xbf"):
+        data = data[3:]
+    enc = {"microsoft-cp1251": "cp1251"}.get(encoding.lower(), encoding)
+    return data.decode(enc, errors="replace").replace("\r", "")
+
+
+def _affix_encoding(base):
+    """The SET of an affix file, read past a byte-order mark (kk_KZ.aff starts with one)."""
+    with open(base + ".aff", "rb") as f:
+        head = f.read(4096)
+    m = re.search(rb"^\s*SET\s+(\S+)", head.lstrip(b"\xef\xbb\xbf"), re.M)
+    return m.group(1).decode("ascii") if m else "ISO8859-1"
+
+
+def _affix_rules(base, encoding):
+    """(kind, flag) -> [(strip, add, condition regex)] and (kind, flag) -> cross product allowed."""
+    rules = collections.defaultdict(list)
+    cross = {}
+    for line in _dictionary_text(base + ".aff", encoding).split("\n"):
+        p = line.split()
+        if len(p) < 4 or p[0] not in ("SFX", "PFX"):
+            continue
+        kind, flag = p[0], p[1]
+        if (kind, flag) not in cross:
+            cross[kind, flag] = p[2] == "Y"
+            continue
+        strip = "" if p[2] == "0" else p[2]
+        add = p[3].split("/")[0]
+        add = "" if add == "0" else add
+        cond = p[4] if len(p) > 4 else "."
+        rx = re.compile(("(?:%s)$" if kind == "SFX" else "^(?:%s)") % cond)
+        rules[kind, flag].append((strip, add, rx))
+    return rules, cross
+
+
+def affix_forms(dic_base):
+    """Every stem of a hunspell dictionary with each of its prefixes and suffixes applied (and both,
+    where the affixes allow the cross product), as written."""
+    base = dictionary_path(dic_base)
+    enc = _affix_encoding(base)
+    rules, cross = _affix_rules(base, enc)
+    out = set()
+    for line in _dictionary_text(base + ".dic", enc).split("\n")[1:]:
+        entry = line.split("\t")[0].strip()
+        if not entry:
+            continue
+        word, _, flags = entry.partition("/")
+        out.add(word)
+        suffixed = []
+        for fl in flags:
+            for strip, add, rx in rules.get(("SFX", fl), ()):
+                if word.endswith(strip) and rx.search(word):
+                    form = word[:len(word) - len(strip)] + add
+                    out.add(form)
+                    if cross["SFX", fl]:
+                        suffixed.append(form)
+        for fl in flags:
+            for strip, add, rx in rules.get(("PFX", fl), ()):
+                if word.startswith(strip) and rx.search(word):
+                    out.add(add + word[len(strip):])
+                    if cross["PFX", fl]:
+                        out.update(add + f[len(strip):] for f in suffixed if f.startswith(strip))
+    return out
+
+
+def hunspell_accepts_parallel(dic_base, words, jobs=4):
+    """hunspell_accepts in `jobs` hunspell processes at once, for long lists."""
+    import concurrent.futures
+    words = sorted({w for w in words if w})
+    if not words:
+        return set()
+    size = max(BATCH, -(-len(words) // jobs))
+    chunks = [words[i:i + size] for i in range(0, len(words), size)]
+    base = dictionary_path(dic_base)
+
+    def run(chunk):
+        out = subprocess.run(["hunspell", "-d", base, "-G", "-i", "utf-8"], input="\n".join(chunk) + "\n",
+                             capture_output=True, text=True, encoding="utf-8", check=True,
+                             env=dict(os.environ, LC_ALL="C.UTF-8")).stdout
+        return {line.strip() for line in out.splitlines()}
+
+    accepted = set()
+    with concurrent.futures.ThreadPoolExecutor(max_workers=jobs) as pool:
+        for got in pool.map(run, chunks):
+            accepted |= got
+    return accepted & set(words)
+
+
+def letter_grams(words, n=4):
+    """Every piece of up to n letters of the words, with ^ and $ marking their ends."""
+    grams = set()
+    for w in words:
+        s = "^" + w + "$"
+        for i in range(len(s)):
+            for j in range(i + 1, min(len(s), i + n) + 1):
+                grams.add(s[i:j])
+    return grams
+
+
+def pruned_arrangements(wheel_keys, grams, lo=3, n=4):
+    """The arrangements of lo or more letters of each wheel whose every piece of n letters (ends
+    marked) is in grams: a word hunspell accepts is made of pieces its dictionary's forms hold, so
+    only these need asking. Wheels sharing letters are walked once."""
+    out = set()
+    for key in sorted(set(wheel_keys)):
+        counts = collections.Counter(key)
+        letters = sorted(counts)
+        stack = [""]
+        while stack:
+            prefix = stack.pop()
+            if len(prefix) >= lo and ("^" + prefix + "$")[-n:] in grams:
+                out.add(prefix)
+            for c in letters:
+                if counts[c] > prefix.count(c) and ("^" + prefix + c)[-n:] in grams:
+                    stack.append(prefix + c)
+    return out
+
+
+def affix_lexicon(code, npm, dic, iso, alphabet, fold, vowels=None, unsuitable=(), more_offensive=(),
+                  jobs=None, **kw):
+    """A language whose commonness comes from its npm list and whose validity from a hunspell
+    dictionary read with affix_forms. The extra-word dictionary is every form of 3 to 7 letters whose
+    lower-case spelling hunspell accepts, plus (through extra_for_wheels) every arrangement of the
+    shipped wheels' letters that hunspell accepts and the forms missed."""
+    lo, hi = kw.get("min_len", 3), kw.get("max_len", 7)
+    jobs = jobs or int(os.environ.get("CONTENT_HUNSPELL_JOBS", "4"))
+    freq = npm_frequency(npm, fold)
+    offensive = offensive_words(code, iso, fold) | {fold(w) for w in more_offensive if fold(w)}
+    raw_common = [w.lower() for w in npm_list(npm)]
+    valid_common = {fold(w) for w in hunspell_accepts_parallel(dic, raw_common, jobs) if fold(w)}
+    written = {w for w in affix_forms(dic) if w == w.lower()}
+    folded = {}
+    for w in sorted(written):
+        f = fold(w)
+        if f and lo <= len(f) <= hi:
+            folded.setdefault(w, f)
+    dictionary = {folded[w] for w in hunspell_accepts_parallel(dic, folded, jobs)}
+    grams = letter_grams({fold(w) for w in written if len(w) <= hi + 2} - {""})
+    notes = kw.pop("notes", {})
+    notes["dictionary forms"] = len(dictionary)
+    lex = standard_lexicon(code, fold, alphabet, freq, valid_common, dictionary, offensive, unsuitable,
+                           vowels=vowels, notes=notes, **kw)
+
+    def extra_hook(wheel_keys):
+        asked = pruned_arrangements(wheel_keys, grams, lo) - dictionary
+        found = hunspell_accepts_parallel(dic, asked, jobs)
+        lex.notes["wheel arrangements asked of hunspell beyond the forms"] = len(asked)
+        lex.notes["wheel arrangements hunspell accepts beyond the forms"] = len(found)
+        return found
+
+    lex.extra_for_wheels = extra_hook
+    return lex

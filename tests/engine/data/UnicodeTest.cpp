@@ -62,6 +62,24 @@ TEST(Unicode, WordCasingIsSimpleAndLocaleIndependent) {
     std::setlocale(LC_ALL, "C");
 }
 
+TEST(Unicode, DisplayCasingFollowsTheLocalesOwnRules) {
+    struct Case {
+        const char* locale;
+        const char* text;
+        const char* upper;
+    };
+    const Case cases[] = {
+        {"tr", "kırık iğne", "KIRIK İĞNE"},  // dotless and dotted i keep their own capitals
+        {"", "kırık iğne", "KIRIK IĞNE"},
+        {"el", "σοφός", "ΣΟΦΟΣ"},          // Greek capitals drop the tonos; final sigma too
+        {"de", "straße", "STRASSE"},        // a full mapping may lengthen the text
+        {"ja", "かぎ", "かぎ"},
+        {"pl", "łąka", "ŁĄKA"},
+        {"ru", "ёлка", "ЁЛКА"},
+    };
+    for (const Case& c : cases) EXPECT_EQ(Unicode::ToUpperForLocale(c.text, c.locale), c.upper) << c.locale;
+}
+
 TEST(Unicode, AsciiCasingTouchesOnlyAsciiLetters) {
     EXPECT_EQ(Unicode::AsciiToUpper("en-gb_straße/ı.z"), "EN-GB_STRAßE/ı.Z");
     EXPECT_EQ(Unicode::AsciiToLower("EXTRA_WORDS/İ-Ä@[Z]"), "extra_words/İ-Ä@[z]");

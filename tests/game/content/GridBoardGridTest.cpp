@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <random>
+
 #include <string>
 #include <vector>
 
@@ -29,7 +31,7 @@ GridBoardGrid Build(const std::vector<std::string>& rows, bool transpose) {
             const int gr = transpose ? c : r;
             const int gc = transpose ? r : c;
             if (ch == '#') {
-                grid.At(gr, gc).canPlaceLetter = false;
+                grid.Reserve(gr, gc);
             } else if (ch != '.') {
                 grid.PlaceLetter(static_cast<char16_t>(ch), gr, gc);
             }
@@ -91,7 +93,7 @@ TEST(GridBoardGrid, CellsKeepTheirIdentityWhenTheGridGrowsBeforeThem) {
     EXPECT_EQ(grid.LetterAt(1, 4), 0);
     EXPECT_EQ(grid.LetterAt(-1, 0), 0);
 
-    grid.At(1, 3).canPlaceLetter = false;
+    grid.Reserve(1, 3);
     grid.ClearPlacedLetters(1);  // newest first: b, found through its offsets
     EXPECT_EQ(grid.LetterAt(1, 3), 0);
     EXPECT_TRUE(grid.At(1, 3).canPlaceLetter);
@@ -135,6 +137,71 @@ TEST(GridBoardGrid, GrowthOnEverySideKeepsEveryCell) {
     EXPECT_TRUE(grid.CanPlaceAnyWordVertically(100, 60, startLimit, endLimit));
     EXPECT_EQ(startLimit, -1);
     EXPECT_EQ(endLimit, -1);
+}
+
+// The free-run test read cell by cell from the letters and reserved cells the grid shows.
+bool NaiveFreeRun(const GridBoardGrid& grid, int r, int c, bool vertical, int& startLimit, int& endLimit) {
+    const auto letter = [&](int along, int across) {
+        return vertical ? grid.LetterAt(along, across) : grid.LetterAt(across, along);
+    };
+    const auto usable = [&](int along, int across, int step) {
+        const bool placeable = vertical ? grid.At(along, across).canPlaceLetter : grid.At(across, along).canPlaceLetter;
+        return placeable && letter(along, across) == 0 && letter(along, across - 1) == 0 &&
+               letter(along, across + 1) == 0 && letter(along + step, across) == 0;
+    };
+    const int pos = vertical ? r : c;
+    const int across = vertical ? c : r;
+    const int count = vertical ? grid.NumRows() : grid.NumCols();
+    startLimit = -1;
+    endLimit = -1;
+    for (int k = 1; k <= pos; ++k) {
+        if (!usable(pos - k, across, -1)) {
+            startLimit = k - 1;
+            break;
+        }
+    }
+    for (int i = 1; pos + i < count; ++i) {
+        if (!usable(pos + i, across, 1)) {
+            endLimit = i - 1;
+            break;
+        }
+    }
+    return !(startLimit != -1 && startLimit == endLimit);
+}
+
+// Random letters and reserved cells, in grids small enough for the grid's bit sets and in ones
+// grown past them: the limits through every letter match the cell-by-cell reading, also after
+// letters are taken off again.
+TEST(GridBoardGrid, FreeRunMatchesACellByCellReading) {
+    std::mt19937 random(7);
+    for (const int size : {6, 20, 40, 70}) {
+        for (int round = 0; round < 30; ++round) {
+            GridBoardGrid grid;
+            for (int i = 0; i < size; ++i) {
+                grid.AddRow(random() % 2 == 0);
+                grid.AddCol(random() % 2 == 0);
+            }
+            const auto cell = [&] { return static_cast<int>(random() % static_cast<unsigned>(size)); };
+            for (int i = 0; i < size / 4; ++i) grid.Reserve(cell(), cell());
+            const int letters = size * size / 6;
+            for (int i = 0; i < letters; ++i) grid.PlaceLetter(static_cast<char16_t>(u'a' + i % 26), cell(), cell());
+            grid.ClearPlacedLetters(static_cast<int32_t>(grid.PlacedLetters().size() / 3));
+            for (int r = 0; r < grid.NumRows(); ++r) {
+                for (int c = 0; c < grid.NumCols(); ++c) {
+                    if (grid.LetterAt(r, c) == 0) continue;
+                    for (const bool vertical : {true, false}) {
+                        int start = 7, end = 7, naiveStart = 7, naiveEnd = 7;
+                        const bool fits = vertical ? grid.CanPlaceAnyWordVertically(r, c, start, end)
+                                                   : grid.CanPlaceAnyWordHorizontally(r, c, start, end);
+                        ASSERT_EQ(fits, NaiveFreeRun(grid, r, c, vertical, naiveStart, naiveEnd))
+                            << size << " " << round << " " << r << "," << c << " " << vertical;
+                        ASSERT_EQ(start, naiveStart);
+                        ASSERT_EQ(end, naiveEnd);
+                    }
+                }
+            }
+        }
+    }
 }
 
 }  // namespace

@@ -64,4 +64,18 @@ TEST(GridBoardRandom, LargeSeedsWrapWithoutFault) {
     }
 }
 
+// Skipping n samples leaves the state as n draws do, from every cursor position and for seeds
+// whose state runs negative.
+TEST(GridBoardRandom, SkipMatchesDrawingOneByOne) {
+    for (const int32_t seed : {0, 17, std::numeric_limits<int32_t>::max(), std::numeric_limits<int32_t>::min()}) {
+        SubtractiveRandom drawn(seed);
+        SubtractiveRandom skipped(seed);
+        for (int64_t n = 0; n < 140; ++n) {
+            for (int64_t i = 0; i < n; ++i) drawn.Sample();
+            skipped.Skip(n);
+            ASSERT_EQ(skipped.Sample(), drawn.Sample()) << seed << " after " << n;
+        }
+    }
+}
+
 }  // namespace

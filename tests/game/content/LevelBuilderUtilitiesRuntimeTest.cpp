@@ -122,6 +122,84 @@ TEST(LevelBuilderUtilitiesRuntime, ListLevelsAndOtherShapes) {
     EXPECT_NE(id, swappedId);
 }
 
+// The level tree the ids were first defined by, written by the framework's writer.
+std::string TreeText(const std::string& letters, int boardType, const Board* board,
+                     const std::vector<std::string>& words, const std::vector<bool>& starred) {
+    Json root = Json::object();
+    Json list = Json::array();
+    if (boardType != 0 || board == nullptr) {
+        for (size_t i = 0; i < words.size(); ++i)
+            list.push_back({{"word", words[i]}, {"awardCoins", i < starred.size() && starred[i]}});
+    } else {
+        for (const BoardWord& word : board->boardWords) {
+            Json entry = Json::object();
+            std::string text;
+            for (char16_t c : word.word) {
+                if (c < 0x80) {
+                    text += static_cast<char>(c);
+                } else if (c < 0x800) {
+                    text += static_cast<char>(0xC0 | (c >> 6));
+                    text += static_cast<char>(0x80 | (c & 0x3F));
+                } else {
+                    text += static_cast<char>(0xE0 | (c >> 12));
+                    text += static_cast<char>(0x80 | ((c >> 6) & 0x3F));
+                    text += static_cast<char>(0x80 | (c & 0x3F));
+                }
+            }
+            entry["word"] = text;
+            entry["vertical"] = word.isVertical;
+            entry["rowIndex"] = word.rowIndex;
+            entry["colIndex"] = word.colIndex;
+            entry["coinIndices"] = LevelBuilderUtilitiesRuntime::GetCoinIndicies(*board, word, words, starred);
+            entry["awardCoins"] = LevelBuilderUtilitiesRuntime::IsWordStarred(text, words, starred);
+            list.push_back(std::move(entry));
+        }
+        root["rowCount"] = board->numRows;
+        root["colCount"] = board->numCols;
+    }
+    root["type"] = boardType;
+    root["letters"] = letters;
+    root["words"] = std::move(list);
+    const std::string id = LevelBuilderUtilitiesRuntime::GetLevelId(Glyphor::Utilities::ConvertToJsonString(root, false));
+    root["id"] = id;
+    return Glyphor::Utilities::ConvertToJsonString(root, false);
+}
+
+TEST(LevelBuilderUtilitiesRuntime, TextIsWhatTheFrameworkWriterMakesOfTheLevelTree) {
+    Board wide;
+    wide.numRows = 12;
+    wide.numCols = 105;
+    wide.boardWords = {{u"\u00e9t\u00e9", false, 0, 0}, {u"t\u00e9\u03b1", true, 0, 1}, {u"\u03b1b", false, 2, 1},
+                       {u"q\"x", true, 10, 104}};
+    struct Case {
+        std::string letters;
+        int type;
+        const Board* board;
+        std::vector<std::string> words;
+        std::vector<bool> starred;
+    };
+    const Board catArt = CatArtBoard();
+    const std::vector<std::string> wideWords = {"\xc3\xa9t\xc3\xa9", "t\xc3\xa9\xce\xb1", "\xce\xb1" "b", "q\"x"};
+    const Case cases[] = {
+        {"acrt", 0, &catArt, {"cat", "art"}, {false, false}},
+        {"acrt", 0, &catArt, {"cat", "art"}, {true, false}},
+        {"acrt", 0, &catArt, {"cat", "art"}, {false, true}},
+        {"acrt", 0, &catArt, {"cat"}, {}},
+        {"x", 0, &wide, wideWords, {false, true, false, false}},
+        {"x", 0, &wide, wideWords, {true, false, true, true}},
+        {"act", 1, &catArt, {"cat", "art"}, {true}},
+        {"act", 0, nullptr, {"cat", "art"}, {false, true}},
+        {"", 2, nullptr, {}, {}},
+    };
+    for (const Case& c : cases) {
+        std::string id;
+        const std::string text =
+            LevelBuilderUtilitiesRuntime::CreateLevelFileJson(c.letters, c.type, c.board, c.words, c.starred, id);
+        EXPECT_EQ(text, TreeText(c.letters, c.type, c.board, c.words, c.starred));
+        EXPECT_EQ(text.substr(text.size() - 34, 32), id);
+    }
+}
+
 TEST(LevelBuilderUtilitiesRuntime, StarsFollowTheFirstEqualWordAndCrossingsTheOrientation) {
     EXPECT_TRUE(
         LevelBuilderUtilitiesRuntime::IsWordStarred("cat", {"cat", "dog", "cat"}, {true, false, false}));

@@ -25,19 +25,19 @@ namespace {
 using Glyphor::LanguageButton;
 using Glyphor::LanguagePopup;
 
-/// Assets in which English, German and Greek ship whole; French lacks its extra words and Russian
-/// its daily levels.
+/// Assets in which English, German, Greek and Turkish ship whole; French lacks its extra words,
+/// Russian its daily levels, and Azerbaijani, whose files are all there, has no content of its own.
 class LanguagePopupTest : public SaveFixture {
 protected:
     void SetUp() override {
         SaveFixture::SetUp();
         PlayerPrefsTovo::Init(dir_);
         const std::filesystem::path assets = dir_ / "assets";
-        for (const char* id : {"EN", "DE", "GR", "FR", "RU"})
+        for (const char* id : {"EN", "DE", "GR", "FR", "RU", "AZ", "TR"})
             Write(assets / "Chapters" / ("CHAPTERS_" + std::string(id) + ".txt"));
-        for (const char* id : {"en", "de", "gr", "fr"})
+        for (const char* id : {"en", "de", "gr", "fr", "az", "tr"})
             Write(assets / "Events" / "DailyChallenge" / (std::string(id) + ".txt"));
-        for (const char* id : {"EN", "DE", "GR", "RU"})
+        for (const char* id : {"EN", "DE", "GR", "RU", "AZ", "TR"})
             Write(assets / "ExtraWords" / (std::string(id) + ".txt"));
         engine::TestHostSettings settings;
         settings.assetsDir = assets.string();
@@ -105,14 +105,30 @@ protected:
 TEST_F(LanguagePopupTest, OnlyLanguagesWhoseContentShipsAreOfferedInTheContentOrder) {
     std::vector<std::string> expected;
     for (const std::string& id : Glyphor::BundleJsonParser::languageIds()) {
-        if (id == "en" || id == "de" || id == "gr") expected.push_back(id);
+        if (id == "en" || id == "de" || id == "gr" || id == "tr") expected.push_back(id);
     }
     EXPECT_EQ(Offered(), expected);
+    EXPECT_EQ(expected, (std::vector<std::string>{"de", "en", "gr", "tr"}));
     for (const auto& b : popup->Buttons()) {
-        EXPECT_EQ(b->textUI->GetText(), b->language == "gr"   ? "ΕΛΛΗΝΙΚΆ"
+        EXPECT_EQ(b->textUI->GetText(), b->language == "gr"   ? "ΕΛΛΗΝΙΚΑ"
                                         : b->language == "de" ? "DEUTSCH"
+                                        : b->language == "tr" ? "TÜRKÇE"
                                                               : "ENGLISH");
     }
+}
+
+TEST_F(LanguagePopupTest, EachNameIsInCapitalsByItsOwnLanguagesRules) {
+    struct Case {
+        const char* code;
+        const char* label;
+    };
+    const Case cases[] = {
+        {"gr", "ΕΛΛΗΝΙΚΑ"},  // Greek capitals drop the tonos
+        {"lt", "LIETUVIŲ KALBA"}, {"cz", "ČEŠTINA"},        {"kk", "ҚАЗАҚ ТІЛІ"},
+        {"ua", "УКРАЇНСЬКА"},     {"ja", "日本語"},         {"id", "BAHASA INDONESIA"},
+        {"az", "AZƏRBAYCAN"},     {"xx", ""},
+    };
+    for (const Case& c : cases) EXPECT_EQ(LanguagePopup::GetLanguageLabel(c.code), c.label) << c.code;
 }
 
 TEST_F(LanguagePopupTest, TheSavedLanguageIsMarkedWhateverItsCaseAndChoosingAnotherSwitches) {
@@ -129,7 +145,7 @@ TEST_F(LanguagePopupTest, TheSavedLanguageIsMarkedWhateverItsCaseAndChoosingAnot
     EXPECT_TRUE(cancelled);
     EXPECT_EQ(PlayerProfile::SavedLanguage(), "gr");
     EXPECT_EQ(localization.CurrentLanguage(), "gr");
-    EXPECT_EQ(popup->languageNameText->GetText(), "ΕΛΛΗΝΙΚΆ");
+    EXPECT_EQ(popup->languageNameText->GetText(), "ΕΛΛΗΝΙΚΑ");
     EXPECT_EQ(Marked(), std::vector<std::string>{"gr"});
 }
 

@@ -48,7 +48,7 @@ TEST(BoardProgressTest, JudgesInOrderAndFillsTheGridWithCrossingWords) {
     const Step steps[] = {
         {"TAN", WordVerdict::ExtraWord, {}, {"  ", "  "}},
         {"TAN", WordVerdict::AlreadyFound, {}, {"  ", "  "}},
-        {"tan", WordVerdict::ExtraWord, {}, {"  ", "  "}},  // found words compare exactly
+        {"tan", WordVerdict::AlreadyFound, {}, {"  ", "  "}},  // the same word in the case it is recorded in
         {"TO", WordVerdict::BoardWord, {}, {"T ", "O "}},   // a board word that is also a dictionary word
         {"NOPE", WordVerdict::Invalid, {}, {"T ", "O "}},
         {"CAFÉ", WordVerdict::ExtraWord, {}, {"T ", "O "}},  // traced accents fold like the dictionary
@@ -64,8 +64,8 @@ TEST(BoardProgressTest, JudgesInOrderAndFillsTheGridWithCrossingWords) {
         EXPECT_EQ(board.Rows(), step.grid) << step.word;
     }
     EXPECT_TRUE(board.rules.IsBoardComplete());
-    EXPECT_EQ(board.progress.foundWords, (std::vector<std::string>{"TAN", "tan", "TO", "CAFÉ", "AN", "TA"}));
-    EXPECT_EQ(board.progress.foundExtraWords, (std::vector<std::string>{"TAN", "tan", "CAFÉ"}));
+    EXPECT_EQ(board.progress.foundWords, (std::vector<std::string>{"TAN", "TO", "CAFÉ", "AN", "TA"}));
+    EXPECT_EQ(board.progress.foundExtraWords, (std::vector<std::string>{"TAN", "CAFÉ"}));
 }
 
 TEST(BoardProgressTest, WithoutADictionaryEveryOtherWordIsInvalid) {

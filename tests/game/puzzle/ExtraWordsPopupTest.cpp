@@ -53,7 +53,7 @@ TEST_F(ExtraWordsPopupTest, RowsAreMadeAheadGrowOneAtATimeAndAreReusedAfterTheLe
     }
     EXPECT_EQ(popup->usedElements.size(), 25u);
     EXPECT_TRUE(popup->unusedElements.empty());
-    EXPECT_EQ(popup->usedElements[24]->word->GetText(), "w24");
+    EXPECT_EQ(popup->usedElements[24]->word->GetText(), "W24") << "words show in capitals";
     EXPECT_FALSE(popup->notFoundText->activeSelf());
 
     GameplayEventStream::SendGameplayEvent(GameplayEvents::GAME_COMPLETE);
@@ -66,7 +66,7 @@ TEST_F(ExtraWordsPopupTest, RowsAreMadeAheadGrowOneAtATimeAndAreReusedAfterTheLe
     GameplayEventStream::SendGameplayEvent(GameplayEvents::GAME_STARTED);
     popup->AddWord(std::string("tea"));
     popup->AddWord(std::string("eat"));
-    EXPECT_EQ(Shown(), "tea eat ");
+    EXPECT_EQ(Shown(), "TEA EAT ");
     EXPECT_EQ(popup->unusedElements.size() + popup->usedElements.size(), 25u);
 }
 

@@ -77,7 +77,7 @@ TEST_F(GameControllerTest, LevelNumbersOutOfRangeStartNothingAndEmptyLandmarksAr
     ASSERT_TRUE(gc->CurrentActiveLevel.has_value());
     EXPECT_EQ(gc->CurrentActiveLevel->levelData->Id(), "b");
     EXPECT_EQ(LogFrom("list.Setup"), (CallLog{"list.Setup b", "grid.Clear", "extra.Count 0", "wheel.Setup",
-                                              "hand.Show", "wheel.Positions RUNS", "event GAME_STARTED"}));
+                                              "hand.Show", "wheel.Positions runs", "event GAME_STARTED"}));
     EXPECT_TRUE(HasAnalytics("START_LEVEL_2"));
 }
 

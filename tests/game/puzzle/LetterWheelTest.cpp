@@ -12,6 +12,7 @@
 #include "game/framework/glyphor/LineGraphic.h"
 #include "game/framework/glyphor/ObjectPool.h"
 #include "game/puzzle/LetterUI.h"
+#include "game/saves/PlayerProfile.h"
 #include "tests/game/puzzle/BoardCellKit.h"
 
 namespace Glyphor {
@@ -276,6 +277,23 @@ TEST_F(WheelFixture, WordPositionsUseEachLetterOnce) {
     EXPECT_EQ(positions[1], Letter("A").transform()->position());
     EXPECT_EQ(wheel.GetLetterPossition("c"), Letter("C").transform()->position());
     EXPECT_EQ(wheel.GetLetterPossition("Z"), engine::Vector3::zero());
+}
+
+TEST_F(WheelFixture, TurkishDottedAndDotlessIShowAndTraceAsTwoLetters) {
+    PlayerProfile::SetSavedLanguage("tr");
+    wheel.Setup("ikrı", {"kır", "kir"}, engine::Color::white());
+    EXPECT_EQ(Letter("İ").letter, "i");
+    EXPECT_EQ(Letter("I").letter, "ı");
+    // The positions of a word follow its own letters, though both read "I" in simple capitals.
+    const auto positions = wheel.GetLetterListPossition("kır");
+    ASSERT_EQ(positions.size(), 3u);
+    EXPECT_EQ(positions[1], Letter("I").transform()->position());
+    EXPECT_EQ(wheel.GetLetterPossition("i"), Letter("İ").transform()->position());
+
+    Trace({ScreenOf("K"), ScreenOf("İ"), ScreenOf("R")});
+    Trace({ScreenOf("K"), ScreenOf("I"), ScreenOf("R")});
+    EXPECT_EQ(words, (std::vector<std::string>{"kir", "kır"}));
+    EXPECT_EQ(updates.back(), "kır") << "the display gets the level's letters and shows them in capitals";
 }
 
 }  // namespace

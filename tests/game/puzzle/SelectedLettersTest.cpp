@@ -46,6 +46,20 @@ TEST_F(SelectedLettersFixture, ShowsLettersOnAChapterPlateAtFullAlpha) {
     EXPECT_FLOAT_EQ(group.GetAlpha(), 1.0f);
 }
 
+TEST_F(SelectedLettersFixture, LettersShowInTheSavedLanguagesCapitals) {
+    const struct {
+        const char* language;
+        const char* letters;
+        const char* shown;
+    } cases[] = {{"tr", "kır", "KIR"}, {"tr", "kir", "KİR"}, {"gr", "σου", "ΣΟΥ"}, {"ja", "たま", "たま"},
+                 {"en", "cat", "CAT"}};
+    for (const auto& c : cases) {
+        PlayerProfile::SetSavedLanguage(c.language);
+        display.SetSelectedLetters(c.letters, chapter);
+        EXPECT_EQ(label.GetText(), c.shown) << c.language;
+    }
+}
+
 TEST_F(SelectedLettersFixture, EachFeedbackLeavesTheDisplayInvisible) {
     struct Case {
         const char* name;

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <chrono>
+#include <filesystem>
 #include <string>
 #include <thread>
 #include <vector>
@@ -68,6 +69,19 @@ TEST_F(Rules, DeviceLanguagesMapToTheGamesOwnCodesAndASavedLanguageIsKept) {
     EXPECT_EQ(Tovo::StartupLanguage::CodeFor(L::ChineseTraditional), "");
     EXPECT_EQ(Tovo::StartupLanguage::CodeFor(L::Unknown), "");
 
+    // Assets in which English and German ship; French has no files.
+    const std::filesystem::path assets = test_support::MakeTempFolder("startup-assets");
+    for (const char* file : {"Chapters/CHAPTERS_EN.txt", "Events/DailyChallenge/en.txt", "ExtraWords/EN.txt",
+                             "Chapters/CHAPTERS_DE.txt", "Events/DailyChallenge/de.txt", "ExtraWords/DE.txt"}) {
+        std::filesystem::create_directories((assets / file).parent_path());
+        test_support::WriteWholeFile(assets / file, "x\n");
+    }
+    engine::TestHostSettings settings;
+    settings.assetsDir = assets.string();
+    host.reset();
+    host = std::make_unique<engine::TestHost>(settings);
+    PlayerPrefsTovo::Init(engine::Application::persistentDataPath());
+
     struct Case {
         std::string saved;
         L device;
@@ -78,6 +92,7 @@ TEST_F(Rules, DeviceLanguagesMapToTheGamesOwnCodesAndASavedLanguageIsKept) {
         {"de", L::Korean, "de", false},
         {"", L::Korean, "en", true},
         {"", L::German, "de", false},
+        {"", L::French, "en", true},  // a code whose word lists do not ship
         {"", L::Unknown, "en", true},
     };
     for (const Case& c : cases) {
@@ -89,6 +104,7 @@ TEST_F(Rules, DeviceLanguagesMapToTheGamesOwnCodesAndASavedLanguageIsKept) {
         EXPECT_EQ(PlayerProfile::SavedLanguage(), c.language);
         EXPECT_EQ(Tovo::StartupLanguage::UnidentifiedLanguage(), c.unidentified);
     }
+    std::filesystem::remove_all(assets);
 }
 
 TEST_F(Rules, ReminderDatesFollowTheWeekAndTheEvening) {

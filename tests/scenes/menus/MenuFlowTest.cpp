@@ -7,6 +7,7 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/EventSystem.h"
 #include "engine/ui/Text.h"
+#include "game/content/BundleJsonParser.h"
 #include "game/framework/ScreenManager.h"
 #include "game/framework/SoundManager.h"
 #include "game/framework/ToggleSlider.h"
@@ -145,14 +146,23 @@ TEST_F(MenuFlow, FirstRunPlaysOnThenTheListsLanguagesAndSettingsWorkByTapsAndThe
     BackKey();
     ASSERT_EQ(ScreenId(), MenuScene::HomeScreenId);
 
-    // Languages: only the shipped English, marked as the current one; the back key closes it.
+    // Languages: the shipped ones in the content order, English marked as the current one; the back
+    // key closes it.
     TapAndSettle("LanguageButton");
     zentu::PopupManager* popups = zentu::PopupManager::Instance();
     ASSERT_TRUE(popups->IsPopupShowing(MenuScene::LanguagePopupId));
     auto* languages = static_cast<Glyphor::LanguagePopup*>(popups->GetPopupById(MenuScene::LanguagePopupId));
-    ASSERT_EQ(languages->Buttons().size(), 1u);
-    Glyphor::LanguageButton* english = languages->Buttons().front().Get();
-    EXPECT_EQ(english->language, "en");
+    const std::vector<std::string> shipped = Glyphor::BundleJsonParser::ShippedLanguageIds();
+    ASSERT_EQ(languages->Buttons().size(), shipped.size());
+    Glyphor::LanguageButton* english = nullptr;
+    for (std::size_t i = 0; i < shipped.size(); ++i) {
+        Glyphor::LanguageButton* button = languages->Buttons()[i].Get();
+        EXPECT_EQ(button->language, shipped[i]);
+        EXPECT_EQ(button->textUI->GetText(), Glyphor::LanguagePopup::GetLanguageLabel(shipped[i]));
+        EXPECT_EQ(button->button->GetInteractable(), shipped[i] != "en") << shipped[i];
+        if (shipped[i] == "en") english = button;
+    }
+    ASSERT_NE(english, nullptr);
     EXPECT_EQ(english->textUI->GetText(), "ENGLISH");
     EXPECT_FALSE(english->button->GetInteractable()) << "the current language is marked";
     engine::Transform* mark = english->transform()->Find("chosen");

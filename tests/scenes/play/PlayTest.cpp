@@ -91,7 +91,8 @@ TEST_F(ScriptedPlay, SixLevelsByTracingOnTheWheelWithHintsExtraWordsAndARestart)
     ASSERT_EQ(LevelNumber(), 3);
     Trace("ETA");
     EXPECT_TRUE(Playing("word-extra"));
-    EXPECT_EQ(Level().levelSaveData->foundExtraWords, (std::vector<std::string>{"ETA"}));
+    // Recorded as traced, in the level's own letters; shown in capitals.
+    EXPECT_EQ(Level().levelSaveData->foundExtraWords, (std::vector<std::string>{"eta"}));
     Settle(1.0f);
     EXPECT_EQ(
         engine::GameObject::Find("ExtraWordsCounter")->GetComponentInChildren<engine::Text>()->GetText(),
