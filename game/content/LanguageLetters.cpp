@@ -4,6 +4,7 @@
 #include <utility>
 
 #include "engine/data/Unicode.h"
+#include "engine/loc/Localization.h"
 #include "game/saves/PlayerProfile.h"
 
 namespace Glyphor {
@@ -29,6 +30,12 @@ std::string LanguageLetters::ToDisplay(std::string_view text, std::string_view c
 
 std::string LanguageLetters::ToDisplay(std::string_view text) {
     return ToDisplay(text, PlayerProfile::SavedLanguage());
+}
+
+std::string LanguageLetters::CaptionToDisplay(std::string_view text,
+                                              const engine::Localization* localization) {
+    if (localization == nullptr || localization->CurrentLanguage().empty()) return ToDisplay(text);
+    return ToDisplay(text, localization->CurrentLanguage());
 }
 
 }  // namespace Glyphor

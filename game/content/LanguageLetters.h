@@ -3,6 +3,10 @@
 #include <string>
 #include <string_view>
 
+namespace engine {
+class Localization;
+}
+
 namespace Glyphor {
 
 /// How a content language shows its letters. Levels, their ids and the dictionary keep the lower-case
@@ -20,6 +24,9 @@ public:
     static std::string ToDisplay(std::string_view text, std::string_view code);
     /// The same for the saved language.
     static std::string ToDisplay(std::string_view text);
+    /// A translated caption in the capitals of the language it is shown in (the library's current
+    /// one; the saved one without a library).
+    static std::string CaptionToDisplay(std::string_view text, const engine::Localization* localization);
 };
 
 }  // namespace Glyphor

@@ -9,6 +9,7 @@
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Text.h"
 #include "game/ads/MobileAdsManager.h"
+#include "game/content/LanguageLetters.h"
 #include "game/puzzle/GameController.h"
 #include "game/puzzle/LevelCompletePopupViews.h"
 #include "game/saves/PlayerProfile.h"
@@ -69,7 +70,8 @@ void MainScreen::UpdateEventUnlock() {
     if (remaining > 0 && _levelsForEventUnlockText) {
         _levelsForEventUnlockText->SetText(
             std::to_string(remaining) + " " +
-            engine::Unicode::ToUpperWord(Glyphor::TranslateTerm(localization, "Main/Levels")));
+            Glyphor::LanguageLetters::CaptionToDisplay(
+                Glyphor::TranslateTerm(localization, "Main/Levels"), localization));
     }
 }
 
@@ -80,7 +82,8 @@ void MainScreen::UpdateMachineLock() {
     if (remaining > 0 && _wordsForaAchineUnlockText) {
         _wordsForaAchineUnlockText->SetText(
             std::to_string(remaining) + " " +
-            engine::Unicode::ToUpperWord(Glyphor::TranslateTerm(localization, "Avatar/avatar.words")));
+            Glyphor::LanguageLetters::CaptionToDisplay(
+                Glyphor::TranslateTerm(localization, "Avatar/avatar.words"), localization));
     }
 }
 

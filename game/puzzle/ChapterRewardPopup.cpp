@@ -11,6 +11,7 @@
 #include "engine/loc/Localization.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
+#include "game/content/LanguageLetters.h"
 #include "game/saves/PlayerProfile.h"
 #include "game/services/AnalyticsController.h"
 #include "game/services/Firebase_RemoteConfig.h"
@@ -47,7 +48,7 @@ void DoubleRewardsPopup::OnHide() {
 void DoubleRewardsPopup::UpdateUI() {
     std::string caption;
     if (localization == nullptr || !localization->TryTranslate("Main.Claim", caption)) caption = "Claim";
-    const std::string upper = engine::Unicode::ToUpperWord(caption);
+    const std::string upper = Glyphor::LanguageLetters::CaptionToDisplay(caption, localization);
     // Built by appending: GCC 12 warns falsely (-Wrestrict) on chained string additions here.
     if (doubleButtonText) {
         std::string text = upper;

@@ -6,6 +6,7 @@
 #include "engine/core/RectTransform.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/CanvasGroup.h"
+#include "engine/ui/GridLayoutGroup.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/InputField.h"
 #include "engine/ui/Slider.h"
@@ -37,6 +38,8 @@ namespace {
 
 /// The mark on the current language's button in the language popup.
 constexpr const char* ChosenMarkName = "chosen";
+/// The language card, tall enough for ten rows of three languages.
+constexpr engine::Vector2 LanguageCardSize{1000.0f, 1420.0f};
 
 using engine::Vector2;
 
@@ -72,21 +75,28 @@ void BuildLanguages(const MenuWidgets& w, const MenuSceneParts& parts) {
     engine::RectTransform* rt = PopupRoot(w, parts, MenuScene::LanguagePopupId);
     auto* popup = rt->gameObject()->AddComponent<Glyphor::LanguagePopup>();
     popup->localization = parts.localization;
-    engine::RectTransform* card = PopupFrame::Card(w, *popup, {820.0f, 640.0f});
-    PopupFrame::Title(w, card, 200.0f, captions::Language);
+    // Every shipped language must fit the card on a phone screen: three columns of small pills.
+    engine::RectTransform* card = PopupFrame::Card(w, *popup, {LanguageCardSize.x, LanguageCardSize.y});
+    PopupFrame::Title(w, card, LanguageCardSize.y / 2.0f - 110.0f, captions::Language);
     popup->closeButtons.emplace_back(PopupFrame::CloseCross(w, card, "LanguageCloseButton", *popup));
 
-    engine::RectTransform* content = w.ui.Rect("content", card, {0.0f, -90.0f}, {620.0f, 380.0f});
-    auto* column = content->gameObject()->AddComponent<engine::VerticalLayoutGroup>();
-    column->spacing = 24.0f;
-    column->childAlignment = engine::TextAnchor::UpperCenter;
-    column->childForceExpandHeight = false;
-    column->childForceExpandWidth = false;
+    const Vector2 cell{300.0f, 100.0f};
+    const Vector2 gap{18.0f, 16.0f};
+    const float gridTop = LanguageCardSize.y / 2.0f - 210.0f;
+    const float gridHeight = LanguageCardSize.y - 210.0f - 66.0f;
+    engine::RectTransform* content = w.ui.Rect("content", card, {0.0f, gridTop - gridHeight / 2.0f},
+                                               {3.0f * cell.x + 2.0f * gap.x, gridHeight});
+    auto* grid = content->gameObject()->AddComponent<engine::GridLayoutGroup>();
+    grid->cellSize = cell;
+    grid->spacing = gap;
+    grid->constraint = engine::GridConstraint::FixedColumnCount;
+    grid->constraintCount = 3;
+    grid->childAlignment = engine::TextAnchor::UpperCenter;
     popup->content = content->transform();
     popup->buttonTemplate = {
-        "language_button", [ui = w.ui, style = w.style](engine::GameObject& go) {
-            go.AddComponent<engine::RectTransform>()->SetSizeDelta({620.0f, 120.0f});
-            engine::Image* face = ui.Panel(go, style.chapterColors.front(), 60.0f, Presses::Taken);
+        "language_button", [ui = w.ui, style = w.style, cell](engine::GameObject& go) {
+            go.AddComponent<engine::RectTransform>()->SetSizeDelta(cell);
+            engine::Image* face = ui.Panel(go, style.chapterColors.front(), cell.y / 2.0f, Presses::Taken);
             auto* button = go.AddComponent<engine::Button>();
             button->targetGraphic = face;
             // The current language cannot be pressed, yet it reads as chosen, not
@@ -95,21 +105,25 @@ void BuildLanguages(const MenuWidgets& w, const MenuSceneParts& parts) {
             AddButtonSounds(go);
             auto* language = go.AddComponent<Glyphor::LanguageButton>();
             language->button = button;
+            // Long names ("BAHASA INDONESIA") take two lines rather than run past the pill.
             language->textUI = ui.Label("label", go.transform(),
-                                        {.size = 52.0f,
+                                        {.size = 34.0f,
                                          .color = style.text,
-                                         .position = {0.0f, 2.0f},
-                                         .rectSize = {580.0f, 110.0f},
+                                         .position = {0.0f, 1.0f},
+                                         .rectSize = {cell.x - 28.0f, cell.y - 4.0f},
                                          .bold = true});
-            engine::RectTransform* chosen =
-                ui.Rect(ChosenMarkName, go.transform(), {-250.0f, 0.0f}, {84.0f, 84.0f});
-            ui.Panel(*chosen->gameObject(), style.gold, 42.0f);
+            language->textUI->SetHorizontalOverflow(engine::HorizontalOverflow::Wrap);
+            language->textUI->SetLineSpacing(0.9f);
+            // A badge on the pill's corner, so the mark takes none of the name's room.
+            engine::RectTransform* chosen = ui.Rect(
+                ChosenMarkName, go.transform(), {cell.x / 2.0f - 6.0f, cell.y / 2.0f - 6.0f}, {48.0f, 48.0f});
+            ui.Panel(*chosen->gameObject(), style.gold, 24.0f);
             ui.Label("check", chosen,
                      {.text = "\xE2\x9C\x93",
-                      .size = 56.0f,
+                      .size = 32.0f,
                       .color = style.ink,
-                      .position = {0.0f, 2.0f},
-                      .rectSize = {84.0f, 84.0f},
+                      .position = {0.0f, 1.0f},
+                      .rectSize = {48.0f, 48.0f},
                       .bold = true});
             chosen->gameObject()->SetActive(false);
         }};

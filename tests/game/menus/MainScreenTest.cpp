@@ -112,6 +112,27 @@ TEST_F(MainScreenTest, TheLocksCountWhatIsStillMissingAndOpenAtTheirThresholds) 
     }
 }
 
+TEST_F(MainScreenTest, TheLockCaptionsTakeTheCapitalsOfTheLanguageShown) {
+    Build();
+    struct Case {
+        const char* language;
+        const char* eventText;
+        const char* machineText;
+    };
+    const Case cases[] = {
+        {"tr", "250 SEV\u0130YELER", "100 KEL\u0130MELER"},
+        {"gr", "250 \u0395\u03A0\u0399\u03A0\u0395\u0394\u0391", "100 \u039B\u0395\u039E\u0395\u0399\u03A3"},
+        {"de", "250 LEVEL", "100 W\u00D6RTER"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.language);
+        localization.SetCurrentLanguage(c.language);
+        ShowHomeAgain();
+        EXPECT_EQ(home->_levelsForEventUnlockText->GetText(), c.eventText);
+        EXPECT_EQ(home->_wordsForaAchineUnlockText->GetText(), c.machineText);
+    }
+}
+
 TEST_F(MainScreenTest, TheBoardsEntryFollowsTheRemoteSwitch) {
     Tovo::Firebase_RemoteConfig::UseBoardsFeature = false;
     Build();

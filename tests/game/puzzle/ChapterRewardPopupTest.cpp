@@ -3,7 +3,9 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <utility>
 
+#include "engine/loc/Localization.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
 #include "tests/game/puzzle/RewardPopupKit.h"
@@ -49,6 +51,26 @@ TEST_F(ChapterRewardPopupTest, CaptionsShowTheRewardAndItsMultiplier) {
     EXPECT_EQ(reward->claimButtonText->GetText(), "CLAIM x1");
     EXPECT_EQ(reward->amountCoinsText->GetText(), "+50");
     EXPECT_TRUE(reward->doubleButton->gameObject()->activeSelf());
+}
+
+TEST_F(ChapterRewardPopupTest, TheClaimCaptionTakesTheCapitalsOfTheLanguageShown) {
+    engine::Localization localization;
+    ASSERT_TRUE(localization.LoadFolder(GLYPHOR_SOURCE_DIR "/assets/Localization"));
+    reward->localization = &localization;
+    const std::pair<const char*, const char*> cases[] = {
+        {"tr", "AL x1"},
+        {"gr", "\u03A0\u0391\u03A1\u0391\u039B\u0391\u0392\u0397 x1"},
+        {"de", "ABHOLEN x1"},
+    };
+    for (const auto& [language, caption] : cases) {
+        SCOPED_TRACE(language);
+        localization.SetCurrentLanguage(language);
+        Open();
+        EXPECT_EQ(reward->claimButtonText->GetText(), caption);
+        manager->CloseActivePopup();
+        host->RunFor(1.0f);
+    }
+    reward->localization = nullptr;
 }
 
 TEST_F(ChapterRewardPopupTest, EachOpeningPaysOnceAndDoublesOnlyAfterASuccessfulAd) {

@@ -4,8 +4,10 @@
 #include <vector>
 
 #include "engine/core/GameObject.h"
+#include "engine/core/Screen.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/EventSystem.h"
+#include "engine/ui/RectUtility.h"
 #include "engine/ui/Text.h"
 #include "game/content/BundleJsonParser.h"
 #include "game/framework/ScreenManager.h"
@@ -240,6 +242,71 @@ TEST_F(MenuFlow, TheMenusCaptionsFollowTheLanguageAndReadAsEnglishWhereATermIsMi
     localization->SetCurrentLanguage("en");
     EXPECT_EQ(text("ribbon/title"), "SETTINGS");
     EXPECT_EQ(text("MusicToggleRow/name"), "Music");
+}
+
+TEST_F(MenuFlow, EveryShippedLanguageIsDrawnInsideTheCardAndATapOnItsPillSwitchesToIt) {
+    Boot();
+    if (ScreenId() != MenuScene::HomeScreenId) BackKey();
+    ASSERT_EQ(ScreenId(), MenuScene::HomeScreenId);
+    zentu::PopupManager* popups = zentu::PopupManager::Instance();
+    auto* languages = static_cast<Glyphor::LanguagePopup*>(popups->GetPopupById(MenuScene::LanguagePopupId));
+    ASSERT_NE(languages, nullptr);
+    const auto buttonOf = [languages](const std::string& code) -> Glyphor::LanguageButton* {
+        for (const auto& ref : languages->Buttons())
+            if (ref && ref->language == code) return ref.Get();
+        return nullptr;
+    };
+    const auto inside = [](const engine::UiRect& inner, const engine::UiRect& outer) {
+        return inner.xMin >= outer.xMin && inner.xMax <= outer.xMax && inner.yMin >= outer.yMin &&
+               inner.yMax <= outer.yMax;
+    };
+
+    TapAndSettle("LanguageButton");
+    ASSERT_TRUE(popups->IsPopupShowing(MenuScene::LanguagePopupId));
+    engine::Transform* cardT = languages->transform()->Find("card");
+    ASSERT_NE(cardT, nullptr);
+    const engine::UiRect card =
+        engine::ScreenRectOf(*cardT->gameObject()->GetComponent<engine::RectTransform>());
+    const engine::UiRect screen =
+        engine::UiRect::FromPosSize(0.0f, 0.0f, static_cast<float>(engine::Screen::width()),
+                                    static_cast<float>(engine::Screen::height()));
+    EXPECT_TRUE(inside(card, screen)) << "the card fits the screen";
+    const std::vector<std::string> shipped = Glyphor::BundleJsonParser::ShippedLanguageIds();
+    ASSERT_EQ(languages->Buttons().size(), shipped.size());
+    std::vector<engine::UiRect> drawn;
+    for (const std::string& code : shipped) {
+        SCOPED_TRACE(code);
+        Glyphor::LanguageButton* button = buttonOf(code);
+        ASSERT_NE(button, nullptr);
+        const engine::UiRect r = engine::ScreenRectOf(*button->GetComponent<engine::RectTransform>());
+        EXPECT_FALSE(r.Empty());
+        EXPECT_TRUE(inside(r, card)) << "drawn inside the card";
+        for (const engine::UiRect& other : drawn) {
+            const bool apart =
+                r.xMin >= other.xMax || r.xMax <= other.xMin || r.yMin >= other.yMax || r.yMax <= other.yMin;
+            EXPECT_TRUE(apart) << "overlaps an earlier language's pill";
+        }
+        drawn.push_back(r);
+        // The name fits its pill: at most two lines, none dropped.
+        EXPECT_LE(button->textUI->LineCount(), 2);
+        EXPECT_FALSE(button->textUI->Truncated());
+    }
+
+    // Languages at the end of the list, chosen by a tap where their pills are drawn.
+    for (const std::string code : {"tr", "ua"}) {
+        SCOPED_TRACE(code);
+        if (!popups->IsPopupShowing(MenuScene::LanguagePopupId)) TapAndSettle("LanguageButton");
+        ASSERT_TRUE(popups->IsPopupShowing(MenuScene::LanguagePopupId));
+        Glyphor::LanguageButton* button = buttonOf(code);
+        ASSERT_NE(button, nullptr);
+        ASSERT_TRUE(button->button->GetInteractable());
+        Tap(ScreenOf(*button->GetComponent<engine::RectTransform>()));
+        Settle(0.6f);
+        EXPECT_FALSE(popups->IsPopupShowing(MenuScene::LanguagePopupId)) << "choosing closes the popup";
+        EXPECT_EQ(PlayerProfile::SavedLanguage(), code);
+        EXPECT_EQ(localization->CurrentLanguage(), code);
+        EXPECT_FALSE(button->button->GetInteractable()) << "now the marked one";
+    }
 }
 
 }  // namespace
