@@ -63,14 +63,16 @@ void BM_LevelRoadOrdinary(benchmark::State& state) {
 }
 BENCHMARK(BM_LevelRoadOrdinary)->Unit(benchmark::kMillisecond);
 
-// Every line of the English chapter file once per iteration: the mean per level, and the worst
-// ordinary and the worst bonus level (every fifth from the sixth), with their numbers.
+// Every line of the English chapter file once per iteration: the mean per level and per ordinary
+// level, and the worst ordinary and the worst bonus level (every fifth from the sixth), with their numbers.
 void BM_LevelRoadEnglishChapters(benchmark::State& state) {
     std::ifstream in(GLYPHOR_SOURCE_DIR "/assets/Chapters/CHAPTERS_EN.txt", std::ios::binary);
     std::stringstream text;
     text << in.rdbuf();
     const std::vector<LevelWordLists::WordList> levels = LevelWordLists::ParseFile(text.str());
     double totalSeconds = 0.0;
+    double kindSeconds[2] = {0.0, 0.0};
+    int64_t kindTimed[2] = {0, 0};
     double worst[2] = {0.0, 0.0};
     int worstLevel[2] = {0, 0};
     int64_t timed = 0;
@@ -92,6 +94,8 @@ void BM_LevelRoadEnglishChapters(benchmark::State& state) {
             totalSeconds += seconds;
             ++timed;
             const int bonus = n >= 2 && (n - 1) % 5 == 0 ? 1 : 0;
+            kindSeconds[bonus] += seconds;
+            ++kindTimed[bonus];
             if (seconds > worst[bonus]) {
                 worst[bonus] = seconds;
                 worstLevel[bonus] = n;
@@ -100,6 +104,8 @@ void BM_LevelRoadEnglishChapters(benchmark::State& state) {
     }
     state.counters["levels"] = static_cast<double>(levels.size());
     state.counters["mean_ms"] = timed > 0 ? totalSeconds / static_cast<double>(timed) * 1e3 : 0.0;
+    state.counters["ordinary_mean_ms"] =
+        kindTimed[0] > 0 ? kindSeconds[0] / static_cast<double>(kindTimed[0]) * 1e3 : 0.0;
     state.counters["worst_ordinary_ms"] = worst[0] * 1e3;
     state.counters["worst_ordinary_level"] = worstLevel[0];
     state.counters["worst_bonus_ms"] = worst[1] * 1e3;
