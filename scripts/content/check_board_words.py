@@ -1,5 +1,6 @@
 #!/usr/bin/python3
-"""Checks that no board word of a generated language is offensive or on its stoplist.
+"""Checks that no board word of a generated language is offensive or on its stoplist, and that no
+line holds two words with the same capitals (the game keys a found board word by them).
 
     check_board_words.py [CODES...]   (default: every language with a module in langs/)
 
@@ -44,10 +45,17 @@ def main():
             missing += 1
             continue
         words = set()
+        twins = []
         for path in (chapter, daily):
             with open(path, encoding="utf-8") as f:
-                for line in f.read().split("\n"):
-                    words.update(w.strip().lower() for w in line.split(",") if w.strip())
+                for n, line in enumerate(f.read().split("\n"), start=1):
+                    line_words = [w.strip().lower() for w in line.split(",") if w.strip()]
+                    words.update(line_words)
+                    if len({w.upper() for w in line_words}) != len(line_words):
+                        twins.append(f"{os.path.basename(path)}:{n}")
+        if twins:
+            print(f"{code}: lines with two words of the same capitals: {' '.join(twins[:10])}")
+            bad += 1
         found = sorted(words & stops(code))
         if found:
             print(f"{code}: offensive or stoplisted board words: {' '.join(found)}")
