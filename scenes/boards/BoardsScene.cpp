@@ -49,6 +49,8 @@ namespace {
 using engine::Color;
 using engine::Vector2;
 
+zentu::PopupManager* ThePopupManager() { return zentu::PopupManager::Instance(); }
+
 /// The home button's picture: the chosen avatar.
 class ProfilePicture : public engine::Behaviour {
 public:
@@ -616,7 +618,7 @@ void BuildVictoryBoard(const MenuWidgets& w, const MenuSceneParts& parts) {
     // The tutorial and the new class belong to the board: they leave with it, a class reward paid
     // for the player who did not press its button.
     complete->OnHideEvent.AddListener(victory, [] {
-        zentu::PopupManager* popups = zentu::PopupManager::Instance();
+        zentu::PopupManager* popups = ThePopupManager();
         if (popups == nullptr) return;
         if (popups->IsPopupShowing(BoardsScene::TierRewardsPopupId)) {
             zentu::Popup* tier = popups->GetPopupById(BoardsScene::TierRewardsPopupId);
@@ -661,7 +663,7 @@ void BoardsScene::AddHomeEntries(const MenuWidgets& w, engine::RectTransform* ho
         w.ui.Panel(*rt->gameObject(), s.chapterColors.front(), 6.0f);
     }
     boards->onClick.AddListener(boards, [] {
-        if (zentu::PopupManager* popups = zentu::PopupManager::Instance()) popups->Show(LeaderboardPopupId);
+        if (zentu::PopupManager* popups = ThePopupManager()) popups->Show(LeaderboardPopupId);
     });
     screen._boardsButton = boards->gameObject();
 
@@ -673,7 +675,7 @@ void BoardsScene::AddHomeEntries(const MenuWidgets& w, engine::RectTransform* ho
     rt->gameObject()->AddComponent<ProfilePicture>()->image = image;
     auto* profile = rt->gameObject()->AddComponent<engine::Button>();
     profile->onClick.AddListener(profile, [] {
-        if (zentu::PopupManager* popups = zentu::PopupManager::Instance()) popups->Show(ProfilePopupId);
+        if (zentu::PopupManager* popups = ThePopupManager()) popups->Show(ProfilePopupId);
     });
     engine::RectTransform* badge = w.ui.Rect("NewAvatars", rt, {52.0f, 52.0f}, {44.0f, 44.0f});
     w.ui.Panel(*badge->gameObject(), {0.92f, 0.25f, 0.3f, 1.0f}, 22.0f);

@@ -44,6 +44,8 @@ namespace {
 using engine::Color;
 using engine::Vector2;
 
+zentu::ScreenManager* TheScreenManager() { return zentu::ScreenManager::Instance(); }
+
 std::shared_ptr<engine::Sprite> Picture(const std::string& name) {
     return engine::Resources::LoadSprite("Images/Daily/" + name);
 }
@@ -155,7 +157,7 @@ void BuildScreen(const MenuWidgets& w, const MenuSceneParts& parts) {
                                     .glyph = "\xE2\x86\x90",
                                     .glyphColor = s.ink});
     back->onClick.AddListener(back, [] {
-        if (zentu::ScreenManager* screens = zentu::ScreenManager::Instance()) screens->Back();
+        if (zentu::ScreenManager* screens = TheScreenManager()) screens->Back();
     });
     ui.Label("title", bar,
              {.text = captions::DailyTitle,
@@ -503,7 +505,7 @@ void BuildHomeEntries(const MenuWidgets& w) {
                                     .fontSize = 56.0f});
     daily->onClick.AddListener(daily, [] {
         if (zentu::MainScreen::LevelsMissingForEvent() > 0) return;
-        if (zentu::ScreenManager* screens = zentu::ScreenManager::Instance())
+        if (zentu::ScreenManager* screens = TheScreenManager())
             screens->Show(DailyScene::ScreenId);
     });
     engine::GameObject* lock = nullptr;

@@ -323,6 +323,10 @@ void BuildInbox(const Ctx& c) {
     });
 }
 
+VuzoEcoManager* TheVuzoEcoManager() {
+    return VuzoEcoManager::Exists() ? VuzoEcoManager::Instance() : nullptr;
+}
+
 void BuildManager(const Ctx& c) {
     engine::GameObject* go = engine::GameObject::Create("VuzoEcoManager");
     auto* manager = go->AddComponent<VuzoEcoManager>();
@@ -332,11 +336,12 @@ void BuildManager(const Ctx& c) {
     if (Glyphor::WordBoardGrid* board = c.parts.board) {
         board->isVuzoEcoActive = [] { return VuzoEcoManager::IsVuzoEcoActive(); };
         board->hasAllBottles = [] {
-            return VuzoEcoManager::Exists() && VuzoEcoManager::Instance()->HasAllBottles();
+            VuzoEcoManager* eco = TheVuzoEcoManager();
+            return eco != nullptr && eco->HasAllBottles();
         };
         board->vuzoEcoItemTemplate = [] {
-            return VuzoEcoManager::Exists() ? VuzoEcoManager::Instance()->GetCurrentBottleTemplate()
-                                            : engine::Prefab{};
+            VuzoEcoManager* eco = TheVuzoEcoManager();
+            return eco != nullptr ? eco->GetCurrentBottleTemplate() : engine::Prefab{};
         };
     }
 }

@@ -63,6 +63,10 @@ namespace {
 using engine::Color;
 using engine::Vector2;
 
+Glyphor::GameController* TheGameController() {
+    return Glyphor::GameController::Exists() ? Glyphor::GameController::Instance() : nullptr;
+}
+
 /// What the scene's parts hand each other while it is built.
 struct Built {
     engine::Canvas* canvas = nullptr;
@@ -285,7 +289,7 @@ void BuildButtons(const UiBuilder& ui, const PlayScreenStyle& style, engine::Tra
         SideButton(ui, style, "HintButton", screen, {.position = {x, y}, .glyph = "?"}, hud, &price);
     hud.hintPrice = price;
     hint->onClick.AddListener(hint, [] {
-        if (Glyphor::GameController::Exists()) Glyphor::GameController::Instance()->ShowHint();
+        if (Glyphor::GameController* game = TheGameController()) game->ShowHint();
     });
     engine::Button* target = SideButton(ui, style, "TargetHintButton", screen,
                                         {.position = {x, y - step}, .glyph = "\xE2\x97\x8E"}, hud, &price);
@@ -296,15 +300,14 @@ void BuildButtons(const UiBuilder& ui, const PlayScreenStyle& style, engine::Tra
     ring->transform()->SetAsFirstSibling();
     ring->gameObject()->SetActive(false);
     target->onClick.AddListener(target, [] {
-        if (Glyphor::GameController::Exists())
-            Glyphor::GameController::Instance()->TogglePlayerSelectingHint();
+        if (Glyphor::GameController* game = TheGameController()) game->TogglePlayerSelectingHint();
     });
     engine::Button* multi =
         SideButton(ui, style, "MultiHintButton", screen,
                    {.position = {x, y - 2.0f * step}, .glyph = "\xE2\x9C\xB8"}, hud, &price);
     hud.multiHintPrice = price;
     multi->onClick.AddListener(multi, [] {
-        if (Glyphor::GameController::Exists()) Glyphor::GameController::Instance()->ShowMultiHint();
+        if (Glyphor::GameController* game = TheGameController()) game->ShowMultiHint();
     });
 }
 

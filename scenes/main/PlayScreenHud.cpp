@@ -20,6 +20,10 @@ engine::Color Mix(engine::Color a, engine::Color b, float t) {
     return {a.r + (b.r - a.r) * t, a.g + (b.g - a.g) * t, a.b + (b.b - a.b) * t, a.a + (b.a - a.a) * t};
 }
 
+Glyphor::GameController* TheGameController() {
+    return Glyphor::GameController::Exists() ? Glyphor::GameController::Instance() : nullptr;
+}
+
 }  // namespace
 
 void PlayScreenHud::Start() {
@@ -36,8 +40,7 @@ void PlayScreenHud::Start() {
 void PlayScreenHud::Update() {
     engine::Graphic* highlight = targetHintHighlight.Get();
     if (highlight == nullptr) return;
-    const Glyphor::GameController* game =
-        Glyphor::GameController::Exists() ? Glyphor::GameController::Instance() : nullptr;
+    const Glyphor::GameController* game = TheGameController();
     const bool picking = game != nullptr && game->PlayerSelectingHint;
     if (highlight->gameObject()->activeSelf() != picking) highlight->gameObject()->SetActive(picking);
 }
@@ -47,8 +50,7 @@ void PlayScreenHud::OnGameplayAction(Glyphor::GameplayEvents action, const std::
 }
 
 void PlayScreenHud::Refresh() {
-    const Glyphor::GameController* game =
-        Glyphor::GameController::Exists() ? Glyphor::GameController::Instance() : nullptr;
+    const Glyphor::GameController* game = TheGameController();
     const Glyphor::ActiveLevel* level =
         game != nullptr && game->CurrentActiveLevel ? &*game->CurrentActiveLevel : nullptr;
     engine::Color chapter = style.chapterColors.empty() ? style.text : style.chapterColors.front();

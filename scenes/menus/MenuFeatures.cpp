@@ -9,16 +9,23 @@
 
 namespace scenes {
 
+namespace {
+Glyphor::UIController* TheUIController() {
+    return Glyphor::UIController::Exists() ? Glyphor::UIController::Instance() : nullptr;
+}
+zentu::MobileAdsManager* TheMobileAdsManager() { return zentu::MobileAdsManager::Instance(); }
+}  // namespace
+
 void MenuFeatures::OnNewLevelStarted() {
-    if (Glyphor::UIController::Exists()) Glyphor::UIController::Instance()->OnNewLevelStarted();
+    if (Glyphor::UIController* menus = TheUIController()) menus->OnNewLevelStarted();
 }
 
 void MenuFeatures::UpdateUI() {
-    if (Glyphor::UIController::Exists()) Glyphor::UIController::Instance()->UpdateUI();
+    if (Glyphor::UIController* menus = TheUIController()) menus->UpdateUI();
 }
 
 void MenuFeatures::UpdatePlayerSelectingHint() {
-    if (Glyphor::UIController::Exists()) Glyphor::UIController::Instance()->UpdatePlayerSelectingHint();
+    if (Glyphor::UIController* menus = TheUIController()) menus->UpdatePlayerSelectingHint();
 }
 
 void MenuFeatures::DailyLocalizationChanged() {
@@ -26,12 +33,12 @@ void MenuFeatures::DailyLocalizationChanged() {
 }
 
 bool MenuFeatures::IsInterstitialAvailable() {
-    zentu::MobileAdsManager* ads = zentu::MobileAdsManager::Instance();
+    zentu::MobileAdsManager* ads = TheMobileAdsManager();
     return ads != nullptr && ads->IsInterstitialAvailable();
 }
 
 void MenuFeatures::ShowInterstitialAd() {
-    if (zentu::MobileAdsManager* ads = zentu::MobileAdsManager::Instance()) ads->ShowInterstitialAd();
+    if (zentu::MobileAdsManager* ads = TheMobileAdsManager()) ads->ShowInterstitialAd();
 }
 
 void MenuFeatures::OnEnable() {

@@ -13,19 +13,26 @@
 
 namespace scenes {
 
+namespace {
+Glyphor::UIController* TheUIController() {
+    return Glyphor::UIController::Exists() ? Glyphor::UIController::Instance() : nullptr;
+}
+}  // namespace
+
 void MenuLists::Start() {
     zentu::ScreenManager* screens = zentu::ScreenManager::Instance();
     if (screens == nullptr) return;
     screens->OnSwitchingScreens.Add(this, &MenuLists::OnSwitching);
     // The menus start once the catalogue is ready; a chapter list shown before then fills in now.
-    if (screens->CurrentScreenId() == PackScreenId && Glyphor::UIController::Exists()) RebuildPackList();
+    if (screens->CurrentScreenId() != PackScreenId) return;
+    if (Glyphor::UIController* menus = TheUIController()) RebuildPackList(*menus);
 }
 
 void MenuLists::OnSwitching(std::string, std::string toScreenId) {
-    if (!Glyphor::UIController::Exists()) return;
-    Glyphor::UIController* menus = Glyphor::UIController::Instance();
+    Glyphor::UIController* menus = TheUIController();
+    if (menus == nullptr) return;
     if (toScreenId == PackScreenId) {
-        RebuildPackList();
+        RebuildPackList(*menus);
         return;
     }
     if (toScreenId != LevelScreenId) return;
@@ -41,8 +48,8 @@ void MenuLists::OnSwitching(std::string, std::string toScreenId) {
     menus->UpdateLevelListItems();
 }
 
-void MenuLists::RebuildPackList() {
-    Glyphor::UIController::Instance()->UpdatePackListUI();
+void MenuLists::RebuildPackList(Glyphor::UIController& menus) {
+    menus.UpdatePackListUI();
     // Rows have their places once the list has been laid out.
     scrollIn_ = 2;
 }
@@ -52,8 +59,7 @@ void MenuLists::LateUpdate() {
 }
 
 void MenuLists::ShowCurrentChapter() {
-    Glyphor::UIController* menus =
-        Glyphor::UIController::Exists() ? Glyphor::UIController::Instance() : nullptr;
+    Glyphor::UIController* menus = TheUIController();
     Glyphor::GameController* game =
         Glyphor::GameController::Exists() ? Glyphor::GameController::Instance() : nullptr;
     engine::Transform* list = menus != nullptr ? menus->packListContainer.Get() : nullptr;

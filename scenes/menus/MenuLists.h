@@ -5,6 +5,10 @@
 #include "engine/core/Behaviour.h"
 #include "game/menus/ScreenIds.h"
 
+namespace Glyphor {
+class UIController;
+}
+
 namespace scenes {
 
 /// Keeps the lists current on the way to them, also when going back from play: the chapter list
@@ -23,7 +27,7 @@ protected:
 
 private:
     void OnSwitching(std::string fromScreenId, std::string toScreenId);
-    void RebuildPackList();
+    void RebuildPackList(Glyphor::UIController& menus);
     /// Scrolls the chapter list so that the player's chapter is at its top.
     void ShowCurrentChapter();
 

@@ -44,6 +44,8 @@ using engine::Vector2;
 
 constexpr const char* BackGlyph = "\xE2\x86\x90";
 
+zentu::ScreenManager* TheScreenManager() { return zentu::ScreenManager::Instance(); }
+
 /// Registers the screen under its object's name.
 void AddScreen(zentu::Screen* screen, zentu::ScreenManager& screens) {
     screen->id = screen->gameObject()->name();
@@ -66,7 +68,7 @@ engine::Text* Header(const MenuWidgets& w, engine::Transform* screen, const std:
                                     .glyph = BackGlyph,
                                     .glyphColor = s.ink});
     back->onClick.AddListener(back, [] {
-        if (zentu::ScreenManager* screens = zentu::ScreenManager::Instance()) screens->Back();
+        if (zentu::ScreenManager* screens = TheScreenManager()) screens->Back();
     });
     return w.ui.Label("title", bar,
                       {.text = title,
@@ -186,7 +188,7 @@ void BuildHome(const MenuWidgets& w, engine::RectTransform* rt, Glyphor::UIContr
             });
         } else {
             b->onClick.AddListener(b, [target] {
-                if (zentu::ScreenManager* screens = zentu::ScreenManager::Instance()) screens->Show(target);
+                if (zentu::ScreenManager* screens = TheScreenManager()) screens->Show(target);
             });
         }
         x += 230.0f;
@@ -234,7 +236,7 @@ void BuildTopBar(const MenuWidgets& w, engine::RectTransform* canvas, Glyphor::U
     group->SetAlpha(0.0f);
     group->blocksRaycasts = false;
     back->onClick.AddListener(back, [] {
-        if (zentu::ScreenManager* screens = zentu::ScreenManager::Instance()) screens->Back();
+        if (zentu::ScreenManager* screens = TheScreenManager()) screens->Back();
     });
     menus.topBarBackButton = back->gameObject();
 }
