@@ -242,6 +242,17 @@ def build(lex, checked, cfg=ENGLISH):
     return {"chapter": (chapter_lines, chapter_made), "daily": (daily_lines, daily_made)}, distinct
 
 
+def take_line(wh, words, fix, out, made):
+    """Appends a wheel's line, or the board check's recorded replacement of it, to out (made keeps the line as made)."""
+    line = ",".join(words)
+    if fix and fix[0] == line:
+        words = fix[1].split(",")
+    wh.uses.append(set(words))
+    wh.lines.update((line, ",".join(words)))
+    out.append(words)
+    made.append(line)
+
+
 def realise(lex, plan, fixes, first=1, keep=False):
     """Turns (wheel, count, use) into word lists: (after recorded replacements, as made)."""
     out, made = [], []
@@ -250,15 +261,7 @@ def realise(lex, plan, fixes, first=1, keep=False):
             wh.uses = []
             wh.lines = set()
     for n, (wh, count, use) in enumerate(plan, start=first):
-        words = wh.line(lex, count, use)
-        line = ",".join(words)
-        fix = fixes.get(n)
-        if fix and fix[0] == line:
-            words = fix[1].split(",")
-        wh.uses.append(set(words))
-        wh.lines.update((line, ",".join(words)))
-        out.append(words)
-        made.append(line)
+        take_line(wh, wh.line(lex, count, use), fixes.get(n), out, made)
     return out, made
 
 
@@ -288,14 +291,7 @@ def fill_rest(lex, chapter, fixes, cfg):
             words, new = wh.new_line(lex, count, 1 + rounds)
             if not new:
                 continue
-            line = ",".join(words)
-            fix = fixes.get(n)
-            if fix and fix[0] == line:
-                words = fix[1].split(",")
-            wh.uses.append(set(words))
-            wh.lines.update((line, ",".join(words)))
-            out.append(words)
-            made.append(line)
+            take_line(wh, words, fixes.get(n), out, made)
             alive.append(wh)
             n += 1
         pool = alive
