@@ -17,6 +17,7 @@
 #include "engine/backend/sdl/SdlHost.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/RectTransform.h"
+#include "engine/data/Unicode.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Text.h"
 #include "game/content/LevelData.h"
@@ -203,6 +204,36 @@ protected:
         Mouse(SDL_MOUSEBUTTONUP, points.back());
         Frames(20);
     }
+    /// Traces a board word by the level's own letters (what each wheel letter stands for), in any script.
+    void TraceLevelWord(const std::string& levelWord) {
+        std::vector<engine::Vector2> points;
+        std::vector<const Glyphor::LetterUI*> used;
+        for (char32_t c : engine::Unicode::Decode(levelWord)) {
+            const std::string wanted = engine::Unicode::Encode(std::u32string(1, c));
+            const Glyphor::LetterUI* pick = nullptr;
+            for (const auto& ref : Wheel().letterUIs) {
+                const Glyphor::LetterUI* letter = ref.Get();
+                if (letter != nullptr && letter->letter == wanted &&
+                    std::find(used.begin(), used.end(), letter) == used.end()) {
+                    pick = letter;
+                    break;
+                }
+            }
+            ASSERT_NE(pick, nullptr) << "no free letter " << wanted << " for " << levelWord;
+            used.push_back(pick);
+            points.push_back(ScreenOf(*pick->RectT()));
+        }
+        Mouse(SDL_MOUSEBUTTONDOWN, points.front());
+        Frames(1);
+        for (std::size_t i = 1; i < points.size(); ++i)
+            for (int s = 1; s <= 6; ++s) {
+                Mouse(SDL_MOUSEMOTION,
+                      engine::Vector2::LerpUnclamped(points[i - 1], points[i], static_cast<float>(s) / 6.0f));
+                Frames(1);
+            }
+        Mouse(SDL_MOUSEBUTTONUP, points.back());
+        Frames(20);
+    }
     void TraceTheRest() {
         std::vector<std::string> words;
         for (const auto& w : Level().levelData->Words()) words.push_back(w.Word);
@@ -282,5 +313,41 @@ TEST_F(WindowPlay, TwoLevelsWithMouseFingerAndBackKey) {
     EXPECT_EQ(Level().levelData->GameLevelNumber, 2) << "no countdown pushed the player on";
     host->Shutdown();
 }
+
+/// A first run on a device in another language: the level comes in that language and plays by the mouse.
+class WindowPlayIn : public WindowPlay,
+                     public ::testing::WithParamInterface<std::pair<engine::SystemLanguage, const char*>> {};
+
+TEST_P(WindowPlayIn, TheFirstLevelsOfTheDevicesLanguageByMouse) {
+    const auto [device, code] = GetParam();
+    engine::Application::SetSystemLanguage(device);
+    ASSERT_TRUE(host->ok());
+    game.Load(host->defaultFont(), false);
+    game.Attach(*host);
+    ASSERT_TRUE(FramesUntil(test_support::LevelRunning, 3000)) << "the first run opens a level";
+    EXPECT_EQ(PlayerProfile::SavedLanguage(), code);
+    for (int level = 1; level <= 2; ++level) {
+        ASSERT_TRUE(FramesUntil([] { return !Wheel().isAnimatingLetters; }, 600));
+        ASSERT_EQ(Level().levelData->GameLevelNumber, level);
+        std::vector<std::pair<std::string, std::string>> words;  // saved key, the level's own letters
+        for (const auto& w : Level().levelData->Words()) words.emplace_back(w.Word, w.LevelWord);
+        for (const auto& [key, letters] : words)
+            if (!IsFound(key)) TraceLevelWord(letters);
+        ASSERT_TRUE(FramesUntil([] { return PopupShowing(scenes::MainScene::LevelCompletePopupId); }, 300))
+            << "every board word of level " << level << " traced in " << code;
+        Frames(30);
+        Click(ScreenOf("PlayNextButton"));
+        ASSERT_TRUE(FramesUntil([&] { return Level().levelData->GameLevelNumber == level + 1; }, 300));
+        Frames(60);
+    }
+    EXPECT_EQ(PlayerProfile::MaxLevel(), 2);
+    host->Shutdown();
+}
+
+INSTANTIATE_TEST_SUITE_P(Languages, WindowPlayIn,
+                         ::testing::Values(std::pair{engine::SystemLanguage::Russian, "ru"},
+                                           std::pair{engine::SystemLanguage::Turkish, "tr"},
+                                           std::pair{engine::SystemLanguage::Japanese, "ja"}),
+                         [](const auto& info) { return std::string(info.param.second); });
 
 }  // namespace
