@@ -12,6 +12,7 @@
 #include "engine/backend/headless/TestHost.h"
 #include "engine/backend/sdl/DrawListRenderer.h"
 #include "engine/backend/sdl/SdlHost.h"
+#include "bench/OffscreenWindow.h"
 #include "engine/ui/DrawList.h"
 
 namespace {
@@ -33,13 +34,8 @@ void DrawLetters(engine::SdlHost& host, float size, char32_t from, char32_t to) 
 }
 
 void BM_FrameWithNewGlyphs(benchmark::State& state) {
-    SDL_setenv("SDL_VIDEODRIVER", "offscreen", 0);
-    SDL_setenv("SDL_RENDER_DRIVER", "opengles2", 0);
-    engine::TestHost test;
-    engine::SdlHostSettings settings;
-    settings.vsync = false;
-    settings.audio = false;
-    engine::SdlHost host(test.engine(), settings);
+    bench::OffscreenWindow window;
+    engine::SdlHost& host = window.host;
     if (!host.ok()) {
         state.SkipWithError("no window");
         return;
@@ -64,13 +60,8 @@ BENCHMARK(BM_FrameWithNewGlyphs)->Unit(benchmark::kMillisecond)->Iterations(40)-
 // The frame after a face first showed at a size, drawing the other letters of the alphabet at
 // that size: what a screen pays when new letters appear mid-play (none added with the prefill).
 void BM_NewLettersAtAShownSize(benchmark::State& state) {
-    SDL_setenv("SDL_VIDEODRIVER", "offscreen", 0);
-    SDL_setenv("SDL_RENDER_DRIVER", "opengles2", 0);
-    engine::TestHost test;
-    engine::SdlHostSettings settings;
-    settings.vsync = false;
-    settings.audio = false;
-    engine::SdlHost host(test.engine(), settings);
+    bench::OffscreenWindow window;
+    engine::SdlHost& host = window.host;
     if (!host.ok()) {
         state.SkipWithError("no window");
         return;

@@ -5,20 +5,15 @@
 #include "engine/backend/headless/TestHost.h"
 #include "bench/demo/BackendDemo.h"
 #include "engine/backend/sdl/SdlHost.h"
+#include "bench/OffscreenWindow.h"
 
 namespace {
 
 // Frames of the backend demo with about 300 widgets (tiles, labels, panels, balls), drawn by the
 // window backend under the offscreen video driver: events, engine step, drawing and present.
 void DemoFrame(benchmark::State& state) {
-    SDL_setenv("SDL_VIDEODRIVER", "offscreen", 0);
-    // The GL path (Mesa's rasteriser without a display); SDL_RENDER_DRIVER=software measures SDL's own.
-    SDL_setenv("SDL_RENDER_DRIVER", "opengles2", 0);
-    engine::TestHost test;
-    engine::SdlHostSettings settings;
-    settings.vsync = false;
-    settings.audio = false;
-    engine::SdlHost host(test.engine(), settings);
+    bench::OffscreenWindow window;
+    engine::SdlHost& host = window.host;
     if (!host.ok()) {
         state.SkipWithError("no window");
         return;
