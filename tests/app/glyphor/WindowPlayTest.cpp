@@ -12,9 +12,9 @@
 #include <vector>
 
 #include "app/glyphor/GameApp.h"
-#include "engine/core/Application.h"
 #include "engine/backend/headless/TestHost.h"
 #include "engine/backend/sdl/SdlHost.h"
+#include "engine/core/Application.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/RectTransform.h"
 #include "engine/data/Unicode.h"
@@ -189,12 +189,13 @@ protected:
         return points;
     }
     /// Presses the first letter's drawn centre, drags over the others and lets go, with the mouse.
-    void Trace(const std::string& word) {
-        const std::vector<engine::Vector2> points = LetterCentres(word);
+    void Trace(const std::string& word) { DragThrough(LetterCentres(word), word); }
+    void DragThrough(const std::vector<engine::Vector2>& points, const std::string& word) {
         ASSERT_FALSE(points.empty());
         Mouse(SDL_MOUSEBUTTONDOWN, points.front());
         Frames(1);
-        ASSERT_EQ(Wheel().selectedLetterUIs.size(), 1u) << "a press on " << word[0] << " starts the trace";
+        ASSERT_EQ(Wheel().selectedLetterUIs.size(), 1u)
+            << "a press on the first letter of " << word << " starts the trace";
         for (std::size_t i = 1; i < points.size(); ++i)
             for (int s = 1; s <= 6; ++s) {
                 Mouse(SDL_MOUSEMOTION,
@@ -223,16 +224,7 @@ protected:
             used.push_back(pick);
             points.push_back(ScreenOf(*pick->RectT()));
         }
-        Mouse(SDL_MOUSEBUTTONDOWN, points.front());
-        Frames(1);
-        for (std::size_t i = 1; i < points.size(); ++i)
-            for (int s = 1; s <= 6; ++s) {
-                Mouse(SDL_MOUSEMOTION,
-                      engine::Vector2::LerpUnclamped(points[i - 1], points[i], static_cast<float>(s) / 6.0f));
-                Frames(1);
-            }
-        Mouse(SDL_MOUSEBUTTONUP, points.back());
-        Frames(20);
+        DragThrough(points, levelWord);
     }
     void TraceTheRest() {
         std::vector<std::string> words;
